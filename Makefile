@@ -1,0 +1,32 @@
+# Candy Horde — the two everyday commands are `make play` and `make test`.
+JOBS ?= $(shell nproc)
+GAME := build/release/app/candy-horde
+
+.PHONY: play test test-asan bench deps build build-asan clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+build-asan: deps
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+
+play: build
+	@scripts/play $(GAME) $(ARGS)
+
+test: build
+	@ctest --preset release -j $(JOBS)
+
+test-asan: build-asan
+	@ctest --preset asan -j $(JOBS)
+
+bench: build
+	@if [ -x build/release/bench/candy-bench ]; then build/release/bench/candy-bench; \
+	 else echo "No benchmarks built yet."; fi
+
+clean:
+	rm -rf build

@@ -1,0 +1,32 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+Scene& Component::scene() const { return gameObject_->scene(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled) {
+        if (gameObject_->activeInHierarchy() && !scene().IsBuilding()) scene().Activate(*this);
+    } else {
+        scene().Deactivate(*this, false);
+    }
+}
+
+void Component::ScheduleInvoke(const InvokeKey& key, std::function<void()> call, float delay, float rate) {
+    scene().ScheduleInvoke(*this, key, std::move(call), delay, rate);
+}
+void Component::CancelInvokeKey(const InvokeKey& key) { scene().CancelInvoke(*this, &key); }
+void Component::CancelInvoke() { scene().CancelInvoke(*this, nullptr); }
+bool Component::IsInvokingKey(const InvokeKey& key) const { return scene().IsInvoking(*this, key); }
+
+RoutineId Component::StartCoroutine(Routine routine) { return scene().StartRoutine(*this, std::move(routine)); }
+void Component::StopCoroutine(RoutineId id) { scene().StopRoutine(id); }
+void Component::StopAllCoroutines() { scene().StopRoutines(*this); }
+
+}  // namespace engine

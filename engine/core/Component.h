@@ -1,0 +1,133 @@
+#pragma once
+// Component: a behaviour attached to a GameObject. Override the lifecycle virtuals:
+//   Awake        at creation (right after instantiation if active, else at first activation)
+//   OnEnable     each time it becomes active and enabled; OnDisable when it stops being so
+//   Start        once, before its first Update
+//   Update / LateUpdate   every frame; FixedUpdate every physics step
+//   OnTriggerEnter2D      when a trigger contact with another collider begins
+//   OnDestroy    at destruction (only if it was awoken)
+#include <array>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider2D;
+
+// Identifies a routine started by StartCoroutine, for StopCoroutine.
+struct RoutineId {
+    unsigned long long value = 0;
+    explicit operator bool() const { return value != 0; }
+};
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const { return enableCalled_; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Calls method on this component after the given scaled seconds.
+    template <class T>
+    void Invoke(void (T::*method)(), float seconds) {
+        ScheduleInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); },
+                       seconds, -1.f);
+    }
+    // Calls method after delay, then every rate scaled seconds.
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), float delay, float rate) {
+        ScheduleInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); },
+                       delay, rate);
+    }
+    template <class T>
+    void CancelInvoke(void (T::*method)()) {
+        CancelInvokeKey(KeyOf(method));
+    }
+    template <class T>
+    bool IsInvoking(void (T::*method)()) const {
+        return IsInvokingKey(KeyOf(method));
+    }
+    // Cancels every pending Invoke of this component.
+    void CancelInvoke();
+
+    // Runs the routine now up to its first wait; it then belongs to this component.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnDestroy() {}
+
+    using InvokeKey = std::array<unsigned char, 16>;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    template <class M>
+    static InvokeKey KeyOf(M method) {
+        static_assert(sizeof(M) <= sizeof(InvokeKey));
+        InvokeKey key{};
+        std::memcpy(key.data(), &method, sizeof(M));
+        return key;
+    }
+    void ScheduleInvoke(const InvokeKey& key, std::function<void()> call, float delay, float rate);
+    void CancelInvokeKey(const InvokeKey& key);
+    bool IsInvokingKey(const InvokeKey& key) const;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;
+    bool destroyQueued_ = false;
+    size_t registryIndex_ = 0;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+}  // namespace engine

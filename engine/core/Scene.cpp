@@ -1,0 +1,404 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+struct Scene::InvokeEntry {
+    Ref<Component> owner;
+    const Component* ownerAddress;
+    Component::InvokeKey key;
+    std::function<void()> call;
+    double due;
+    float rate;
+    bool cancelled = false;
+};
+
+struct Scene::RoutineEntry {
+    RoutineId id;
+    Ref<Component> owner;
+    const Component* ownerAddress;
+    Routine::Handle handle;
+    int suspendedFrame;
+    bool dead = false;
+    bool running = false;
+};
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    // Tear down without lifecycle calls: the process or test is ending.
+    for (auto& r : routines_) {
+        if (r->handle) r->handle.destroy();
+    }
+    routines_.clear();
+    invokes_.clear();
+    registry_.clear();
+    objects_.clear();
+}
+
+GameObject& Scene::CreateGameObject(const std::string& name, Transform* parent) {
+    return CreateWithTransform(name, parent, std::make_unique<Transform>());
+}
+
+GameObject& Scene::CreateWithTransform(const std::string& name, Transform* parent,
+                                       std::unique_ptr<Transform> transform) {
+    auto object = std::make_unique<GameObject>(*this, name, std::move(transform));
+    GameObject& ref = *object;
+    ref.storageIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    rootTransforms_.push_back(&ref.transform());
+    if (parent) {
+        ref.transform().SetParent(parent, false);
+    }
+    return ref;
+}
+
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+
+Scene::BuildScope::~BuildScope() {
+    if (--scene_.buildDepth_ == 0) scene_.EndBuild();
+}
+
+void Scene::EndBuild() {
+    // Activation may create more waiting components (an Awake that instantiates): loop.
+    while (!pendingActivation_.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingActivation_);
+        for (auto& ref : batch) {
+            Component* c = ref.get();
+            if (c && c->gameObject().activeInHierarchy()) Activate(*c);
+        }
+    }
+}
+
+void Scene::Register(Component& component) {
+    component.registryIndex_ = registry_.size();
+    registry_.push_back(&component);
+    if (IsBuilding()) pendingActivation_.emplace_back(component);
+}
+
+void Scene::Activate(Component& c) {
+    if (c.destroyQueued_ && c.awoken_) return;
+    if (IsBuilding()) {
+        pendingActivation_.emplace_back(c);
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enableCalled_ && c.gameObject().activeInHierarchy()) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+    }
+}
+
+void Scene::Deactivate(Component& c, bool stopRoutines) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+    if (stopRoutines) StopRoutines(c);
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+    if (delay > 0.f) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), Time::timeAsDouble() + delay});
+        return;
+    }
+    if (object.destroyQueued_) return;
+    object.destroyQueued_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (&component == &component.transform()) {
+        Log::Error("A Transform cannot be destroyed on its own; destroy its GameObject");
+        return;
+    }
+    if (component.destroyQueued_) return;
+    component.destroyQueued_ = true;
+    componentDestroyQueue_.emplace_back(component);
+}
+
+void Scene::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+
+void Scene::DontDestroyOnLoad(GameObject& object) {
+    object.transform().root()->gameObject().dontDestroyOnLoad_ = true;
+}
+
+void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* go : subtree) {
+        go->destroyQueued_ = true;
+        for (auto& c : go->components_) {
+            Deactivate(*c);
+            CancelInvoke(*c, nullptr);
+        }
+    }
+    for (GameObject* go : subtree) {
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component& c = *go->components_[i];
+            if (&c != &go->transform() && c.awoken_) {
+                c.destroyQueued_ = true;
+                c.OnDestroy();
+            }
+        }
+    }
+    // Detach the root of the subtree from its parent (or from the scene roots).
+    auto& siblings = object.transform().SiblingList();
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
+    for (GameObject* go : subtree) {
+        for (auto& c : go->components_) {
+            if (&*c != &go->transform()) {
+                registry_[c->registryIndex_] = nullptr;
+                registryHasHoles_ = true;
+            }
+        }
+    }
+    PruneRoutines();
+    for (GameObject* go : subtree) {
+        const size_t index = go->storageIndex_;
+        if (index != objects_.size() - 1) {
+            std::swap(objects_[index], objects_.back());
+            objects_[index]->storageIndex_ = index;
+        }
+        objects_.pop_back();  // deletes the object and its components
+    }
+}
+
+void Scene::DestroyComponentNow(Component& c) {
+    Deactivate(c);
+    CancelInvoke(c, nullptr);
+    if (c.awoken_) c.OnDestroy();
+    registry_[c.registryIndex_] = nullptr;
+    registryHasHoles_ = true;
+    PruneRoutines();
+    auto& list = c.gameObject().components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
+               list.end());
+}
+
+void Scene::CompactRegistry() {
+    if (!registryHasHoles_) return;
+    std::erase(registry_, nullptr);
+    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+    registryHasHoles_ = false;
+}
+
+void Scene::StartPending() {
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = registry_[i];
+        if (c && !c->started_ && c->enableCalled_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::FixedUpdateAll() {
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        Component* c = registry_[i];
+        if (c && c->started_ && c->enableCalled_) c->FixedUpdate();
+    }
+}
+
+void Scene::UpdateAll() {
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        Component* c = registry_[i];
+        if (c && c->started_ && c->enableCalled_) c->Update();
+    }
+}
+
+void Scene::LateUpdateAll() {
+    for (size_t i = 0; i < registry_.size(); ++i) {
+        Component* c = registry_[i];
+        if (c && c->started_ && c->enableCalled_) c->LateUpdate();
+    }
+}
+
+void Scene::RunTimers() {
+    RunInvokes();
+    RunRoutines();
+    const double now = Time::timeAsDouble();
+    for (size_t i = 0; i < delayedDestroys_.size();) {
+        if (delayedDestroys_[i].due <= now) {
+            if (GameObject* go = delayedDestroys_[i].object.get()) Destroy(*go);
+            delayedDestroys_.erase(delayedDestroys_.begin() + static_cast<long>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Scene::EndOfFrame() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components;
+        components.swap(componentDestroyQueue_);
+        for (auto& ref : components) {
+            if (Component* c = ref.get()) DestroyComponentNow(*c);
+        }
+        std::vector<Ref<GameObject>> batch;
+        batch.swap(destroyQueue_);
+        for (auto& ref : batch) {
+            if (GameObject* go = ref.get()) DestroyNow(*go);
+        }
+    }
+    CompactRegistry();
+}
+
+void Scene::UnloadForLoad(std::string nextName, int nextIndex) {
+    std::vector<Ref<GameObject>> doomed;
+    for (Transform* root : rootTransforms_) {
+        if (!root->gameObject().dontDestroyOnLoad_) doomed.emplace_back(root->gameObject());
+    }
+    for (auto& ref : doomed) {
+        if (GameObject* go = ref.get()) DestroyNow(*go);
+    }
+    destroyQueue_.clear();
+    delayedDestroys_.clear();
+    CompactRegistry();
+    name_ = std::move(nextName);
+    buildIndex_ = nextIndex;
+}
+
+// ---- Invokes -------------------------------------------------------------------------
+
+void Scene::ScheduleInvoke(Component& owner, const Component::InvokeKey& key, std::function<void()> call,
+                           float delay, float rate) {
+    auto entry = std::make_unique<InvokeEntry>();
+    entry->owner = Ref<Component>(owner);
+    entry->ownerAddress = &owner;
+    entry->key = key;
+    entry->call = std::move(call);
+    entry->due = Time::timeAsDouble() + std::max(delay, 0.f);
+    entry->rate = rate;
+    invokes_.push_back(std::move(entry));
+}
+
+void Scene::CancelInvoke(const Component& owner, const Component::InvokeKey* key) {
+    for (auto& e : invokes_) {
+        if (e->ownerAddress == &owner && (!key || e->key == *key)) e->cancelled = true;
+    }
+}
+
+bool Scene::IsInvoking(const Component& owner, const Component::InvokeKey& key) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const auto& e) {
+        return !e->cancelled && e->ownerAddress == &owner && e->key == key && e->owner;
+    });
+}
+
+void Scene::RunInvokes() {
+    const double now = Time::timeAsDouble();
+    const size_t count = invokes_.size();
+    for (size_t i = 0; i < count; ++i) {
+        InvokeEntry* e = invokes_[i].get();
+        if (e->cancelled) continue;
+        if (!e->owner) {
+            e->cancelled = true;
+            continue;
+        }
+        if (e->due > now) continue;
+        if (e->rate > 0.f) {
+            e->due += e->rate;
+        } else {
+            e->cancelled = true;
+        }
+        e->call();
+    }
+    std::erase_if(invokes_, [](const auto& e) { return e->cancelled; });
+}
+
+// ---- Routines ------------------------------------------------------------------------
+
+RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    RoutineEntry* e = entry.get();
+    e->id = RoutineId{nextRoutineId_++};
+    e->owner = Ref<Component>(owner);
+    e->ownerAddress = &owner;
+    e->handle = handle;
+    e->suspendedFrame = Time::frameCount();
+    routines_.push_back(std::move(entry));
+    const RoutineId id = e->id;
+    e->running = true;
+    handle.resume();
+    e->running = false;
+    e->suspendedFrame = Time::frameCount();
+    if (handle.done()) e->dead = true;
+    return id;
+}
+
+void Scene::StopRoutine(RoutineId id) {
+    for (auto& e : routines_) {
+        if (e->id.value == id.value) e->dead = true;
+    }
+    PruneRoutines();
+}
+
+void Scene::StopRoutines(const Component& owner) {
+    bool any = false;
+    for (auto& e : routines_) {
+        if (e->ownerAddress == &owner && !e->dead) {
+            e->dead = true;
+            any = true;
+        }
+    }
+    if (any) PruneRoutines();
+}
+
+void Scene::PruneRoutines() {
+    if (iteratingRoutines_) return;
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) {
+        if (!e->dead || e->running) return false;
+        if (e->handle) e->handle.destroy();
+        return true;
+    });
+}
+
+void Scene::RunRoutines() {
+    const int frame = Time::frameCount();
+    const double now = Time::timeAsDouble();
+    const double realNow = Time::unscaledTimeAsDouble();
+    const size_t count = routines_.size();
+    iteratingRoutines_ = true;  // entries stay in place until the pass ends
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry* e = routines_[i].get();
+        if (e->dead) continue;
+        if (!e->owner) {
+            e->dead = true;
+            continue;
+        }
+        const auto& promise = e->handle.promise();
+        bool ready = false;
+        switch (promise.wait) {
+            case WaitKind::None:
+            case WaitKind::NextFrame: ready = frame > e->suspendedFrame; break;
+            case WaitKind::Scaled: ready = now >= promise.until; break;
+            case WaitKind::Realtime: ready = realNow >= promise.until; break;
+        }
+        if (!ready) continue;
+        e->running = true;
+        e->handle.resume();
+        e->running = false;
+        e->suspendedFrame = frame;
+        if (e->handle.done()) e->dead = true;
+    }
+    iteratingRoutines_ = false;
+    PruneRoutines();
+}
+
+}  // namespace engine

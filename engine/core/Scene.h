@@ -1,0 +1,175 @@
+#pragma once
+// Scene: owns every GameObject, runs their lifecycle phases and their timers.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    // A new active object under parent (nullptr: at the root) with a plain Transform.
+    GameObject& CreateGameObject(const std::string& name, Transform* parent = nullptr);
+    // The same with a transform of another kind (e.g. a RectTransform for UI).
+    template <class TransformT>
+    GameObject& CreateGameObjectWith(const std::string& name, Transform* parent = nullptr) {
+        return CreateWithTransform(name, parent, std::make_unique<TransformT>());
+    }
+
+    // While a BuildScope lives, new components wait; when the outermost scope ends, every
+    // waiting component on an active object gets Awake and OnEnable, in creation order.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& scene);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Scene& scene_;
+    };
+    bool IsBuilding() const { return buildDepth_ > 0; }
+
+    // Builds the prefab, places it at a world position under parent and awakens it.
+    template <class T>
+    T& Instantiate(const Prefab<T>& prefab, Vector3 position, Transform* parent = nullptr);
+    // Builds the prefab under parent keeping its authored local values.
+    template <class T>
+    T& Instantiate(const Prefab<T>& prefab, Transform* parent);
+
+    // Destroys the object and its children at the end of the frame (or after delay seconds
+    // of scaled time). OnDisable and OnDestroy run then.
+    void Destroy(GameObject& object, float delay = 0.f);
+    void Destroy(Component& component);
+    // Destroys at once. Only for cases that need the object gone immediately.
+    void DestroyImmediate(GameObject& object);
+
+    // Keeps the object's root alive through scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // Every live component of type T (classes or interfaces) in creation order; only those
+    // on objects active in the hierarchy unless includeInactive.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+
+    const std::vector<Transform*>& rootTransforms() const { return rootTransforms_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Frame phases, called by the Engine in this order.
+    void StartPending();
+    void FixedUpdateAll();
+    void UpdateAll();
+    void RunTimers();
+    void LateUpdateAll();
+    void EndOfFrame();
+
+    // Destroys every root object that is not kept through loads (scene change).
+    void UnloadForLoad(std::string nextName, int nextIndex);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    struct InvokeEntry;
+    struct RoutineEntry;
+
+    GameObject& CreateWithTransform(const std::string& name, Transform* parent,
+                                    std::unique_ptr<Transform> transform);
+    void Register(Component& component);
+    void Activate(Component& component);
+    void Deactivate(Component& component, bool stopRoutines = true);
+    void EndBuild();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void CompactRegistry();
+
+    void ScheduleInvoke(Component& owner, const Component::InvokeKey& key, std::function<void()> call,
+                        float delay, float rate);
+    void CancelInvoke(const Component& owner, const Component::InvokeKey* key);
+    bool IsInvoking(const Component& owner, const Component::InvokeKey& key) const;
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component& owner);
+    void RunInvokes();
+    void RunRoutines();
+    void PruneRoutines();
+
+    std::string name_;
+    int buildIndex_ = -1;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Transform*> rootTransforms_;
+    std::vector<Component*> registry_;
+    bool registryHasHoles_ = false;
+    int buildDepth_ = 0;
+    std::vector<Ref<Component>> pendingActivation_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    unsigned long long nextRoutineId_ = 1;
+    bool iteratingRoutines_ = false;
+};
+
+template <class T>
+T& Scene::Instantiate(const Prefab<T>& prefab, Vector3 position, Transform* parent) {
+    BuildScope scope(*this);
+    T& root = prefab.Build(*this);
+    root.transform().SetParent(parent, false);
+    root.transform().SetPosition(position);
+    return root;
+}
+
+template <class T>
+T& Scene::Instantiate(const Prefab<T>& prefab, Transform* parent) {
+    BuildScope scope(*this);
+    T& root = prefab.Build(*this);
+    root.transform().SetParent(parent, false);
+    return root;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : registry_) {
+        if (!c) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+    for (Component* c : registry_) {
+        if (!c) continue;
+        if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

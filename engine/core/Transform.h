@@ -1,0 +1,91 @@
+#pragma once
+// Position, rotation and scale of a GameObject within the hierarchy of its parents.
+// Rotations are Euler angles in degrees (applied z, then x, then y), so a y rotation of
+// 180 degrees mirrors the object left-right in the 2D view.
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+using Quaternion = glm::quat;
+using Matrix4 = glm::mat4;
+
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override = default;
+
+    // Local values, relative to the parent.
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position);
+    Vector3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vector3 degrees);
+    Quaternion localRotation() const;
+    void SetLocalRotation(Quaternion rotation);
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale);
+
+    // World values.
+    Vector3 position() const;
+    void SetPosition(Vector3 position);
+    void SetPosition(Vector2 position) { SetPosition(Vector3(position, position_z())); }
+    Quaternion rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 eulerAngles() const;
+    void SetEulerAngles(Vector3 degrees);
+    // Product of the scales up the hierarchy (exact without rotated, non-uniform parents).
+    Vector3 lossyScale() const;
+
+    // World directions of the local y and x axes. Setting one turns the object (about z in
+    // the 2D plane) so that axis points along the given direction.
+    Vector3 up() const;
+    void SetUp(Vector3 direction);
+    Vector3 right() const;
+    void SetRight(Vector3 direction);
+
+    Matrix4 localToWorldMatrix() const;
+    Matrix4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    // Moves under a new parent (nullptr for the scene root). With worldPositionStays the
+    // object keeps its world position, rotation and scale; otherwise its local ones.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // First direct child with this name, or nullptr.
+    Transform* Find(const std::string& name) const;
+    bool IsChildOf(const Transform& other) const;
+    Transform* root();
+    // Detaches every child to the scene root.
+    void DetachChildren();
+
+protected:
+    // Called after the local values or the parent change (rect transforms refresh layout).
+    virtual void OnTransformChanged() {}
+
+private:
+    friend class Scene;
+    friend class GameObject;
+    float position_z() const { return position().z; }
+    std::vector<Transform*>& SiblingList();
+
+    Vector3 localPosition_{0.f};
+    Vector3 localEuler_{0.f};
+    Vector3 localScale_{1.f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

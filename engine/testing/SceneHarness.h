@@ -1,0 +1,31 @@
+#pragma once
+// SceneHarness: a fresh engine for a test. Make objects in scene(), step frames, read the log.
+#include <cstdint>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine::testing {
+
+class SceneHarness {
+public:
+    // Resets time and seeds the random generator, so every test starts alike.
+    explicit SceneHarness(uint64_t seed = 1);
+    ~SceneHarness();
+
+    Engine& engine() { return engine_; }
+    Scene& scene() { return engine_.scene(); }
+    const LogCapture& logs() const { return logs_; }
+    LogCapture& logs() { return logs_; }
+
+    // Runs frames of dt real seconds each.
+    void Step(int frames = 1, float dt = 1.f / 60.f);
+    // Runs frames of dt until at least the given real seconds have passed.
+    void StepSeconds(float seconds, float dt = 1.f / 60.f);
+
+private:
+    LogCapture logs_;
+    Engine engine_;
+};
+
+}  // namespace engine::testing
