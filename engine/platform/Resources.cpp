@@ -1,0 +1,111 @@
+#include "engine/platform/Resources.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path>& RootOverride() {
+    static std::optional<fs::path> root;
+    return root;
+}
+
+fs::path ExecutableFolder() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    // Not Linux, or /proc is missing: ask SDL where the program lives.
+    if (char* base = SDL_GetBasePath()) {
+        fs::path folder(base);
+        SDL_free(base);
+        return folder;
+    }
+    return fs::current_path(ec);
+}
+
+std::string NormalisedExtension(const std::string& extension) {
+    if (extension.empty() || extension.front() == '.') return extension;
+    return "." + extension;
+}
+
+}  // namespace
+
+void Resources::SetRoot(const fs::path& root) { RootOverride() = root; }
+
+void Resources::ResetRoot() { RootOverride().reset(); }
+
+fs::path Resources::DefaultRoot() {
+    if (const char* env = std::getenv("CANDY_HORDE_CONTENT"); env && *env) return fs::path(env);
+    return ExecutableFolder() / "content";
+}
+
+fs::path Resources::Root() {
+    if (!RootOverride()) RootOverride() = DefaultRoot();
+    return *RootOverride();
+}
+
+fs::path Resources::FullPath(const std::string& relativePath) { return Root() / relativePath; }
+
+bool Resources::Exists(const std::string& relativePath) {
+    std::error_code ec;
+    return fs::exists(FullPath(relativePath), ec);
+}
+
+bool Resources::ReadText(const std::string& relativePath, std::string& out, std::string& error) {
+    const fs::path full = FullPath(relativePath);
+    std::error_code ec;
+    if (!fs::exists(full, ec)) {
+        error = relativePath + ": file not found (looked in " + Root().string() + ")";
+        return false;
+    }
+    if (fs::is_directory(full, ec)) {
+        error = relativePath + ": is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        error = relativePath + ": cannot be opened for reading";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        error = relativePath + ": read failed";
+        return false;
+    }
+    out = text.str();
+    return true;
+}
+
+std::vector<std::string> Resources::ListFolder(const std::string& folder, const std::string& extension) {
+    const std::string wanted = NormalisedExtension(extension);
+    const fs::path full = FullPath(folder);
+    std::vector<fs::path> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const fs::path name = it->path().filename();
+        if (!wanted.empty() && name.extension().string() != wanted) continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(),
+              [](const fs::path& a, const fs::path& b) { return a.string() < b.string(); });
+
+    const fs::path relativeFolder = fs::path(folder).relative_path();
+    std::vector<std::string> out;
+    out.reserve(names.size());
+    for (const fs::path& name : names) out.push_back((relativeFolder / name).generic_string());
+    return out;
+}
+
+}  // namespace engine
