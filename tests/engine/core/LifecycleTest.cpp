@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/SceneHarness.h"
+
+namespace {
+
+using engine::testing::SceneHarness;
+
+// Records every lifecycle call it receives, tagged with its name.
+class Recorder : public engine::Component {
+public:
+    explicit Recorder(std::vector<std::string>& log, std::string tag = "r") : log_(log), tag_(std::move(tag)) {}
+    void Awake() override { log_.push_back(tag_ + ":Awake"); }
+    void OnEnable() override { log_.push_back(tag_ + ":OnEnable"); }
+    void Start() override { log_.push_back(tag_ + ":Start"); }
+    void FixedUpdate() override { log_.push_back(tag_ + ":FixedUpdate"); }
+    void Update() override {
+        log_.push_back(tag_ + ":Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { log_.push_back(tag_ + ":LateUpdate"); }
+    void OnDisable() override { log_.push_back(tag_ + ":OnDisable"); }
+    void OnDestroy() override { log_.push_back(tag_ + ":OnDestroy"); }
+    std::function<void()> onUpdate;
+
+private:
+    std::vector<std::string>& log_;
+    std::string tag_;
+};
+
+TEST(Lifecycle, FirstFrameRunsAwakeEnableStartThenTheFrameOrder) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    h.scene().CreateGameObject("a").AddComponent<Recorder>(log);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    log.clear();
+    h.Step(1, 0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Start", "r:FixedUpdate", "r:Update", "r:LateUpdate"}));
+}
+
+TEST(Lifecycle, ObjectStartingInactiveWakesOnFirstActivation) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    auto& go = h.scene().CreateGameObject("a");
+    go.SetActive(false);
+    go.AddComponent<Recorder>(log);
+    h.Step(3);
+    EXPECT_TRUE(log.empty());
+    go.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    go.SetActive(false);
+    go.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:OnDisable", "r:OnEnable"}));
+}
+
+TEST(Lifecycle, InactiveParentKeepsChildAsleep) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    auto& parent = h.scene().CreateGameObject("parent");
+    auto& child = h.scene().CreateGameObject("child", &parent.transform());
+    parent.SetActive(false);
+    child.AddComponent<Recorder>(log);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(log.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+}
+
+TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    auto& spawner = h.scene().CreateGameObject("spawner").AddComponent<Recorder>(log, "s");
+    bool spawned = false;
+    spawner.onUpdate = [&] {
+        if (spawned) return;
+        spawned = true;
+        h.scene().CreateGameObject("late").AddComponent<Recorder>(log, "n");
+    };
+    h.Step(1, 0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"s:Awake", "s:OnEnable", "s:Start", "s:FixedUpdate", "s:Update",
+                                             "n:Awake", "n:OnEnable", "s:LateUpdate"}));
+    log.clear();
+    h.Step(1, 0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"n:Start", "s:FixedUpdate", "n:FixedUpdate", "s:Update", "n:Update",
+                                             "s:LateUpdate", "n:LateUpdate"}));
+}
+
+TEST(Lifecycle, BuildScopeDefersAwakeUntilTheTreeIsWired) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    engine::Prefab<Recorder> prefab([&](engine::Scene& scene) -> Recorder& {
+        auto& root = scene.CreateGameObject("root");
+        auto& r = root.AddComponent<Recorder>(log, "root");
+        scene.CreateGameObject("child", &root.transform()).AddComponent<Recorder>(log, "child");
+        log.push_back("wired");
+        return r;
+    });
+    auto& made = h.scene().Instantiate(prefab, engine::Vector3(3, 4, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"wired", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
+    EXPECT_EQ(made.transform().position(), engine::Vector3(3, 4, 0));
+}
+
+TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrUpdated) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    auto& go = h.scene().CreateGameObject("a");
+    go.SetActive(false);
+    auto& r = go.AddComponent<Recorder>(log);
+    r.SetEnabled(false);
+    go.SetActive(true);
+    h.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake"}));
+    r.SetEnabled(true);
+    h.Step(1, 0.001f);  // too short for a physics step
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+TEST(Destroy, HappensAtEndOfFrameAndRefsBecomeNull) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    auto& parent = h.scene().CreateGameObject("parent");
+    auto& child = h.scene().CreateGameObject("child", &parent.transform());
+    auto& r = child.AddComponent<Recorder>(log);
+    engine::Ref<Recorder> ref(r);
+    engine::Ref<engine::GameObject> parentRef(parent);
+    h.Step(1, 0.001f);
+    log.clear();
+    r.onUpdate = [&] { h.scene().Destroy(parent); };
+    h.Step(1, 0.001f);
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(h.scene().objectCount(), 0u);
+}
+
+TEST(Destroy, DelayedDestroyWaitsScaledTime) {
+    SceneHarness h;
+    auto& go = h.scene().CreateGameObject("a");
+    engine::Ref<engine::GameObject> ref(go);
+    h.scene().Destroy(go, 0.5f);
+    h.StepSeconds(0.4f);
+    EXPECT_TRUE(ref);
+    h.StepSeconds(0.2f);
+    EXPECT_FALSE(ref);
+}
+
+TEST(Destroy, NeverAwokenComponentGetsNoOnDestroy) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    auto& go = h.scene().CreateGameObject("a");
+    go.SetActive(false);
+    go.AddComponent<Recorder>(log);
+    h.scene().Destroy(go);
+    h.Step(1);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace

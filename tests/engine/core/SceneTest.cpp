@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/testing/SceneHarness.h"
+
+namespace {
+
+using engine::testing::SceneHarness;
+
+class IListener {
+public:
+    virtual ~IListener() = default;
+    virtual void Hear() = 0;
+};
+
+class Ear : public engine::Component, public IListener {
+public:
+    void Hear() override { ++heard; }
+    void OnDestroy() override { ++destroyed; }
+    int heard = 0;
+    static inline int destroyed = 0;
+};
+
+class Other : public engine::Component {};
+
+TEST(Scene, FindObjectsOfTypeFindsInterfacesAndSkipsInactiveUnlessAsked) {
+    SceneHarness h;
+    auto& a = h.scene().CreateGameObject("a");
+    a.AddComponent<Ear>();
+    a.AddComponent<Other>();
+    auto& parent = h.scene().CreateGameObject("parent");
+    auto& b = h.scene().CreateGameObject("b", &parent.transform());
+    b.AddComponent<Ear>();
+    parent.SetActive(false);
+    auto& c = h.scene().CreateGameObject("c");
+    c.SetActive(false);
+    c.AddComponent<Ear>();  // never awoken, still found with includeInactive
+
+    EXPECT_EQ(h.scene().FindObjectsOfType<IListener>().size(), 1u);
+    EXPECT_EQ(h.scene().FindObjectsOfType<IListener>(true).size(), 3u);
+    EXPECT_EQ(h.scene().FindObjectsOfType<Other>().size(), 1u);
+    EXPECT_EQ(h.scene().FindObjectOfType<Ear>(), a.GetComponent<Ear>());
+}
+
+TEST(Scene, ReloadDestroysAllButKeptObjectsAndRebuilds) {
+    SceneHarness h;
+    Ear::destroyed = 0;
+    int builds = 0;
+    engine::Ref<engine::GameObject> kept;
+    h.engine().sceneManager().Register(1, "Main", [&](engine::Scene& scene) {
+        ++builds;
+        scene.CreateGameObject("thing").AddComponent<Ear>();
+        if (!kept) {
+            auto& store = scene.CreateGameObject("store");
+            store.AddComponent<Other>();
+            scene.DontDestroyOnLoad(store);
+            kept = engine::Ref<engine::GameObject>(store);
+        }
+    });
+    ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(1));
+    engine::Ref<Ear> first(h.scene().FindObjectOfType<Ear>());
+    ASSERT_TRUE(first);
+
+    ASSERT_TRUE(h.engine().sceneManager().ReloadActiveScene());
+    EXPECT_TRUE(first) << "the load waits for the end of the frame";
+    h.Step(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Ear::destroyed, 1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(h.scene().FindObjectsOfType<Ear>().size(), 1u);
+    EXPECT_EQ(h.scene().FindObjectsOfType<Other>().size(), 1u);
+    EXPECT_EQ(h.scene().buildIndex(), 1);
+    EXPECT_EQ(h.scene().name(), "Main");
+}
+
+TEST(Scene, UnknownSceneIsAnErrorNotALoad) {
+    SceneHarness h;
+    EXPECT_FALSE(h.engine().sceneManager().LoadScene(7));
+    EXPECT_FALSE(h.engine().sceneManager().LoadScene("Nowhere"));
+    EXPECT_EQ(h.logs().CountAtLevel(engine::LogLevel::Error), 2);
+}
+
+TEST(Scene, GetComponentInChildrenRespectsInactive) {
+    SceneHarness h;
+    auto& root = h.scene().CreateGameObject("root");
+    auto& child = h.scene().CreateGameObject("child", &root.transform());
+    auto& ear = child.AddComponent<Ear>();
+    EXPECT_EQ(root.GetComponentInChildren<Ear>(), &ear);
+    EXPECT_EQ(ear.GetComponentInParent<Ear>(), &ear);
+    child.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Ear>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Ear>(true), &ear);
+    EXPECT_EQ(root.GetComponentsInChildren<Ear>(true).size(), 1u);
+}
+
+}  // namespace
