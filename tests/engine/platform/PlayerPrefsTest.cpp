@@ -1,0 +1,134 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "tests/engine/platform/TempFolder.h"
+
+using engine::Application;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::PlayerPrefs;
+using engine::testing::TempFolder;
+
+namespace {
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetConsoleEnabled(false);
+        Application::SetPersistentDataPath(saveDir.path());
+        PlayerPrefs::Reload();
+    }
+    void TearDown() override {
+        PlayerPrefs::Reload();
+        Application::ResetPersistentDataPath();
+        engine::Log::SetConsoleEnabled(true);
+    }
+    std::string FileText() const {
+        std::ifstream in(saveDir.path() / "prefs.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    TempFolder saveDir;
+};
+
+TEST_F(PlayerPrefsTest, SavedValuesSurviveAReload) {
+    PlayerPrefs::SetInt("PrivacyPolicy", 1);
+    PlayerPrefs::SetInt("VibrateOn", 0);
+    PlayerPrefs::SetFloat("Volume", 0.25f);
+    PlayerPrefs::SetString("Name", "Gummy \"Bear\"");
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    EXPECT_FALSE(std::filesystem::exists(saveDir.path() / "prefs.json.tmp"));
+
+    PlayerPrefs::Reload();
+    EXPECT_TRUE(PlayerPrefs::HasKey("PrivacyPolicy"));
+    EXPECT_EQ(PlayerPrefs::GetInt("PrivacyPolicy"), 1);
+    EXPECT_TRUE(PlayerPrefs::HasKey("VibrateOn"));
+    EXPECT_EQ(PlayerPrefs::GetInt("VibrateOn", 7), 0);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Gummy \"Bear\"");
+    // A key read with the wrong type gives the default, as an absent key does.
+    EXPECT_EQ(PlayerPrefs::GetInt("Name", -3), -3);
+    EXPECT_EQ(PlayerPrefs::GetString("VibrateOn", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("Missing", 42), 42);
+
+    // A deletion that is saved stays deleted; a change that is not saved is lost.
+    PlayerPrefs::DeleteKey("VibrateOn");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("PrivacyPolicy", 5);
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("VibrateOn"));
+    EXPECT_EQ(PlayerPrefs::GetInt("PrivacyPolicy"), 1);
+}
+
+TEST_F(PlayerPrefsTest, ChangingTheDataFolderReadsThatFoldersFile) {
+    PlayerPrefs::SetInt("PrivacyPolicy", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    TempFolder other;
+    Application::SetPersistentDataPath(other.path());
+    EXPECT_FALSE(PlayerPrefs::HasKey("PrivacyPolicy"));
+    Application::SetPersistentDataPath(saveDir.path());
+    EXPECT_TRUE(PlayerPrefs::HasKey("PrivacyPolicy"));
+}
+
+struct BrokenFileCase {
+    const char* name;
+    const char* contents;
+    const char* problem;      // fragment the log line must hold
+    bool keepsVibrateOn;      // a file with one bad entry keeps the good ones
+};
+
+class PlayerPrefsBrokenFileTest : public PlayerPrefsTest,
+                                  public ::testing::WithParamInterface<BrokenFileCase> {};
+
+TEST_P(PlayerPrefsBrokenFileTest, IsLoggedAndIgnoredThenOverwrittenBySave) {
+    const BrokenFileCase& c = GetParam();
+    saveDir.Write("prefs.json", c.contents);
+    LogCapture logs;
+
+    EXPECT_EQ(PlayerPrefs::GetInt("VibrateOn", -1), c.keepsVibrateOn ? 1 : -1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("PrivacyPolicy"));
+    ASSERT_EQ(logs.CountAtLevel(LogLevel::Warning), 1);
+    const std::string& line = logs.lines().front().text;
+    EXPECT_NE(line.find((saveDir.path() / "prefs.json").string()), std::string::npos) << line;
+    EXPECT_NE(line.find(c.problem), std::string::npos) << line;
+
+    // The game goes on and the next save replaces the broken file with a readable one.
+    PlayerPrefs::SetInt("PrivacyPolicy", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("PrivacyPolicy"), 1);
+    EXPECT_EQ(logs.CountAtLevel(LogLevel::Warning), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PlayerPrefsBrokenFileTest,
+    ::testing::Values(BrokenFileCase{"Truncated", "{\"VibrateOn\": 1, \"Priv", "not valid JSON", false},
+                      BrokenFileCase{"Empty", "", "not valid JSON", false},
+                      BrokenFileCase{"Garbage", "\x01\x02\xff binary", "not valid JSON", false},
+                      BrokenFileCase{"NotAnObject", "[1, 2, 3]", "no JSON object", false},
+                      BrokenFileCase{"BadEntry", "{\"VibrateOn\": 1, \"PrivacyPolicy\": [1]}",
+                                     "\"PrivacyPolicy\"", true}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(PlayerPrefsTest, SaveIntoAnUnwritablePlaceFailsWithAnErrorAndKeepsValues) {
+    // A file where the data folder should be: the folder cannot be made.
+    saveDir.Write("blocker", "x");
+    Application::SetPersistentDataPath(saveDir.path() / "blocker" / "inner");
+    LogCapture logs;
+    PlayerPrefs::SetInt("PrivacyPolicy", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(logs.CountAtLevel(LogLevel::Error), 1);
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    EXPECT_EQ(PlayerPrefs::GetInt("PrivacyPolicy"), 1);
+}
+
+}  // namespace
