@@ -1,0 +1,168 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+namespace engine {
+
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    anchorMin_ = anchor;
+    RectChanged();
+}
+
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    anchorMax_ = anchor;
+    RectChanged();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    RectChanged();
+}
+
+void RectTransform::SetPivot(Vector2 pivot) {
+    pivot_ = pivot;
+    RectChanged();
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+    anchoredPosition_ = position;
+    ApplyPosition();
+}
+
+void RectTransform::SetSizeDelta(Vector2 size) {
+    sizeDelta_ = size;
+    RectChanged();
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition_ + sizeDelta_ * (Vector2(1.f) - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 change = offset - offsetMin();
+    sizeDelta_ -= change;
+    anchoredPosition_ += change * (Vector2(1.f) - pivot_);
+    RectChanged();
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 change = offset - offsetMax();
+    sizeDelta_ += change;
+    anchoredPosition_ += change * pivot_;
+    RectChanged();
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 size = ParentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    const float anchorsSize = ParentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    Vector2 delta = sizeDelta_;
+    delta[i] = size - anchorsSize;
+    SetSizeDelta(delta);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector3(r.x, r.y, 0.f), Vector3(r.x, r.yMax(), 0.f), Vector3(r.xMax(), r.yMax(), 0.f),
+            Vector3(r.xMax(), r.y, 0.f)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    const Matrix4 toWorld = localToWorldMatrix();
+    for (Vector3& corner : corners) corner = Vector3(toWorld * glm::vec4(corner, 1.f));
+    return corners;
+}
+
+Vector2 RectTransform::WorldCenter() const {
+    return ToVector2(TransformPoint(ToVector3(rect().center())));
+}
+
+bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                       Vector2& localPoint) {
+    // The screen looks along +z; intersect that ray with the rectangle's plane so that
+    // tilted or mirrored elements still map correctly.
+    const Vector3 origin = rect.position();
+    const Vector3 normal = rect.rotation() * Vector3(0.f, 0.f, 1.f);
+    const Vector3 rayStart(screenPoint, 0.f);
+    const Vector3 rayDirection(0.f, 0.f, 1.f);
+    const float facing = glm::dot(rayDirection, normal);
+    if (std::fabs(facing) < 1e-6f) return false;
+    const float distance = glm::dot(origin - rayStart, normal) / facing;
+    const Vector3 hit = rayStart + rayDirection * distance;
+    const Vector3 scale = rect.lossyScale();
+    if (scale.x == 0.f || scale.y == 0.f) return false;
+    localPoint = ToVector2(rect.InverseTransformPoint(hit));
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    Vector2 local;
+    return ScreenPointToLocalPointInRectangle(*this, screenPoint, local) && rect().Contains(local);
+}
+
+RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+
+Rect RectTransform::ParentRect() const {
+    const RectTransform* p = parentRect();
+    return p ? p->rect() : Rect();
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    const Rect parentRect = ParentRect();
+    const Vector2 anchor = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    return parentRect.min() + parentRect.size() * anchor;
+}
+
+void RectTransform::ApplyPosition() {
+    const Vector3 current = localPosition();
+    const Vector2 target = AnchorReference() + anchoredPosition_;
+    lastAppliedLocal_ = target;
+    lastParent_ = parent();
+    if (target.x == current.x && target.y == current.y) return;
+    applying_ = true;
+    SetLocalPosition(Vector3(target, current.z));
+    applying_ = false;
+}
+
+void RectTransform::RectChanged() {
+    ApplyPosition();
+    RefreshChildren();
+}
+
+void RectTransform::RefreshChildren() {
+    for (Transform* child : children()) {
+        auto* childRect = dynamic_cast<RectTransform*>(child);
+        if (!childRect) continue;
+        childRect->ApplyPosition();
+        // A child with point anchors keeps its size, so its own children stay put.
+        const bool stretches = childRect->anchorMin_ != childRect->anchorMax_;
+        if (stretches) childRect->RefreshChildren();
+    }
+}
+
+void RectTransform::OnTransformChanged() {
+    if (applying_) return;
+    const Vector3 local = localPosition();
+    if (local.x != lastAppliedLocal_.x || local.y != lastAppliedLocal_.y) {
+        // Moved by position: the anchored position follows.
+        anchoredPosition_ = Vector2(local) - AnchorReference();
+        lastAppliedLocal_ = Vector2(local);
+        if (parent() != lastParent_) {
+            lastParent_ = parent();
+            RefreshChildren();
+        }
+    } else if (parent() != lastParent_) {
+        // Re-parented keeping local values: the anchored values hold under the new parent.
+        RectChanged();
+    }
+}
+
+}  // namespace engine
