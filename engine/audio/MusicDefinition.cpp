@@ -1,0 +1,175 @@
+#include "engine/audio/MusicDefinition.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+#include "engine/audio/JsonFields.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kMaxSteps = 1 << 16;
+
+// Semitones of each letter above C.
+int LetterOffset(char letter) {
+    switch (letter) {
+        case 'C': return 0;
+        case 'D': return 2;
+        case 'E': return 4;
+        case 'F': return 5;
+        case 'G': return 7;
+        case 'A': return 9;
+        case 'B': return 11;
+        default: return -1;
+    }
+}
+
+// Reads one token into the channel; false with a problem text when it is not a note.
+bool ReadToken(const std::string& token, MusicChannel& channel, std::string& problem) {
+    const size_t colon = token.find(':');
+    const std::string name = token.substr(0, colon);
+    int steps = 1;
+    if (colon != std::string::npos) {
+        const std::string count = token.substr(colon + 1);
+        if (count.empty() || !std::all_of(count.begin(), count.end(), [](unsigned char c) { return std::isdigit(c); }) ||
+            count.size() > 5 || (steps = std::stoi(count)) < 1) {
+            problem = "\"" + token + "\" has no step count of 1 or more after ':'";
+            return false;
+        }
+    }
+    if (name != "-") {
+        const float frequency = name == "x" ? 0.f : MusicDefinition::NoteFrequency(name);
+        if (name != "x" && frequency <= 0.f) {
+            problem = "\"" + token + "\" is not a note (C4, F#3, Eb5, x or -)";
+            return false;
+        }
+        channel.notes.push_back({channel.lengthSteps, steps, frequency});
+    }
+    channel.lengthSteps += steps;
+    if (channel.lengthSteps > kMaxSteps) {
+        problem = "more than " + std::to_string(kMaxSteps) + " steps";
+        return false;
+    }
+    return true;
+}
+
+bool ReadNotes(const std::string& text, MusicChannel& channel, std::string& problem) {
+    std::istringstream tokens(text);
+    std::string token;
+    while (tokens >> token) {
+        if (token == "|") continue;
+        if (!ReadToken(token, channel, problem)) return false;
+    }
+    return true;
+}
+
+void ReadChannel(JsonFields& fields, const MusicDefinition& music, MusicChannel& channel) {
+    fields.Child("comment");
+    fields.Text("instrument", channel.instrument);
+    if (fields.ok() && !music.instruments.count(channel.instrument)) {
+        fields.Fail("instrument", "unknown instrument \"" + channel.instrument + "\"");
+    }
+    fields.Number("volume", channel.volume, 0.f, 1.f);
+    const json* notes = fields.Child("notes");
+    if (!notes) {
+        if (fields.ok()) fields.Fail("notes", "missing");
+        return;
+    }
+    std::vector<std::string> parts;
+    if (notes->is_string()) {
+        parts.push_back(notes->get<std::string>());
+    } else if (notes->is_array() && std::all_of(notes->begin(), notes->end(), [](const json& p) { return p.is_string(); })) {
+        for (const json& part : *notes) parts.push_back(part.get<std::string>());
+    } else {
+        return fields.Fail("notes", "must be a text or a list of texts");
+    }
+    std::string problem;
+    for (const std::string& part : parts) {
+        if (!ReadNotes(part, channel, problem)) return fields.Fail("notes", problem);
+    }
+}
+
+void ReadInstruments(JsonFields& fields, MusicDefinition& music) {
+    const json* instruments = fields.Child("instruments");
+    if (!fields.ok()) return;
+    if (!instruments || !instruments->is_object() || instruments->empty()) {
+        return fields.Fail("instruments", "must name at least one instrument");
+    }
+    for (auto it = instruments->begin(); it != instruments->end(); ++it) {
+        SoundDefinition instrument;
+        std::string problem;
+        if (!SoundDefinition::FromJson(it.value(), instrument, problem, "instruments." + it.key())) {
+            return fields.Absorb(JsonFields::Failed(problem));
+        }
+        music.instruments.emplace(it.key(), std::move(instrument));
+    }
+}
+
+}  // namespace
+
+float MusicDefinition::NoteFrequency(const std::string& name) {
+    if (name.size() < 2 || name.size() > 3) return 0.f;
+    const int letter = LetterOffset(name[0]);
+    if (letter < 0) return 0.f;
+    int semitone = letter;
+    size_t at = 1;
+    if (name[at] == '#') {
+        ++semitone;
+        ++at;
+    } else if (name[at] == 'b') {
+        --semitone;
+        ++at;
+    }
+    if (at != name.size() - 1 || !std::isdigit(static_cast<unsigned char>(name[at]))) return 0.f;
+    const int octave = name[at] - '0';
+    // MIDI numbering: C4 is 60, A4 (69) is 440 Hz.
+    const int midi = (octave + 1) * 12 + semitone;
+    return static_cast<float>(440.0 * std::exp2((midi - 69) / 12.0));
+}
+
+bool MusicDefinition::FromJson(const json& source, MusicDefinition& out, std::string& error) {
+    MusicDefinition music;
+    JsonFields fields(source, "");
+    fields.Child("comment");
+    fields.Number("tempo", music.tempo, 20.f, 400.f);
+    fields.Integer("stepsPerBeat", music.stepsPerBeat, 1, 16);
+    fields.Integer("lengthSteps", music.lengthSteps, 1, kMaxSteps);
+    fields.Number("volume", music.volume, 0.f, 1.f);
+    fields.Integer("sampleRate", music.sampleRate, 8000, 96000);
+
+    ReadInstruments(fields, music);
+    const json* channels = fields.Child("channels");
+    if (fields.ok() && (!channels || !channels->is_array() || channels->empty())) {
+        fields.Fail("channels", "must be a list of at least one channel");
+    }
+    for (size_t i = 0; fields.ok() && channels && i < channels->size(); ++i) {
+        JsonFields channelFields((*channels)[i], "channels[" + std::to_string(i) + "]");
+        MusicChannel channel;
+        ReadChannel(channelFields, music, channel);
+        channelFields.Finish();
+        fields.Absorb(channelFields);
+        music.channels.push_back(std::move(channel));
+    }
+    if (!fields.Finish()) {
+        error = fields.error();
+        return false;
+    }
+    if (!fields.Has("lengthSteps")) {
+        for (const MusicChannel& channel : music.channels) {
+            music.lengthSteps = std::max(music.lengthSteps, channel.lengthSteps);
+        }
+        if (music.lengthSteps == 0) {
+            error = "channels: the tune has no steps";
+            return false;
+        }
+    }
+    out = std::move(music);
+    return true;
+}
+
+}  // namespace engine
