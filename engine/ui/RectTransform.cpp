@@ -85,6 +85,17 @@ Vector2 RectTransform::WorldCenter() const {
     return ToVector2(TransformPoint(ToVector3(rect().center())));
 }
 
+Rect RectTransform::GetWorldBounds() const {
+    const std::array<Vector3, 4> corners = GetWorldCorners();
+    Vector2 lo = ToVector2(corners[0]);
+    Vector2 hi = lo;
+    for (const Vector3& corner : corners) {
+        lo = glm::min(lo, ToVector2(corner));
+        hi = glm::max(hi, ToVector2(corner));
+    }
+    return Rect::MinMax(lo, hi);
+}
+
 bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                        Vector2& localPoint) {
     // The screen looks along +z; intersect that ray with the rectangle's plane so that

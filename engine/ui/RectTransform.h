@@ -54,6 +54,8 @@ public:
     std::array<Vector3, 4> GetWorldCorners() const;
     // World (screen) point at the centre of the rectangle.
     Vector2 WorldCenter() const;
+    // Screen-aligned bounds of the world corners.
+    Rect GetWorldBounds() const;
 
     // The screen point (pixels, origin bottom-left) in this rectangle's local units, found
     // where the view ray meets the rectangle's plane. False when the plane is edge-on.
