@@ -1,0 +1,222 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/ButtonFinder.h"
+#include "app/DemoScene.h"
+#include "app/ScriptRunner.h"
+#include "app/SdlEventPump.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+
+using engine::Log;
+
+namespace {
+
+bool EnvSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+std::string VideoDriverFromEnv() { return EnvSet("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : ""; }
+
+// Longest real frame a window run accepts (a stall or a breakpoint is not game time).
+constexpr float kMaxRealStep = 0.1f;
+
+}  // namespace
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() {
+    script_.reset();
+    events_.reset();
+    engine_.reset();  // closes the renderer with the engine's systems
+    engine::AudioSystem::Shutdown();
+    if (sdlStarted_) SDL_Quit();
+}
+
+int App::Prepare() {
+    if (!options_.logFile.empty() && !Log::AddFile(options_.logFile)) {
+        std::cerr << "candy-horde: cannot write the log file " << options_.logFile << "\n";
+        return 2;
+    }
+    if (!options_.contentDir.empty()) {
+        engine::Resources::SetRoot(options_.contentDir);
+        engine::SpriteLibrary::SetRoot(options_.contentDir);
+    }
+    if (!options_.saveDir.empty()) engine::Application::SetPersistentDataPath(options_.saveDir);
+    const uint64_t seed = options_.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    engine::Random::InitState(seed);
+    seed_ = seed;
+    return -1;
+}
+
+int App::ValidateContent() const {
+    // The content checker belongs to the game's content loader, which this build does not
+    // link yet.
+    std::cerr << "candy-horde: content validation is not available in this build yet (the game's content "
+                 "loader is not linked in)\n";
+    return 2;
+}
+
+App::Output App::ChooseOutput() const {
+    if (options_.headless) {
+        // No window, but a screenshot still needs pictures: draw them offscreen.
+        return options_.screenshot.empty() && !scriptTakesScreenshots_ ? Output::None : Output::Offscreen;
+    }
+    const std::string driver = VideoDriverFromEnv();
+    if (driver == "offscreen" || driver == "dummy") return Output::Offscreen;
+    return Output::Window;
+}
+
+bool App::StartOutput() {
+    output_ = ChooseOutput();
+    if (output_ == Output::Window && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !EnvSet("SDL_VIDEODRIVER")) {
+        std::cerr << "candy-horde: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                     "Run without a window with --headless, e.g.\n"
+                     "  candy-horde --headless --autoplay\n"
+                     "  candy-horde --headless --frames 600 --screenshot shot.png\n";
+        return false;
+    }
+    fixedStep_ = output_ != Output::Window;
+    // Test and headless runs never start a browser or a mail program.
+    engine::Application::SetRecordOpenedURLs(output_ != Output::Window);
+
+    if (output_ != Output::None) {
+        if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+            std::cerr << "candy-horde: SDL could not start: " << SDL_GetError() << "\n";
+            return false;
+        }
+        sdlStarted_ = true;
+        events_ = std::make_unique<SdlEventPump>();
+    }
+    engine_ = std::make_unique<engine::Engine>();
+    if (output_ == Output::None) {
+        engine::Canvas::SetScreenSize(1280, 720);
+    } else {
+        renderer_ = &engine_->System<engine::Renderer>();
+        const auto backend = output_ == Output::Window ? engine::RenderBackend::Window : engine::RenderBackend::Offscreen;
+        if (!renderer_->Open({.backend = backend})) {
+            std::cerr << "candy-horde: cannot draw: " << renderer_->lastError() << "\n";
+            return false;
+        }
+    }
+    const engine::AudioMode audio = output_ == Output::None      ? engine::AudioMode::None
+                                    : output_ == Output::Offscreen ? engine::AudioMode::Loopback
+                                                                   : engine::AudioMode::Device;
+    engine::AudioSystem::Init(audio);
+    return true;
+}
+
+bool App::LoadScript() {
+    if (options_.script.empty()) return true;
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    if (!ScriptParser::Load(options_.script, commands, error)) {
+        std::cerr << "candy-horde: " << error << "\n";
+        return false;
+    }
+    scriptTakesScreenshots_ = std::any_of(commands.begin(), commands.end(), [](const ScriptCommand& c) {
+        return c.kind == ScriptCommand::Kind::Screenshot;
+    });
+    script_ = std::make_unique<ScriptRunner>(std::move(commands), *this, kFixedStep);
+    return true;
+}
+
+void App::BuildScenes() {
+    DemoScene::Register(engine_->sceneManager());
+    engine_->sceneManager().LoadSceneImmediately(DemoScene::kBuildIndex);
+}
+
+int App::Run() {
+    if (const int code = Prepare(); code >= 0) return code;
+    if (options_.validateContent) return ValidateContent();
+    if (!LoadScript()) return 2;
+    if (!StartOutput()) return 1;
+    Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +
+              engine::Resources::Root().string() + ", saves " + engine::Application::persistentDataPath().string());
+    if (options_.autoplay) Log::Warning("The autoplay bot is not available yet; running the demo scene instead");
+    if (options_.headless && !options_.frames && !script_) {
+        Log::Info("Headless run without --frames or --script: running until stopped (Ctrl+C)");
+    }
+    BuildScenes();
+    RunLoop();
+    Finish();
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        if (!SaveScreenshot(options_.screenshot, error)) {
+            std::cerr << "candy-horde: " << error << "\n";
+            return 1;
+        }
+        Log::Info("Screenshot written to " + options_.screenshot);
+    }
+    return script_ && script_->errorCount() > 0 ? 2 : 0;
+}
+
+bool App::ShouldStop(long long frame) const {
+    if (engine::Application::IsQuitRequested()) return true;
+    if (options_.frames && frame >= *options_.frames) return true;
+    // A headless run that a script drives ends with the script.
+    return options_.headless && !options_.frames && script_ && script_->finished();
+}
+
+void App::RunLoop() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (long long frame = 0; !ShouldStop(frame); ++frame) {
+        const auto start = Clock::now();
+        const float realDt = std::min(std::chrono::duration<float>(start - last).count(), kMaxRealStep);
+        last = start;
+        const float dt = fixedStep_ ? kFixedStep : realDt;
+
+        engine::Input::BeginFrame();
+        if (events_) events_->Poll(renderer_ ? renderer_->window() : nullptr);
+        if (script_) script_->BeforeFrame();
+        engine_->RunFrame(dt);
+        engine::AudioSystem::Update(dt);
+        // Settings stick even if the program is killed later.
+        if (engine::PlayerPrefs::IsDirty()) engine::PlayerPrefs::Save();
+
+        const int fps = engine::Application::targetFrameRate();
+        if (!fixedStep_ && fps > 0) {
+            const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            const auto now = Clock::now();
+            if (due > now) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+        }
+    }
+}
+
+void App::Finish() {
+    if (engine::PlayerPrefs::IsDirty()) engine::PlayerPrefs::Save();
+}
+
+std::optional<engine::Vector2> App::ButtonCentre(const std::string& name) {
+    return ButtonFinder::CentreOf(engine_->scene(), name);
+}
+
+bool App::SaveScreenshot(const std::string& path, std::string& error) {
+    if (!renderer_ || !renderer_->isOpen()) {
+        error = "nothing is drawn in this run (use --screenshot, or run with a window or SDL_VIDEODRIVER=offscreen)";
+        return false;
+    }
+    if (!renderer_->SaveScreenshot(path)) {
+        error = "could not write " + path + (renderer_->lastError().empty() ? "" : ": " + renderer_->lastError());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// App: the candy-horde program. Sets up logging, folders and the random seed from the
+// options, opens the output (window, offscreen or none), builds the scenes and runs the
+// main loop until the window closes, the frame count is reached or a script quits.
+//
+// Headless and offscreen runs step the engine by a fixed 1/60 s as fast as they can, so a
+// run with the same seed and input is the same run; a window runs in real time, paced by
+// vsync and Application::targetFrameRate().
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "app/ScriptHost.h"
+
+namespace engine {
+class Engine;
+class Renderer;
+}  // namespace engine
+class ScriptRunner;
+class SdlEventPump;
+
+class App : public ScriptHost {
+public:
+    explicit App(Options options);
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The exit code: 0 done, 1 cannot run here (no display, no output), 2 bad input.
+    int Run();
+
+    std::optional<engine::Vector2> ButtonCentre(const std::string& name) override;
+    bool SaveScreenshot(const std::string& path, std::string& error) override;
+
+    static constexpr float kFixedStep = 1.f / 60.f;
+
+private:
+    enum class Output { None, Offscreen, Window };
+
+    int Prepare();
+    int ValidateContent() const;
+    Output ChooseOutput() const;
+    bool StartOutput();
+    bool LoadScript();
+    void BuildScenes();
+    void RunLoop();
+    bool ShouldStop(long long frame) const;
+    void Finish();
+
+    Options options_;
+    Output output_ = Output::None;
+    bool fixedStep_ = true;
+    uint64_t seed_ = 0;
+    bool scriptTakesScreenshots_ = false;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlEventPump> events_;
+    std::unique_ptr<ScriptRunner> script_;
+    bool sdlStarted_ = false;
+};

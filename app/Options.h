@@ -1,0 +1,25 @@
+#pragma once
+// Options: the command line of candy-horde.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;            // no window, no sound device, fixed 1/60 s steps
+    std::optional<int> frames;        // stop after this many frames
+    std::string screenshot;           // PNG written after the last frame
+    std::optional<uint64_t> seed;     // random seed of the run
+    std::string saveDir;              // persistent data folder
+    std::string contentDir;           // content root
+    std::string logFile;              // the log is also written here
+    std::string script;               // drives the game from a file of commands
+    bool autoplay = false;            // the built-in player bot
+    bool validateContent = false;     // check the content tree and exit
+
+    // Reads argv. Returns nullopt when the program should exit at once, with the message
+    // printed and exitCode set: 0 after --help, 2 for a bad command line.
+    static std::optional<Options> Parse(int argc, const char* const* argv, int& exitCode);
+    // The same for a list of arguments after the program name (tests).
+    static std::optional<Options> Parse(const std::vector<std::string>& args, int& exitCode);
+};

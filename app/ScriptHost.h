@@ -1,0 +1,16 @@
+#pragma once
+// ScriptHost: what a script needs from the running game besides the input state.
+#include <optional>
+#include <string>
+
+#include "engine/core/Vector.h"
+
+class ScriptHost {
+public:
+    virtual ~ScriptHost() = default;
+    // The centre, in screen pixels with the origin bottom-left, of the active button whose
+    // object has this name; nullopt when there is none.
+    virtual std::optional<engine::Vector2> ButtonCentre(const std::string& name) = 0;
+    // Writes the frame last drawn to a PNG file; false with the problem otherwise.
+    virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+};

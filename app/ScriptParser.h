@@ -1,0 +1,37 @@
+#pragma once
+// ScriptParser: reads a script that drives the game as a person would, one command a line:
+//
+//   click NAME          press and release on the centre of the active button named NAME
+//   press X Y           primary pointer down at (X, Y) screen pixels, origin bottom-left
+//   drag X Y            move the pointer while it is down
+//   release             pointer up where it is
+//   key down|up NAME    a key (W, Up, Escape, Space, Enter, F11, 0...)
+//   wait SECONDS        let that much game time pass (frames of the fixed step)
+//   screenshot FILE     write the frame on screen to a PNG file
+//   quit                end the run
+//
+// Blank lines and lines starting with # are skipped.
+#include <string>
+#include <vector>
+
+#include "engine/ui/Input.h"
+
+struct ScriptCommand {
+    enum class Kind { Click, Press, Drag, Release, KeyDown, KeyUp, Wait, Screenshot, Quit };
+
+    Kind kind = Kind::Quit;
+    int line = 0;          // 1-based line in the script
+    std::string argument;  // button name, key name or file
+    float x = 0.f, y = 0.f;
+    float seconds = 0.f;
+    engine::Key key = engine::Key::Unknown;
+};
+
+class ScriptParser {
+public:
+    // Parses the whole text. On the first bad line returns false with error
+    // "line N: problem" (and out untouched).
+    static bool Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
+    // Reads and parses a file; errors start with the file's name.
+    static bool Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
+};

@@ -1,0 +1,44 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OptionsTest, ReadsEveryOption) {
+    int code = -1;
+    const auto o = Options::Parse({"--headless", "--frames", "120", "--screenshot", "a.png", "--seed", "42",
+                                   "--save-dir", "/tmp/s", "--content", "/tmp/c", "--log", "run.log", "--autoplay",
+                                   "--validate-content"},
+                                  code);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->screenshot, "a.png");
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->saveDir, "/tmp/s");
+    EXPECT_EQ(o->contentDir, "/tmp/c");
+    EXPECT_EQ(o->logFile, "run.log");
+    EXPECT_TRUE(o->autoplay);
+    EXPECT_TRUE(o->validateContent);
+
+    const auto plain = Options::Parse({}, code);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->headless);
+    EXPECT_FALSE(plain->frames);
+    EXPECT_FALSE(plain->seed);
+}
+
+TEST(OptionsTest, BadCommandLinesExitWithUsageError) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", "0"}, {"--frames", "many"}, {"--bogus"}, {"--seed"}, {"--script", "/no/such/file"}};
+    for (const auto& args : cases) {
+        int code = -1;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Options::Parse(args, code)) << args[0];
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << args[0];
+    }
+}
+
+}  // namespace
