@@ -80,8 +80,11 @@ EventSystem::~EventSystem() {
     if (current_ == this) current_ = nullptr;
 }
 
-std::vector<Graphic*> EventSystem::RaycastAll(const Scene& scene, Vector2 screenPoint) {
-    std::vector<Graphic*> hits;
+namespace {
+
+// Visits the raycast targets under the point, top-most first, until visit returns false.
+template <class Visit>
+void ForEachHit(const Scene& scene, Vector2 screenPoint, Visit visit) {
     std::vector<CanvasDrawItem> items;
     const std::vector<Canvas*> canvases = Canvas::CanvasesInDrawOrder(scene);
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
@@ -91,15 +94,29 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Scene& scene, Vector2 screen
             const Graphic& graphic = *item->graphic;
             if (!graphic.raycastTarget) continue;
             if (item->clipped && !item->clip.Contains(screenPoint)) continue;
-            if (graphic.ContainsScreenPoint(screenPoint)) hits.push_back(const_cast<Graphic*>(&graphic));
+            if (graphic.ContainsScreenPoint(screenPoint) && !visit(const_cast<Graphic&>(graphic))) return;
         }
     }
+}
+
+}  // namespace
+
+std::vector<Graphic*> EventSystem::RaycastAll(const Scene& scene, Vector2 screenPoint) {
+    std::vector<Graphic*> hits;
+    ForEachHit(scene, screenPoint, [&hits](Graphic& graphic) {
+        hits.push_back(&graphic);
+        return true;
+    });
     return hits;
 }
 
 GameObject* EventSystem::RaycastTop(const Scene& scene, Vector2 screenPoint) {
-    const std::vector<Graphic*> hits = RaycastAll(scene, screenPoint);
-    return hits.empty() ? nullptr : &hits.front()->gameObject();
+    GameObject* top = nullptr;
+    ForEachHit(scene, screenPoint, [&top](Graphic& graphic) {
+        top = &graphic.gameObject();
+        return false;
+    });
+    return top;
 }
 
 void EventSystem::OnEnable() {

@@ -102,19 +102,24 @@ void ScrollRect::MoveContentTo(Vector2 anchoredPosition) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::LinkScrollbar(Scrollbar* bar, int axis) {
-    if (!bar) return;
-    // Authored, so that game code clearing the bar's run-time listeners keeps the link.
-    Ref<ScrollRect> self(this);
-    bar->onValueChanged.AddAuthoredListener([self, axis](float value) {
-        ScrollRect* rect = self.get();
-        if (rect && !rect->updatingScrollbars_) rect->SetNormalizedPosition(axis, value);
-    });
+void ScrollRect::LinkScrollbars() {
+    Scrollbar* bars[2] = {horizontalScrollbar.get(), verticalScrollbar.get()};
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = bars[axis];
+        if (!bar || linkedBars_[axis].get() == bar) continue;
+        linkedBars_[axis] = bar;
+        // Authored, so that game code clearing the bar's run-time listeners keeps the link.
+        Ref<ScrollRect> self(this);
+        bar->onValueChanged.AddAuthoredListener([self, axis, bar](float value) {
+            ScrollRect* rect = self.get();
+            if (!rect || rect->updatingScrollbars_ || rect->linkedBars_[axis].get() != bar) return;
+            rect->SetNormalizedPosition(axis, value);
+        });
+    }
 }
 
 void ScrollRect::Awake() {
-    LinkScrollbar(horizontalScrollbar.get(), 0);
-    LinkScrollbar(verticalScrollbar.get(), 1);
+    LinkScrollbars();
     if (content) previousPosition_ = content->anchoredPosition();
 }
 
@@ -141,6 +146,7 @@ void ScrollRect::UpdateScrollbars() {
 }
 
 void ScrollRect::LateUpdate() {
+    LinkScrollbars();
     RectTransform* c = content.get();
     if (!c) return;
     const float dt = Time::unscaledDeltaTime();
@@ -170,7 +176,11 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     const RectTransform* view = viewRect();
     if (!view || !content) return;
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(*view, eventData.position, pointerStartLocal_)) return;
+    // Measured from the press, not from where the drag threshold was crossed, so the content
+    // stays under the finger.
+    if (!RectTransform::ScreenPointToLocalPointInRectangle(*view, eventData.pressPosition, pointerStartLocal_)) {
+        return;
+    }
     contentStart_ = content->anchoredPosition();
     velocity_ = {0.f, 0.f};
     dragging_ = true;

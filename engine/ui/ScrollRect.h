@@ -68,8 +68,10 @@ private:
     bool axisEnabled(int axis) const { return axis == 0 ? horizontal : vertical; }
     void MoveContentTo(Vector2 anchoredPosition);
     void UpdateScrollbars();
-    void LinkScrollbar(Scrollbar* bar, int axis);
+    // Listens to the scrollbars set in the authored fields (also when set after Awake).
+    void LinkScrollbars();
 
+    Ref<Scrollbar> linkedBars_[2];
     bool dragging_ = false;
     bool updatingScrollbars_ = false;
     Vector2 pointerStartLocal_{0.f, 0.f};

@@ -65,8 +65,9 @@ void Scrollbar::OnBeginDrag(const PointerEventData& eventData) {
     grabOffset_ = {0.f, 0.f};
     RectTransform* handle = handleRect.get();
     Vector2 local;
-    if (handle && handle->ContainsScreenPoint(eventData.position) &&
-        RectTransform::ScreenPointToLocalPointInRectangle(*handle, eventData.position, local)) {
+    // Measured at the press, so the handle keeps the spot where the finger took it.
+    if (handle && handle->ContainsScreenPoint(eventData.pressPosition) &&
+        RectTransform::ScreenPointToLocalPointInRectangle(*handle, eventData.pressPosition, local)) {
         grabOffset_ = local - handle->rect().center();
     }
 }

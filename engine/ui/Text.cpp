@@ -10,10 +10,16 @@ namespace engine {
 
 int Text::WholeSize(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
-Text::Inputs Text::CurrentInputs() const {
+Vector2 Text::RectSize() const {
     const RectTransform* rt = rectTransform();
-    const Vector2 size = rt ? rt->rect().size() : Vector2(0.f);
-    return {text, fontSize, fontSizeMin, fontSizeMax, lineSpacing, autoSize, wrap, bold, alignment, size};
+    return rt ? rt->rect().size() : Vector2(0.f);
+}
+
+bool Text::LayoutIsCurrent(Vector2 size) const {
+    const Inputs& l = last_;
+    return laidOut_ && l.size == size && l.text == text && l.fontSize == fontSize && l.fontSizeMin == fontSizeMin &&
+           l.fontSizeMax == fontSizeMax && l.lineSpacing == lineSpacing && l.autoSize == autoSize &&
+           l.wrap == wrap && l.bold == bold && l.alignment == alignment;
 }
 
 int Text::ChooseSize(const Inputs& in) const {
@@ -26,8 +32,9 @@ int Text::ChooseSize(const Inputs& in) const {
 }
 
 void Text::EnsureLayout() const {
-    Inputs in = CurrentInputs();
-    if (laidOut_ && in == last_) return;
+    const Vector2 size = RectSize();
+    if (LayoutIsCurrent(size)) return;
+    Inputs in{text, fontSize, fontSizeMin, fontSizeMax, lineSpacing, autoSize, wrap, bold, alignment, size};
     usedSize_ = ChooseSize(in);
     const auto measured = TextLayout::BreakLines(in.text, usedSize_, in.bold, in.wrap, in.size.x);
 

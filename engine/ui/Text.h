@@ -55,9 +55,10 @@ private:
         bool autoSize, wrap, bold;
         TextAnchor alignment;
         Vector2 size;
-        bool operator==(const Inputs&) const = default;
     };
-    Inputs CurrentInputs() const;
+    Vector2 RectSize() const;
+    // The inputs the layout was made from still hold (checked without copying the text).
+    bool LayoutIsCurrent(Vector2 size) const;
     void EnsureLayout() const;
     int ChooseSize(const Inputs& in) const;
     static int WholeSize(float size);

@@ -15,18 +15,18 @@ namespace {
 constexpr const char* kFamily = "DejaVu Sans";
 
 // Asks fontconfig for the file of the family in the given style; empty unless it is really
-// that family (fontconfig would otherwise hand back any fallback font).
-std::string FindFontFile(bool bold) {
+// that family (fontconfig would otherwise hand back any fallback font). A private
+// configuration, released after the two look-ups, leaves no fontconfig state behind.
+std::string FindFontFile(FcConfig* config, bool bold) {
     std::string path;
-    if (!FcInit()) return path;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     if (match) {
         FcChar8* family = nullptr;
         FcChar8* file = nullptr;
@@ -62,8 +62,11 @@ TextMetrics& TextMetrics::Get() {
 }
 
 TextMetrics::TextMetrics() {
-    regularFile_ = FindFontFile(false);
-    boldFile_ = FindFontFile(true);
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+        regularFile_ = FindFontFile(config, false);
+        boldFile_ = FindFontFile(config, true);
+        FcConfigDestroy(config);
+    }
     if (boldFile_.empty()) boldFile_ = regularFile_;
     ttfReady_ = !regularFile_.empty() && TTF_Init() == 0;
     if (!ttfReady_) {

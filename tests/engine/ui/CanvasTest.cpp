@@ -26,6 +26,8 @@ TEST(CanvasScale, FollowsTheScreenAgainstTheReferenceResolution) {
 class CanvasTest : public UiFixture {};
 
 TEST_F(CanvasTest, RootCoversTheScreenAtItsScale) {
+    RectTransform& fullScreen = MakeRect("FullScreen", &root(), {0, 0}, {0, 0});
+    fullScreen.SetAnchors({0, 0}, {1, 1});
     const int sizes[][2] = {{1920, 1080}, {3840, 2160}, {1280, 720}};
     for (const auto& size : sizes) {
         Canvas::SetScreenSize(size[0], size[1]);
@@ -35,6 +37,9 @@ TEST_F(CanvasTest, RootCoversTheScreenAtItsScale) {
         EXPECT_NEAR(bounds.y, 0.f, 1e-2f);
         EXPECT_NEAR(bounds.width, static_cast<float>(size[0]), 1e-2f);
         EXPECT_NEAR(bounds.height, static_cast<float>(size[1]), 1e-2f);
+        const Rect stretched = fullScreen.GetWorldBounds();
+        EXPECT_NEAR(stretched.width, bounds.width, 1e-2f);
+        EXPECT_NEAR(stretched.height, bounds.height, 1e-2f);
         EXPECT_FLOAT_EQ(root().localScale().x, canvas->scaleFactor());
         EXPECT_EQ(Screen::width(), size[0]);
     }

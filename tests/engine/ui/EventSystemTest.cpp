@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
@@ -197,6 +198,21 @@ TEST_F(EventSystemTest, AFingerLeavesNoHoverBehind) {
     harness.Step();
     EXPECT_EQ(clicked, std::vector<std::string>{"Button"});
     EXPECT_EQ(button.state(), Button::State::Normal);
+}
+
+TEST_F(EventSystemTest, TriggerPassesThePressToItsListenersUnlessCovered) {
+    Image& zone = MakeImage("JoystickZone", &root(), {0, 0}, {1920, 1080});
+    zone.rectTransform()->SetAnchors({0, 0}, {1, 1});
+    zone.rectTransform()->SetSizeDelta({0, 0});
+    auto& trigger = zone.gameObject().AddComponent<EventTrigger>();
+    std::vector<Vector2> presses;
+    trigger.onPointerDown.AddAuthoredListener([&](const PointerEventData& e) { presses.push_back(e.position); });
+    Button& pause = MakeButton("Pause", &root(), {800, 450}, {100, 100});
+
+    driver.ClickAt({300.f, 200.f});
+    driver.ClickAt(CenterOf(pause));
+    EXPECT_EQ(presses, std::vector<Vector2>{Vector2(300.f, 200.f)});
+    EXPECT_EQ(clicked, std::vector<std::string>{"Pause"});
 }
 
 TEST_F(EventSystemTest, PressAndReleaseWithinOneFrameStillClicks) {
