@@ -1,0 +1,50 @@
+#include "game/content/ContentFile.h"
+
+#include "engine/platform/Resources.h"
+#include "game/content/JsonFields.h"
+
+namespace {
+
+constexpr const char* kWholeFile = "(file)";
+
+// The store's error starts with the path; the problem line names the file already.
+std::string WithoutPath(const std::string& error, const std::string& path) {
+    const std::string prefix = path + ": ";
+    return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
+}
+
+// nlohmann's messages start with "[json.exception.parse_error.101] ".
+std::string ParserMessage(const std::string& what) {
+    const size_t end = what.find("] ");
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativePath,
+                                                      ContentProblems& problems) {
+    std::string text;
+    std::string error;
+    if (!engine::Resources::ReadText(relativePath, text, error)) {
+        problems.Add(relativePath, kWholeFile, WithoutPath(error, relativePath));
+        return std::nullopt;
+    }
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        // The parser reports by exception; it never leaves this function.
+        problems.Add(relativePath, kWholeFile, "not valid JSON: " + ParserMessage(e.what()));
+        return std::nullopt;
+    }
+    if (!parsed.is_object()) {
+        problems.Add(relativePath, kWholeFile,
+                     "expected an object at the top, got " + JsonFields::DescribeType(parsed));
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::vector<std::string> ContentFile::ListJson(const std::string& folder) {
+    return engine::Resources::ListFolder(folder, ".json");
+}

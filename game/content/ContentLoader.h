@@ -1,0 +1,43 @@
+#pragma once
+// Loads each kind of content from the content store (engine::Resources). Every problem goes
+// to the given list; what loads without a problem is returned, the rest is left out.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/content/ContentProblems.h"
+#include "game/content/LoadedAsset.h"
+#include "game/data/CharacterDataSO.h"
+#include "game/data/EnemyData.h"
+#include "game/data/ObjectDataSO.h"
+#include "game/data/PaletteSO.h"
+#include "game/data/PlayerData.h"
+#include "game/data/StageData.h"
+#include "game/data/StatIconDataSO.h"
+#include "game/data/WeaponDataSO.h"
+
+class ContentLoader {
+public:
+    ContentLoader() = delete;
+
+    static constexpr std::string_view charactersFolder = "Data/Characters/";
+    static constexpr std::string_view weaponsFolder = "Data/Weapons/";
+    static constexpr std::string_view objectsFolder = "Data/Objects/";
+    static constexpr std::string_view enemiesFolder = "Data/Enemies/";
+    static constexpr std::string_view statIconsFile = "Data/Stat Icons.json";
+    static constexpr std::string_view paletteFile = "Data/Palette.json";
+    static constexpr std::string_view wavesFile = "Data/Waves.json";
+    static constexpr std::string_view playerFile = "Data/Player.json";
+
+    // Folder kinds, in file-name order (for characters that order is the selection order).
+    static std::vector<LoadedAsset<CharacterDataSO>> LoadCharacters(ContentProblems& problems);
+    static std::vector<LoadedAsset<WeaponDataSO>> LoadWeapons(ContentProblems& problems);
+    static std::vector<LoadedAsset<ObjectDataSO>> LoadObjects(ContentProblems& problems);
+    static std::vector<LoadedAsset<EnemyData>> LoadEnemies(ContentProblems& problems);
+    // Single files.
+    static std::optional<StatIconDataSO> LoadStatIcons(ContentProblems& problems);
+    static std::optional<PaletteSO> LoadPalette(ContentProblems& problems);
+    static std::optional<StageData> LoadStage(ContentProblems& problems);
+    static std::optional<PlayerData> LoadPlayer(ContentProblems& problems);
+};

@@ -1,0 +1,38 @@
+#include "game/content/ContentRules.h"
+
+std::string ContentRules::UnknownTemplate(const std::string& name,
+                                          const std::vector<std::string>& known) {
+    std::string list;
+    for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+    return "unknown template \"" + name + "\" (known: " + list + ")";
+}
+
+void ContentRules::CheckRecyclePrice(const JsonFields& fields, int recyclePrice, int purchasePrice) {
+    fields.Check(recyclePrice <= purchasePrice, "RecyclePrice",
+                 "must not exceed the purchase price " + std::to_string(purchasePrice) + ", got " +
+                     std::to_string(recyclePrice));
+}
+
+std::optional<Stat> ContentRules::ReadStat(JsonFields& fields, std::string_view key) {
+    const std::optional<std::string> name = fields.String(key);
+    if (!name) return std::nullopt;
+    const std::optional<Stat> stat = ParseStat(*name);
+    if (!stat) {
+        std::string list;
+        for (const Stat known : kAllStats) list += (list.empty() ? "" : ", ") + ToString(known);
+        fields.Problem(key, "unknown stat \"" + *name + "\" (known: " + list + ")");
+    }
+    return stat;
+}
+
+bool ContentRules::CheckUniqueStat(const JsonFields& fields, std::string_view key, Stat stat,
+                                   std::vector<std::pair<Stat, std::string>>& seen) {
+    for (const auto& [other, where] : seen) {
+        if (other == stat) {
+            fields.Problem(key, ToString(stat) + " is listed twice (first at " + where + ")");
+            return false;
+        }
+    }
+    seen.emplace_back(stat, fields.PathOf(key));
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Problem texts and rules shared by several loaders.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/content/JsonFields.h"
+#include "game/data/Stat.h"
+
+class ContentRules {
+public:
+    ContentRules() = delete;
+
+    // The physics step a fast trigger must not skip through (bodies do not sweep).
+    static constexpr float kPhysicsStep = 0.02f;
+
+    // unknown template "Sword" (known: MeleeWeapon, RangeWeapon)
+    static std::string UnknownTemplate(const std::string& name, const std::vector<std::string>& known);
+    // A recycle price above the purchase price would let a player buy and recycle for profit.
+    static void CheckRecyclePrice(const JsonFields& fields, int recyclePrice, int purchasePrice);
+    // A stat named by its enumeration name ("AttackSpeed").
+    static std::optional<Stat> ReadStat(JsonFields& fields, std::string_view key);
+    // Reports a stat that a list holds twice; seen maps each stat to where it first came.
+    static bool CheckUniqueStat(const JsonFields& fields, std::string_view key, Stat stat,
+                                std::vector<std::pair<Stat, std::string>>& seen);
+};

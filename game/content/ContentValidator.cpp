@@ -1,0 +1,19 @@
+#include "game/content/ContentValidator.h"
+
+#include "engine/platform/Resources.h"
+#include "game/content/ContentLibrary.h"
+
+ContentReport ContentValidator::Validate() {
+    ContentProblems problems;
+    const ContentLibrary library = ContentLibrary::Load(problems);
+    ContentReport report;
+    report.problems = problems.lines();
+    if (report.ok()) {
+        report.summary = "Content OK: " + library.Summary();
+    } else {
+        const size_t count = report.problems.size();
+        report.summary = "Content has " + std::to_string(count) + (count == 1 ? " problem" : " problems") +
+                         " (in " + engine::Resources::Root().string() + ")";
+    }
+    return report;
+}

@@ -1,0 +1,69 @@
+#include "game/content/EnemyParser.h"
+
+#include "game/content/ContentRules.h"
+
+namespace {
+
+using Bounds = JsonFields::Bounds;
+
+EnemyData::Bullet ParseBullet(JsonFields& fields) {
+    EnemyData::Bullet bullet;
+    std::optional<JsonFields> part = fields.Object("bullet");
+    if (!part) return bullet;
+    bullet.sprite = part->Sprite("sprite").value_or("");
+    bullet.moveSpeed = part->Number("moveSpeed", Bounds::Above(0)).value_or(0.f);
+    bullet.angularSpeed = part->Number("angularSpeed").value_or(0.f);
+    bullet.radius = part->Number("radius", Bounds::Above(0)).value_or(0.f);
+    part->RejectUnknown();
+    return bullet;
+}
+
+void ParseBoss(JsonFields& fields, EnemyData& data) {
+    data.maxIdleDuration = fields.Number("maxIdleDuration", Bounds::AtLeast(1)).value_or(1.f);
+    data.attackShots = fields.Integer("attackShots", Bounds::AtLeast(1)).value_or(1);
+    data.attackShotInterval = fields.Number("attackShotInterval", Bounds::Above(0)).value_or(0.f);
+}
+
+constexpr const char* kBossFields[] = {"maxIdleDuration", "attackShots", "attackShotInterval"};
+
+// The fields that belong to the template's kind.
+void ParseKind(JsonFields& fields, EnemyData& data) {
+    const std::optional<std::string> name = fields.String("Prefab");
+    if (!name || !EnemyData::TryGetKind(*name, data.kind)) {
+        if (name) fields.Problem("Prefab", ContentRules::UnknownTemplate(*name, EnemyData::KnownTemplates()));
+        // Without a known kind its own fields cannot be judged; do not report them twice.
+        fields.Ignore("bullet");
+        for (const char* key : kBossFields) fields.Ignore(key);
+        return;
+    }
+    data.Prefab = *name;
+    if (data.kind == EnemyKind::Melee) {
+        fields.RejectIfPresent("bullet", "a MeleeEnemy does not shoot");
+    } else {
+        data.bullet = ParseBullet(fields);
+    }
+    if (data.kind == EnemyKind::Boss) {
+        ParseBoss(fields, data);
+    } else {
+        for (const char* key : kBossFields) fields.RejectIfPresent(key, "only Zoomby has it");
+    }
+}
+
+}  // namespace
+
+std::optional<EnemyData> EnemyParser::Parse(JsonFields& fields) {
+    EnemyData data;
+    data.Name = fields.String("Name").value_or("");
+    ParseKind(fields, data);
+    data.Sprite = fields.Sprite("Sprite").value_or("");
+    data.size = fields.Number("size", Bounds::Above(0)).value_or(0.f);
+    data.maxHealth = fields.Integer("maxHealth", Bounds::AtLeast(1)).value_or(1);
+    data.colliderRadius = fields.Number("colliderRadius", Bounds::Above(0)).value_or(0.f);
+    data.playerDetectionRadius = fields.Number("playerDetectionRadius", Bounds::Above(0)).value_or(0.f);
+    data.moveSpeed = fields.Number("moveSpeed", Bounds::AtLeast(0)).value_or(0.f);
+    data.damage = fields.Integer("damage", Bounds::AtLeast(0)).value_or(0);
+    // Strikes or shots wait 1 / attackFrequency seconds.
+    data.attackFrequency = fields.Number("attackFrequency", Bounds::Above(0)).value_or(0.f);
+    data.particleColors = fields.ColorList("particleColors").value_or(std::vector<engine::Color>{});
+    return data;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Reads an enemy kind file (content/Data/Enemies/*.json).
+#include <optional>
+
+#include "game/content/JsonFields.h"
+#include "game/data/EnemyData.h"
+
+class EnemyParser {
+public:
+    EnemyParser() = delete;
+
+    // Fields of every kind: Name, Prefab ("MeleeEnemy", "RangeEnemy" or "Zoomby"), Sprite,
+    // size, maxHealth, colliderRadius, playerDetectionRadius, moveSpeed, damage,
+    // attackFrequency, particleColors. RangeEnemy and Zoomby add bullet {sprite, moveSpeed,
+    // angularSpeed, radius}; Zoomby adds maxIdleDuration, attackShots, attackShotInterval.
+    static std::optional<EnemyData> Parse(JsonFields& fields);
+};

@@ -1,0 +1,8 @@
+#include "game/content/PaletteParser.h"
+
+std::optional<PaletteSO> PaletteParser::Parse(JsonFields& fields) {
+    auto fills = fields.ColorList("LevelColors");
+    auto outlines = fields.ColorList("LevelOutlineColors");
+    if (!fills || !outlines) return std::nullopt;
+    return PaletteSO(std::move(*fills), std::move(*outlines));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Reads the level colour palette (content/Data/Palette.json).
+#include <optional>
+
+#include "game/content/JsonFields.h"
+#include "game/data/PaletteSO.h"
+
+class PaletteParser {
+public:
+    PaletteParser() = delete;
+
+    // Fields LevelColors and LevelOutlineColors: non-empty lists of "#RRGGBB[AA]" colours.
+    static std::optional<PaletteSO> Parse(JsonFields& fields);
+};

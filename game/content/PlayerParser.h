@@ -1,0 +1,14 @@
+#pragma once
+// Reads the player's authored values (content/Data/Player.json).
+#include <optional>
+
+#include "game/content/JsonFields.h"
+#include "game/data/PlayerData.h"
+
+class PlayerParser {
+public:
+    PlayerParser() = delete;
+
+    // Fields: baseMaxHealth (>= 1), baseMoveSpeed (> 0), colliderRadius (> 0).
+    static std::optional<PlayerData> Parse(JsonFields& fields);
+};

@@ -1,0 +1,40 @@
+#pragma once
+// The process-wide store of the authored data assets. Each list is loaded from its folder on
+// first use and kept for the life of the process (scene reloads do not reload it). Content
+// is checked at start-up (ContentValidator); a file that still fails to load here is logged
+// and left out.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/CharacterDataSO.h"
+#include "game/data/ObjectDataSO.h"
+#include "game/data/Stat.h"
+#include "game/data/StatIcon.h"
+#include "game/data/WeaponDataSO.h"
+
+class ResourcesManager {
+public:
+    ResourcesManager() = delete;
+
+    static constexpr std::string_view statIconsDataPath = "Data/Stat Icons";
+    static constexpr std::string_view objectDatasPath = "Data/Objects/";
+    static constexpr std::string_view weaponDatasPath = "Data/Weapons/";
+    static constexpr std::string_view characterDatasPath = "Data/Characters/";
+
+    // The icon sprite name of stat; "" (and an error log) when the table has none.
+    static std::string GetStatIcon(Stat stat);
+
+    // Every asset of the kind, in the folder's file-name order. The same list on every call.
+    static const std::vector<const ObjectDataSO*>& Objects();
+    static const std::vector<const WeaponDataSO*>& Weapons();
+    static const std::vector<const CharacterDataSO*>& Characters();
+
+    // One asset drawn uniformly (rarity and price play no part); nullptr when there is none.
+    static const ObjectDataSO* GetRandomObject();
+    static const WeaponDataSO* GetRandomWeapon();
+
+    // Forgets every cached list so the next read loads again. Only for tests that switch the
+    // content root: pointers handed out before become invalid.
+    static void UnloadForTests();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Reads the stat icon table (content/Data/Stat Icons.json).
+#include <optional>
+
+#include "game/content/JsonFields.h"
+#include "game/data/StatIconDataSO.h"
+
+class StatIconParser {
+public:
+    StatIconParser() = delete;
+
+    // Field StatIcons: a list of {stat, icon} holding every one of the twelve stats once.
+    static std::optional<StatIconDataSO> Parse(JsonFields& fields);
+};

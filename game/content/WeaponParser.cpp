@@ -1,0 +1,76 @@
+#include "game/content/WeaponParser.h"
+
+#include "game/content/ContentRules.h"
+
+namespace {
+
+using Bounds = JsonFields::Bounds;
+
+WeaponTemplate::HitBox ParseHitBox(JsonFields& fields) {
+    WeaponTemplate::HitBox hitBox;
+    std::optional<JsonFields> box = fields.Object("hitBox");
+    if (!box) return hitBox;
+    hitBox.width = box->Number("width", Bounds::Above(0)).value_or(0.f);
+    hitBox.height = box->Number("height", Bounds::Above(0)).value_or(0.f);
+    hitBox.offset = box->Number("offset").value_or(0.f);
+    box->RejectUnknown();
+    return hitBox;
+}
+
+WeaponTemplate::Bullet ParseBullet(JsonFields& fields) {
+    WeaponTemplate::Bullet bullet;
+    std::optional<JsonFields> part = fields.Object("bullet");
+    if (!part) return bullet;
+    bullet.sprite = part->Sprite("sprite").value_or("");
+    bullet.moveSpeed = part->Number("moveSpeed", Bounds::Above(0)).value_or(0.f);
+    bullet.radius = part->Number("radius", Bounds::Above(0)).value_or(0.f);
+    part->RejectUnknown();
+    return bullet;
+}
+
+// The template name, its kind and the part of the file that belongs to that kind.
+void ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
+    prefab.aimLerp = fields.Number("aimLerp", Bounds::Above(0)).value_or(0.f);
+    prefab.size = fields.Number("size", Bounds::Above(0)).value_or(0.f);
+    const std::optional<std::string> name = fields.String("Prefab");
+    const std::optional<WeaponKind> kind = name ? WeaponTemplate::KindOf(*name) : std::nullopt;
+    if (!kind) {
+        if (name) fields.Problem("Prefab", ContentRules::UnknownTemplate(*name, WeaponTemplate::KnownNames()));
+        // Without a known kind the template's part cannot be judged; do not report it twice.
+        fields.Ignore("hitBox");
+        fields.Ignore("bullet");
+        return;
+    }
+    prefab.name = *name;
+    prefab.kind = *kind;
+    if (*kind == WeaponKind::Melee) {
+        prefab.hitBox = ParseHitBox(fields);
+        fields.RejectIfPresent("bullet", "only a RangeWeapon has a bullet");
+    } else {
+        prefab.bullet = ParseBullet(fields);
+        fields.RejectIfPresent("hitBox", "only a MeleeWeapon has a hit box");
+    }
+}
+
+}  // namespace
+
+std::optional<WeaponDataSO::Authored> WeaponParser::Parse(JsonFields& fields) {
+    WeaponDataSO::Authored authored;
+    authored.Name = fields.String("Name").value_or("");
+    authored.Sprite = fields.Sprite("Sprite").value_or("");
+    const std::optional<int32_t> price = fields.Integer("PurchasePrice", Bounds::AtLeast(0));
+    const std::optional<int32_t> recycle = fields.Integer("RecyclePrice", Bounds::AtLeast(0));
+    if (price && recycle) ContentRules::CheckRecyclePrice(fields, *recycle, *price);
+    authored.PurchasePrice = price.value_or(0);
+    authored.RecyclePrice = recycle.value_or(0);
+    authored.AttackSound = fields.String("AttackSound").value_or("");
+    authored.AnimatorOverride = fields.OptionalString("AnimatorOverride", "");
+    ParseTemplate(fields, authored.Prefab);
+    authored.attack = fields.Number("attack", Bounds::AtLeast(0)).value_or(0.f);
+    // The weapon waits 1 / attackSpeed seconds between attacks.
+    authored.attackSpeed = fields.Number("attackSpeed", Bounds::Above(0)).value_or(0.f);
+    authored.criticalChance = fields.Number("criticalChance", Bounds::Between(0, 100)).value_or(0.f);
+    authored.criticalPercent = fields.Number("criticalPercent", Bounds::AtLeast(1)).value_or(0.f);
+    authored.range = fields.Number("range", Bounds::Above(0)).value_or(0.f);
+    return authored;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Reads a weapon file (content/Data/Weapons/*.json).
+#include <optional>
+
+#include "game/content/JsonFields.h"
+#include "game/data/WeaponDataSO.h"
+
+class WeaponParser {
+public:
+    WeaponParser() = delete;
+
+    // Fields: Name, Sprite, PurchasePrice, RecyclePrice (0 <= recycle <= purchase),
+    // AttackSound, AnimatorOverride (optional), Prefab ("MeleeWeapon" or "RangeWeapon"),
+    // aimLerp, size, attack, attackSpeed, criticalChance, criticalPercent, range, and the
+    // template's own part: hitBox {width, height, offset} for MeleeWeapon, bullet {sprite,
+    // moveSpeed, radius} for RangeWeapon.
+    static std::optional<WeaponDataSO::Authored> Parse(JsonFields& fields);
+};

@@ -1,0 +1,12 @@
+#include "game/data/WeaponTemplate.h"
+
+std::optional<WeaponKind> WeaponTemplate::KindOf(std::string_view templateName) {
+    if (templateName == "MeleeWeapon") return WeaponKind::Melee;
+    if (templateName == "RangeWeapon") return WeaponKind::Range;
+    return std::nullopt;
+}
+
+const std::vector<std::string>& WeaponTemplate::KnownNames() {
+    static const std::vector<std::string> names{"MeleeWeapon", "RangeWeapon"};
+    return names;
+}

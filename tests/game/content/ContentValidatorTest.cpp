@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/content/ContentValidator.h"
+#include "tests/game/content/ContentTree.h"
+
+namespace {
+
+using nlohmann::json;
+using Lines = std::vector<std::string>;
+
+TEST(ContentValidator, TheTestTreeIsValid) {
+    ContentTree tree;
+    const ContentReport report = ContentValidator::Validate();
+    EXPECT_EQ(report.problems, Lines{});
+    EXPECT_EQ(report.summary, "Content OK: 2 characters, 2 weapons, 1 objects, 12 stat icons, 2 enemies, 2 waves");
+}
+
+struct BrokenCase {
+    const char* what;
+    std::string file;
+    std::function<void(json&)> edit;
+    Lines expected;  // the whole report, in order
+};
+
+const std::string kMeleeOrRange = "(known: MeleeWeapon, RangeWeapon)";
+
+std::vector<BrokenCase> BrokenCases() {
+    const std::string stick = ContentTree::stick;
+    const std::string pea = ContentTree::peaShooter;
+    const std::string gem = ContentTree::gem;
+    const std::string hero = ContentTree::hero;
+    const std::string waves = ContentTree::waves;
+    return {
+        {"missing field", stick, [](json& j) { j.erase("attackSpeed"); },
+         {stick + ": attackSpeed: missing field"}},
+        {"wrong type: text for a number", hero, [](json& j) { j["moveSpeed"] = "fast"; },
+         {hero + ": moveSpeed: expected a number, got text"}},
+        {"wrong type: fraction for a whole number", gem, [](json& j) { j["Rarity"] = 1.5; },
+         {gem + ": Rarity: expected a whole number, got the number 1.5"}},
+        {"wrong type: number for text", pea, [](json& j) { j["Name"] = 3; },
+         {pea + ": Name: expected text, got the number 3"}},
+        {"wrong type: nested", pea, [](json& j) { j["bullet"]["radius"] = json::array(); },
+         {pea + ": bullet.radius: expected a number, got a list"}},
+        {"unknown template", stick, [](json& j) { j["Prefab"] = "Sword"; },
+         {stick + ": Prefab: unknown template \"Sword\" " + kMeleeOrRange}},
+        {"unknown enemy template", ContentTree::blob, [](json& j) { j["Prefab"] = "Ghost"; },
+         {ContentTree::blob + ": Prefab: unknown template \"Ghost\" (known: MeleeEnemy, RangeEnemy, Zoomby)"}},
+        {"unknown sprite", gem, [](json& j) { j["Icon"] = "Objects/Nope"; },
+         {gem + ": Icon: unknown sprite \"Objects/Nope\" (no file Sprites/Objects/Nope.svg)"}},
+        {"unknown nested sprite", pea, [](json& j) { j["bullet"]["sprite"] = "Bullets/Nope"; },
+         {pea + ": bullet.sprite: unknown sprite \"Bullets/Nope\" (no file Sprites/Bullets/Nope.svg)"}},
+        {"negative price", stick, [](json& j) { j["PurchasePrice"] = -5; },
+         {stick + ": PurchasePrice: must be at least 0, got -5"}},
+        {"recycling for profit", gem, [](json& j) { j["RecyclePrice"] = 13; },
+         {gem + ": RecyclePrice: must not exceed the purchase price 12, got 13"}},
+        {"zero attack speed", stick, [](json& j) { j["attackSpeed"] = 0; },
+         {stick + ": attackSpeed: must be greater than 0, got 0"}},
+        {"critical chance above 100", stick, [](json& j) { j["criticalChance"] = 120; },
+         {stick + ": criticalChance: must be between 0 and 100, got 120"}},
+        {"bullet skips through enemies", pea, [](json& j) { j["bullet"]["moveSpeed"] = 40; },
+         {pea + ": bullet.moveSpeed: moves 0.8 per physics step (0.02 s), which must stay below the "
+                "bullet radius + smallest enemy radius = 0.6, or bullets skip through it"}},
+        {"enemy bullet skips through the player", ContentTree::boss,
+         [](json& j) { j["bullet"]["moveSpeed"] = 40; },
+         {ContentTree::boss + ": bullet.moveSpeed: moves 0.8 per physics step (0.02 s), which must stay "
+                              "below the bullet radius + player radius = 0.7, or bullets skip through it"}},
+        {"misspelt field", stick,
+         [](json& j) {
+             j["atack"] = j["attack"];
+             j.erase("attack");
+         },
+         {stick + ": attack: missing field", stick + ": atack: unknown field"}},
+        {"part of the other template", stick, [](json& j) { j["bullet"] = json::object(); },
+         {stick + ": bullet: unknown field: only a RangeWeapon has a bullet"}},
+        {"boss-only field on an ordinary enemy", ContentTree::blob, [](json& j) { j["attackShots"] = 3; },
+         {ContentTree::blob + ": attackShots: unknown field: only Zoomby has it"}},
+        {"boss idles too briefly", ContentTree::boss, [](json& j) { j["maxIdleDuration"] = 0.5; },
+         {ContentTree::boss + ": maxIdleDuration: must be at least 1, got 0.5"}},
+        {"bad colour", ContentTree::blob, [](json& j) { j["particleColors"][1] = "pink"; },
+         {ContentTree::blob + ": particleColors[1]: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"pink\""}},
+        {"stat listed twice", gem, [](json& j) { j["statDatas"][1]["stat"] = "Armor"; },
+         {gem + ": statDatas[1].stat: Armor is listed twice (first at statDatas[0].stat)"}},
+        {"unknown stat", gem, [](json& j) { j["statDatas"][0]["stat"] = "Strength"; },
+         {gem + ": statDatas[0].stat: unknown stat \"Strength\" (known: Attack, AttackSpeed, CriticalChance, "
+                "CriticalPercent, MoveSpeed, MaxHealth, Range, HealthRecoverySpeed, Armor, Luck, Dodge, LifeSteal)"}},
+        {"rarity without a colour", gem, [](json& j) { j["Rarity"] = 4; },
+         {gem + ": Rarity: the palette colours rarities 0 to 3, got 4"}},
+        {"first character not free", hero, [](json& j) { j["PurchasePrice"] = 5; },
+         {hero + ": PurchasePrice: the first character (in file-name order) is unlocked from the start, so its "
+                 "price must be 0, got 5"}},
+        {"duplicate weapon name", pea, [](json& j) { j["Name"] = "Stick"; },  // the later file is told
+         {stick + ": Name: \"Stick\" is already the name of " + pea}},
+        {"enemy named unlike its file", ContentTree::blob, [](json& j) { j["Name"] = "Slime"; },
+         {ContentTree::blob + ": Name: must equal the file name \"Blob\" (waves name enemies by file), got \"Slime\""}},
+        {"missing stat icon", ContentTree::statIcons, [](json& j) { j["StatIcons"].erase(9); },
+         {ContentTree::statIcons + ": StatIcons: no icon for stat Luck"}},
+        {"wave names an unknown enemy", waves, [](json& j) { j["waves"][1]["segments"][0]["prefab"] = "Gremlin"; },
+         {waves + ": waves[1].segments[0].prefab: unknown enemy \"Gremlin\" (known: Blob, Zoomby)"}},
+        {"window out of order", waves, [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = {60, 40}; },
+         {waves + ": waves[0].segments[0].tStartEnd: expected 0 <= start <= end <= 100 (percent of the wave), got [60, 40]"}},
+        {"window of one number", waves, [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = {60}; },
+         {waves + ": waves[0].segments[0].tStartEnd: expected a list of 2 numbers, got [60]"}},
+        {"no waves", waves, [](json& j) { j["waves"] = json::array(); },
+         {waves + ": waves: must hold at least one wave"}},
+        {"segment not an object", waves, [](json& j) { j["waves"][0]["segments"][0] = "Blob"; },
+         {waves + ": waves[0].segments[0]: expected an object, got text"}},
+        {"empty palette", ContentTree::palette, [](json& j) { j["LevelOutlineColors"] = json::array(); },
+         {ContentTree::palette + ": LevelOutlineColors: must hold at least one colour"}},
+        {"top level not an object", ContentTree::player, [](json& j) { j = json::array(); },
+         {ContentTree::player + ": (file): expected an object at the top, got a list"}},
+    };
+}
+
+TEST(ContentValidator, EachBrokenFileGetsPreciseProblemLines) {
+    for (const BrokenCase& c : BrokenCases()) {
+        ContentTree tree;
+        json value = tree.Read(c.file);
+        c.edit(value);
+        tree.Write(c.file, value);
+        const ContentReport report = ContentValidator::Validate();
+        EXPECT_EQ(report.problems, c.expected) << c.what;
+        EXPECT_FALSE(report.ok()) << c.what;
+    }
+}
+
+TEST(ContentValidator, ReportsEveryProblemOfEveryFileNotJustTheFirst) {
+    ContentTree tree;
+    json stick = tree.Read(ContentTree::stick);
+    stick.erase("Name");
+    stick["range"] = -1;
+    tree.Write(ContentTree::stick, stick);
+    json gem = tree.Read(ContentTree::gem);
+    gem["Price"] = "cheap";
+    tree.Write(ContentTree::gem, gem);
+
+    const ContentReport report = ContentValidator::Validate();
+    EXPECT_EQ(report.problems, (Lines{ContentTree::stick + ": Name: missing field",
+                                      ContentTree::stick + ": range: must be greater than 0, got -1",
+                                      ContentTree::gem + ": Price: expected a whole number, got text"}));
+    EXPECT_EQ(report.summary.rfind("Content has 3 problems (in ", 0), 0u) << report.summary;
+}
+
+TEST(ContentValidator, UnreadableFilesAndEmptyFoldersAreProblemsNotCrashes) {
+    ContentTree tree;
+    tree.WriteText(ContentTree::gem, "{ \"Name\": \"Gem\", ");
+    tree.WriteText(ContentTree::player, "");
+    tree.Remove(ContentTree::palette);
+    tree.Remove(ContentTree::rogue);
+    tree.Remove(ContentTree::hero);
+
+    const ContentReport report = ContentValidator::Validate();
+    const std::string starts[] = {
+        ContentTree::gem + ": (file): not valid JSON: parse error at line 1, column 18",
+        ContentTree::palette + ": (file): file not found",
+        ContentTree::player + ": (file): not valid JSON: parse error at line 1, column 1",
+        "Data/Characters/: (folder): holds no .json file; the game needs at least one character",
+    };
+    ASSERT_EQ(report.problems.size(), std::size(starts)) << report.summary;
+    for (size_t i = 0; i < std::size(starts); ++i) {
+        EXPECT_EQ(report.problems[i].rfind(starts[i], 0), 0u) << report.problems[i];
+    }
+}
+
+}  // namespace
