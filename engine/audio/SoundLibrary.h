@@ -1,0 +1,45 @@
+#pragma once
+// SoundLibrary: sounds by name from the content store. A sound effect is a SoundDefinition
+// in <content>/Sounds/<name>.json ("Weapons/Stick Swing" is Sounds/Weapons/Stick Swing.json),
+// a tune is a MusicDefinition in <content>/Music/<name>.json. Each is synthesised once, on
+// first use, and kept for the rest of the run.
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AudioClip;
+
+class SoundLibrary {
+public:
+    // The sound's clip, or nullptr when the file is missing or broken (logged once per name;
+    // a source without a clip stays silent). An empty name is no sound, without a log.
+    static std::shared_ptr<AudioClip> Clip(const std::string& name);
+    // The tune's looping clip, or nullptr (logged once) as for Clip.
+    static std::shared_ptr<AudioClip> Music(const std::string& name);
+
+    // Reads and checks a sound or tune without keeping it. False with
+    // "Sounds/<name>.json: field: problem" (content validation).
+    static bool CheckClip(const std::string& name, std::string& error);
+    static bool CheckMusic(const std::string& name, std::string& error);
+
+    static std::string ClipPath(const std::string& name) { return "Sounds/" + name + ".json"; }
+    static std::string MusicPath(const std::string& name) { return "Music/" + name + ".json"; }
+
+    // Forgets every clip (content reloaded, or another content root).
+    static void Clear();
+
+private:
+    enum class Kind { Effect, Tune };
+    static std::shared_ptr<AudioClip> Make(Kind kind, const std::string& name, std::string& error);
+    static std::shared_ptr<AudioClip> Cached(Kind kind, const std::string& name);
+
+    struct Entry {
+        std::shared_ptr<AudioClip> clip;  // nullptr: failed, already logged
+    };
+    static inline std::map<std::string, Entry> effects_;
+    static inline std::map<std::string, Entry> tunes_;
+};
+
+}  // namespace engine
