@@ -22,6 +22,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "game/content/ContentValidator.h"
 
 using engine::Log;
 
@@ -66,12 +67,17 @@ int App::Prepare() {
     return -1;
 }
 
-int App::ValidateContent() const {
-    // The content checker belongs to the game's content loader, which this build does not
-    // link yet.
-    std::cerr << "candy-horde: content validation is not available in this build yet (the game's content "
-                 "loader is not linked in)\n";
-    return 2;
+bool App::ContentIsValid(bool printSummary) const {
+    const ContentReport report = ContentValidator::Validate();
+    for (const std::string& problem : report.problems) std::cerr << problem << "\n";
+    if (!report.ok()) {
+        std::cerr << report.summary << "\n";
+    } else if (printSummary) {
+        std::cout << report.summary << "\n";
+    } else {
+        Log::Info(report.summary);
+    }
+    return report.ok();
 }
 
 App::Output App::ChooseOutput() const {
@@ -145,7 +151,9 @@ void App::BuildScenes() {
 
 int App::Run() {
     if (const int code = Prepare(); code >= 0) return code;
-    if (options_.validateContent) return ValidateContent();
+    if (options_.validateContent) return ContentIsValid(true) ? 0 : 1;
+    // A broken content tree stops the game before anything opens, with every problem listed.
+    if (!ContentIsValid(false)) return 1;
     if (!LoadScript()) return 2;
     if (!StartOutput()) return 1;
     Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +

@@ -28,7 +28,8 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // The exit code: 0 done, 1 cannot run here (no display, no output), 2 bad input.
+    // The exit code: 0 done, 1 cannot run here (no display, broken content, no output),
+    // 2 bad input (command line, script).
     int Run();
 
     std::optional<engine::Vector2> ButtonCentre(const std::string& name) override;
@@ -40,7 +41,9 @@ private:
     enum class Output { None, Offscreen, Window };
 
     int Prepare();
-    int ValidateContent() const;
+    // Checks every content file and prints the problems (stderr); the summary is printed when
+    // asked, else logged. True when there is none.
+    bool ContentIsValid(bool printSummary) const;
     Output ChooseOutput() const;
     bool StartOutput();
     bool LoadScript();
