@@ -1,6 +1,9 @@
 #include "game/content/ContentFile.h"
 
+#include <functional>
+
 #include "engine/platform/Resources.h"
+#include "game/content/DuplicateKeyFinder.h"
 #include "game/content/JsonFields.h"
 
 namespace {
@@ -30,8 +33,9 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
         return std::nullopt;
     }
     nlohmann::json parsed;
+    DuplicateKeyFinder finder;
     try {
-        parsed = nlohmann::json::parse(text);
+        parsed = nlohmann::json::parse(text, std::ref(finder));
     } catch (const nlohmann::json::exception& e) {
         // The parser reports by exception; it never leaves this function.
         problems.Add(relativePath, kWholeFile, "not valid JSON: " + ParserMessage(e.what()));
@@ -40,6 +44,12 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
     if (!parsed.is_object()) {
         problems.Add(relativePath, kWholeFile,
                      "expected an object at the top, got " + JsonFields::DescribeType(parsed));
+        return std::nullopt;
+    }
+    if (!finder.duplicates().empty()) {
+        for (const std::string& path : finder.duplicates()) {
+            problems.Add(relativePath, path, "written twice in the same object (only the last would count)");
+        }
         return std::nullopt;
     }
     return parsed;

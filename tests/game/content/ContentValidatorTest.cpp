@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,6 +143,48 @@ TEST(ContentValidator, ReportsEveryProblemOfEveryFileNotJustTheFirst) {
                                       ContentTree::stick + ": range: must be greater than 0, got -1",
                                       ContentTree::gem + ": Price: expected a whole number, got text"}));
     EXPECT_EQ(report.summary.rfind("Content has 3 problems (in ", 0), 0u) << report.summary;
+}
+
+// Any value of the wrong kind in any field of any file is reported at that field, and never
+// crashes the loader.
+TEST(ContentValidator, EveryFieldRejectsValuesOfEveryOtherKind) {
+    const std::string files[] = {ContentTree::hero, ContentTree::stick, ContentTree::peaShooter,
+                                 ContentTree::gem, ContentTree::blob, ContentTree::boss,
+                                 ContentTree::statIcons, ContentTree::palette, ContentTree::waves,
+                                 ContentTree::player};
+    const json replacements[] = {nullptr, true, "text", -1, 2.5, json::array(), json::object(), {1, "a"}};
+    const auto kind = [](const json& v) { return v.is_number() ? json::value_t::number_float : v.type(); };
+    ContentTree tree;
+    for (const std::string& file : files) {
+        const json sample = tree.Read(file);
+        for (const auto& [key, original] : sample.items()) {
+            for (const json& replacement : replacements) {
+                if (kind(replacement) == kind(original)) continue;
+                json edited = sample;
+                edited[key] = replacement;
+                tree.Write(file, edited);
+                const ContentReport report = ContentValidator::Validate();
+                const std::string prefix = file + ": " + key + ": ";
+                const bool reported = std::any_of(report.problems.begin(), report.problems.end(),
+                                                  [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+                EXPECT_TRUE(reported) << file << " " << key << " = " << replacement.dump();
+            }
+        }
+        tree.Write(file, sample);
+    }
+}
+
+TEST(ContentValidator, AKeyWrittenTwiceIsReportedWhereverItIs) {
+    ContentTree tree;
+    tree.WriteText(ContentTree::gem,
+                   R"({"Name": "Gem", "Icon": "Objects/Gem", "Price": 12, "RecyclePrice": 5, "Rarity": 3,
+                       "Rarity": 2, "statDatas": [{"stat": "Armor", "value": 5},
+                       {"stat": "Luck", "value": -2, "value": 3}], "extra": [[1, {"a": 1, "a": 2}]]})");
+    const ContentReport report = ContentValidator::Validate();
+    const std::string twice = ": written twice in the same object (only the last would count)";
+    EXPECT_EQ(report.problems, (Lines{ContentTree::gem + ": Rarity" + twice,
+                                      ContentTree::gem + ": statDatas[1].value" + twice,
+                                      ContentTree::gem + ": extra[0][1].a" + twice}));
 }
 
 TEST(ContentValidator, UnreadableFilesAndEmptyFoldersAreProblemsNotCrashes) {

@@ -1,0 +1,31 @@
+#pragma once
+// Finds keys written twice in one JSON object while the text is parsed. The JSON reader
+// would silently keep the last one, which hides copy-and-paste mistakes in content files.
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class DuplicateKeyFinder {
+public:
+    // The parser callback: records the event, keeps every value.
+    bool operator()(int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed);
+
+    // Field paths of the repeated keys ("bullet.radius", "waves[2].name"), in text order.
+    const std::vector<std::string>& duplicates() const { return duplicates_; }
+
+private:
+    struct Frame {
+        bool isArray = false;
+        int index = -1;  // arrays: index of the current element
+        std::string key;  // objects: the current key
+        std::set<std::string> keys;
+    };
+
+    void BeginElement();
+    std::string PathOf(const std::string& key) const;
+
+    std::vector<Frame> frames_;
+    std::vector<std::string> duplicates_;
+};
