@@ -1,0 +1,5 @@
+#include "game/enemy/Enemy.h"
+
+#include "engine/core/Scene.h"
+
+void Enemy::PassAwayAfterWave() { scene().Destroy(gameObject()); }
