@@ -33,16 +33,19 @@ void Engine::RunFrame(float realDt) {
         ++steps;
         Time::SetInFixedStep(true);
         scene.FixedUpdateAll();
-        for (auto& entry : systems_) entry.system->FixedStep(static_cast<float>(step));
+        // By index: a system may be made on first use inside another's callback.
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(static_cast<float>(step));
         Time::SetInFixedStep(false);
     }
     if (steps == maxFixedStepsPerFrame && fixedAccumulator_ > step) fixedAccumulator_ = 0.0;
 
     scene.UpdateAll();
     scene.RunTimers();
-    for (auto& entry : systems_) entry.system->AfterUpdate(Time::deltaTime(), Time::unscaledDeltaTime());
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        systems_[i].system->AfterUpdate(Time::deltaTime(), Time::unscaledDeltaTime());
+    }
     scene.LateUpdateAll();
-    for (auto& entry : systems_) entry.system->Render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Render();
     scene.EndOfFrame();
     sceneManager_.ProcessPendingLoad();
 }

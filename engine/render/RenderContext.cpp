@@ -1,0 +1,153 @@
+#include "engine/render/RenderContext.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteTextureCache.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kDefaultOrthographicSize = 5.f;
+
+SDL_Color ToSdl(Color c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+
+// Texture coordinates of a quad's corners: uv is in picture space (origin bottom-left),
+// SDL's texture space has its origin at the top-left.
+std::array<SDL_FPoint, 4> CornerUvs(const Rect& uv, bool flipX, bool flipY) {
+    float u0 = uv.x, u1 = uv.xMax();
+    float v0 = 1.f - uv.y, v1 = 1.f - uv.yMax();  // bottom and top rows
+    if (flipX) {
+        u0 = 1.f - u0;
+        u1 = 1.f - u1;
+    }
+    if (flipY) {
+        v0 = 1.f - v0;
+        v1 = 1.f - v1;
+    }
+    return {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+}
+
+void AppendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const Quad& quad, SDL_Color color,
+                const std::array<SDL_FPoint, 4>& uvs) {
+    const int base = static_cast<int>(vertices.size());
+    for (size_t i = 0; i < 4; ++i) vertices.push_back({{quad[i].x, quad[i].y}, color, uvs[i]});
+    for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(base + index);
+}
+
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer& renderer, RenderResources resources, int width, int height)
+    : renderer_(renderer), resources_(resources), width_(width), height_(height) {
+    UseCamera(nullptr);
+}
+
+void RenderContext::UseCamera(const Camera* camera) {
+    const float size = camera && camera->orthographicSize > 0.f ? camera->orthographicSize : kDefaultOrthographicSize;
+    pixelsPerUnit_ = static_cast<float>(height_) / (2.f * size);
+    const Matrix4 view = camera ? camera->worldToCameraMatrix() : Matrix4(1.f);
+    // View units to SDL pixels: scale, flip y, move the origin to the screen centre.
+    Matrix4 toPixels(1.f);
+    toPixels[0][0] = pixelsPerUnit_;
+    toPixels[1][1] = -pixelsPerUnit_;
+    toPixels[3][0] = static_cast<float>(width_) * 0.5f;
+    toPixels[3][1] = static_cast<float>(height_) * 0.5f;
+    worldToPixel_ = toPixels * view;
+}
+
+Vector2 RenderContext::WorldToPixel(Vector3 world) const {
+    const glm::vec4 p = worldToPixel_ * glm::vec4(world, 1.f);
+    return {p.x, p.y};
+}
+
+Quad RenderContext::WorldQuad(const Matrix4& localToWorld, const Rect& local) const {
+    const Matrix4 m = worldToPixel_ * localToWorld;
+    const auto at = [&](float x, float y) {
+        const glm::vec4 p = m * glm::vec4(x, y, 0.f, 1.f);
+        return Vector2(p.x, p.y);
+    };
+    return {at(local.x, local.y), at(local.xMax(), local.y), at(local.xMax(), local.yMax()), at(local.x, local.yMax())};
+}
+
+Quad RenderContext::ScreenQuad(const Matrix4& localToScreen, const Rect& local) const {
+    const auto at = [&](float x, float y) {
+        const glm::vec4 p = localToScreen * glm::vec4(x, y, 0.f, 1.f);
+        return ScreenToPixel({p.x, p.y});
+    };
+    return {at(local.x, local.y), at(local.xMax(), local.y), at(local.xMax(), local.yMax()), at(local.x, local.yMax())};
+}
+
+void RenderContext::DrawTexture(SDL_Texture* texture, const Quad& quad, Color color, const Rect& uv, bool flipX,
+                                bool flipY) {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    AppendQuad(vertices, indices, quad, ToSdl(color), CornerUvs(uv, flipX, flipY));
+    SDL_RenderGeometry(&renderer_, texture, vertices.data(), 4, indices.data(), 6);
+}
+
+SDL_Texture* RenderContext::SpriteTexture(const std::string& sprite, Vector2 wantedPixels) {
+    return resources_.sprites.Get(sprite, wantedPixels);
+}
+
+void RenderContext::DrawSprite(const std::string& sprite, const Quad& quad, Color color, const Rect& uv, bool flipX,
+                               bool flipY) {
+    // The whole picture's size on screen, though only the uv part may be drawn.
+    const float width = glm::length(quad[1] - quad[0]) / std::max(uv.width, 1e-3f);
+    const float height = glm::length(quad[3] - quad[0]) / std::max(uv.height, 1e-3f);
+    if (SDL_Texture* texture = SpriteTexture(sprite, {width, height})) {
+        DrawTexture(texture, quad, color, uv, flipX, flipY);
+    } else {
+        FillQuad(quad, kMissingColor.WithAlpha(color.a));
+    }
+}
+
+void RenderContext::FillQuad(const Quad& quad, Color color) { DrawTexture(nullptr, quad, color); }
+
+void RenderContext::FillConvex(const std::vector<Vector2>& outline, Color color) {
+    if (outline.size() < 3) return;
+    const SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(outline.size());
+    for (const Vector2& p : outline) vertices.push_back({{p.x, p.y}, c, {0.f, 0.f}});
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void RenderContext::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, std::span<const Color> colors) {
+    if (quads.empty()) return;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(quads.size() * 4);
+    indices.reserve(quads.size() * 6);
+    const auto uvs = CornerUvs({0, 0, 1, 1}, false, false);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        AppendQuad(vertices, indices, quads[i], ToSdl(i < colors.size() ? colors[i] : Color::white()), uvs);
+    }
+    SDL_RenderGeometry(&renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+TextImage RenderContext::Text(const std::string& text, int pixelSize, bool bold) {
+    return resources_.texts.Get(text, pixelSize, bold);
+}
+
+void RenderContext::SetClip(const Rect* screenRect) {
+    if (!screenRect) {
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+        return;
+    }
+    const Vector2 topLeft = ScreenToPixel({screenRect->x, screenRect->yMax()});
+    const SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
+                        static_cast<int>(std::ceil(screenRect->width)), static_cast<int>(std::ceil(screenRect->height))};
+    SDL_RenderSetClipRect(&renderer_, &clip);
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// RenderDevice: the SDL side of an open Renderer: the window, the SDL renderer and the
+// pictures made for it (sprites, text lines, the particle dot), created and torn down together.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+class FontCache;
+class SpriteTextureCache;
+class TextTextureCache;
+
+class RenderDevice {
+public:
+    // Starts SDL video for the backend (Window or Offscreen) and opens the window and its
+    // renderer. nullptr with error set when that fails.
+    static std::unique_ptr<RenderDevice> Create(const RenderSettings& settings, std::string& error);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    RenderBackend backend() const { return backend_; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer& renderer() const { return *renderer_; }
+    RenderResources resources() const;
+    void OutputSize(int& width, int& height) const;
+
+    void Clear(Color color);
+    void EndFrame();
+    void Present();
+    // The picture drawn so far, 0xAARRGGBB from the top-left row by row.
+    bool ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height, std::string& error) const;
+
+private:
+    RenderDevice() = default;
+    bool Start(const RenderSettings& settings, std::string& error);
+    SDL_Texture* MakeDot() const;
+
+    RenderBackend backend_ = RenderBackend::None;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<SpriteTextureCache> sprites_;
+    std::unique_ptr<TextTextureCache> texts_;
+    SDL_Texture* dot_ = nullptr;
+};
+
+}  // namespace engine

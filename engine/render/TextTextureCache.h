@@ -1,0 +1,51 @@
+#pragma once
+// TextTextureCache: pictures of text lines for one SDL renderer, drawn white once per
+// string, size and weight and coloured when drawn, so fading or recolouring text costs
+// nothing. Lines unused for a while are dropped.
+#include <map>
+#include <string>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class FontCache;
+
+struct TextImage {
+    SDL_Texture* texture = nullptr;  // nullptr for empty text or without a font
+    int width = 0;                   // pixels
+    int height = 0;
+};
+
+class TextTextureCache {
+public:
+    TextTextureCache(SDL_Renderer& renderer, FontCache& fonts);
+    ~TextTextureCache();
+    TextTextureCache(const TextTextureCache&) = delete;
+    TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+    // The em size to draw text at when it covers pixels on screen: whole pixels when small,
+    // eighth-octave steps when large, so growing text reuses a few pictures.
+    static int RasterSize(float pixels);
+
+    // One line of text at pixelSize pixels per em.
+    TextImage Get(const std::string& text, int pixelSize, bool bold);
+    void EndFrame();
+    size_t size() const { return lines_.size(); }
+
+private:
+    struct Entry {
+        TextImage image;
+        long long lastUsed = 0;
+    };
+    TextImage Make(const std::string& text, int pixelSize, bool bold);
+
+    SDL_Renderer& renderer_;
+    FontCache& fonts_;
+    std::map<std::tuple<std::string, int, bool>, Entry> lines_;
+    long long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+// Frames drawn offscreen and read back: sprites, mirroring, placeholders, world text, the UI
+// over the world, and the PNG written for a screenshot.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "OffscreenFixture.h"
+#include "engine/core/Color.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+using rendertest::Rgb;
+
+const Rgb kRed{255, 0, 0};
+const Rgb kBlue{0, 0, 255};
+const Rgb kGreen{0, 128, 0};
+const Rgb kBlack{0, 0, 0};
+const Color kGreenBackground = Color::FromBytes(0, 128, 0);
+
+// A 200 x 100 frame seeing 10 units of height: 10 pixels per world unit, the origin at (100, 50).
+class RenderFrame : public rendertest::OffscreenFixture {
+protected:
+    void SetUp() override {
+        WriteSprite("Halves", rendertest::HalvesSvg(100, "#ff0000", "#0000ff"));
+        OpenOffscreen(200, 100);
+        AddCamera(5.f, kGreenBackground);
+    }
+
+    engine::SpriteRenderer& AddSprite(const std::string& sprite, Vector3 position, Vector2 size = {4.f, 4.f}) {
+        auto& object = scene().CreateGameObject(sprite);
+        object.transform().SetPosition(position);
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = sprite;
+        renderer.size = size;
+        return renderer;
+    }
+};
+
+TEST_F(RenderFrame, SpriteCoversItsWorldRectangleAndFacesByTheYRotation) {
+    struct Case {
+        const char* name;
+        float yRotation;
+        bool flipX;
+        Rgb left, right;
+    };
+    const Case cases[] = {
+        {"as authored", 0.f, false, kRed, kBlue},
+        {"turned 180 about y", 180.f, false, kBlue, kRed},
+        {"flipX", 0.f, true, kBlue, kRed},
+        {"turned and flipped", 180.f, true, kRed, kBlue},
+    };
+    auto& sprite = AddSprite("Halves", {0.f, 0.f, 0.f});  // pixels 80..120 x 30..70
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprite.transform().SetLocalEulerAngles({0.f, c.yRotation, 0.f});
+        sprite.flipX = c.flipX;
+        Capture();
+        EXPECT_TRUE(At(85, 50).Near(c.left)) << At(85, 50);
+        EXPECT_TRUE(At(115, 50).Near(c.right)) << At(115, 50);
+        for (auto [x, y] : {std::pair{77, 50}, {123, 50}, {100, 27}, {100, 73}, {5, 5}}) {
+            EXPECT_TRUE(At(x, y).Near(kGreen)) << "(" << x << ", " << y << ") " << At(x, y);
+        }
+    }
+}
+
+TEST_F(RenderFrame, CameraPositionAndZoomMoveTheWorldOnScreen) {
+    AddSprite("Halves", {3.f, 1.f, 0.f}, {2.f, 2.f});
+    auto& camera = *engine::Camera::main();
+    camera.transform().SetPosition(Vector3(3.f, 1.f, -10.f));  // the sprite at the screen's centre
+    camera.orthographicSize = 2.5f;                             // 20 pixels per unit: 40 x 40 pixels
+    Capture();
+    EXPECT_TRUE(At(85, 50).Near(kRed)) << At(85, 50);
+    EXPECT_TRUE(At(115, 50).Near(kBlue)) << At(115, 50);
+    EXPECT_TRUE(At(75, 50).Near(kGreen)) << At(75, 50);
+    // The camera maps the same points the drawing does.
+    const Vector3 screen = camera.WorldToScreenPoint({4.f, 1.f, 0.f});
+    EXPECT_FLOAT_EQ(screen.x, 120.f);
+    EXPECT_FLOAT_EQ(screen.y, 50.f);
+    const Vector2 world = camera.ScreenToWorldPoint(Vector2(80.f, 70.f));
+    EXPECT_NEAR(world.x, 2.f, 1e-5f);
+    EXPECT_NEAR(world.y, 2.f, 1e-5f);
+}
+
+TEST_F(RenderFrame, SpritesAreRasterisedAgainWhenTheZoomGrows) {
+    // Seen at 2 px, the picture must not simply be stretched when the view zooms in 40 times:
+    // the edge between its halves stays sharp.
+    AddSprite("Halves", {0.f, 0.f, 0.f}, {0.2f, 0.2f});
+    Capture();
+    auto& camera = *engine::Camera::main();
+    camera.orthographicSize = 0.125f;  // 400 px per unit: the sprite covers 80 x 80 pixels
+    Capture();
+    const int blended = Count(60, 50, 140, 51, [](Rgb c) { return !c.Near(kRed, 30) && !c.Near(kBlue, 30); });
+    EXPECT_LE(blended, 4) << "the red/blue edge is blurred over " << blended << " pixels";
+    EXPECT_TRUE(At(70, 50).Near(kRed)) << At(70, 50);
+    EXPECT_TRUE(At(130, 50).Near(kBlue)) << At(130, 50);
+}
+
+TEST_F(RenderFrame, ColourTintsAndAlphaFadesTheSprite) {
+    auto& sprite = AddSprite("Halves", {0.f, 0.f, 0.f});
+    sprite.color = Color(1.f, 1.f, 1.f, 0.5f);
+    Capture();
+    EXPECT_TRUE(At(85, 50).Near({128, 64, 0}, 10)) << At(85, 50);  // half red over green
+    sprite.color = Color(0.5f, 1.f, 1.f, 1.f);
+    Capture();
+    EXPECT_TRUE(At(85, 50).Near({128, 0, 0}, 4)) << At(85, 50);
+}
+
+TEST_F(RenderFrame, MissingSpriteIsAMagentaPlaceholderLoggedOnce) {
+    AddSprite("Nowhere", {0.f, 0.f, 0.f});
+    Capture();
+    Capture();
+    EXPECT_TRUE(At(100, 50).Near({255, 0, 255})) << At(100, 50);
+    EXPECT_EQ(harness.logs().CountContaining("Sprite \"Nowhere\" not found"), 1);
+}
+
+TEST_F(RenderFrame, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
+    auto& a = AddSprite("Halves", {-5.f, 0.f, 0.f});
+    auto& b = AddSprite("Halves", {5.f, 0.f, 0.f});
+    a.gameObject().SetActive(false);
+    b.SetEnabled(false);
+    Capture();
+    EXPECT_TRUE(At(50, 50).Near(kGreen)) << At(50, 50);
+    EXPECT_TRUE(At(150, 50).Near(kGreen)) << At(150, 50);
+}
+
+TEST_F(RenderFrame, WorldTextIsDrawnInItsColourAroundItsObject) {
+    auto& camera = *engine::Camera::main();
+    camera.backgroundColor = Color::black();
+    auto& object = scene().CreateGameObject("Damage");
+    object.transform().SetPosition(Vector3(-5.f, 0.f, 0.f));  // centred on pixel (50, 50)
+    auto& text = object.AddComponent<engine::TextMesh>();
+    text.text = "88";
+    text.fontSize = 4.f;  // 40 px per em
+    text.color = Color::FromBytes(255, 235, 4);
+    Capture();
+    const auto yellow = [](Rgb c) { return c.r > 200 && c.g > 180 && c.b < 60; };
+    const auto lit = [](Rgb c) { return c.r + c.g + c.b > 60; };
+    EXPECT_GT(Count(30, 30, 70, 70, yellow), 100);
+    EXPECT_EQ(Count(0, 0, 200, 100, lit) - Count(20, 20, 80, 80, lit), 0) << "ink outside the text's box";
+    EXPECT_EQ(Count(0, 0, 200, 100, [&](Rgb c) { return lit(c) && !(c.r >= c.b && c.g >= c.b); }), 0)
+        << "text drawn in another colour";
+}
+
+TEST_F(RenderFrame, UiIsDrawnOverTheWorldWithFillAndRoundedCorners) {
+    AddSprite("Halves", {-5.f, 0.f, 0.f}, {10.f, 10.f});  // the whole left half of the screen
+    auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& panelObject =
+        scene().CreateGameObjectWith<engine::RectTransform>("Panel", &canvasObject.transform());
+    auto& panel = static_cast<engine::RectTransform&>(panelObject.transform());
+    panel.SetAnchors({0.f, 0.f}, {0.5f, 1.f});  // the left half of the screen
+    panel.SetSizeDelta({0.f, 0.f});
+    panel.SetAnchoredPosition({0.f, 0.f});
+    auto& image = panelObject.AddComponent<engine::Image>();
+    image.color = Color::FromBytes(255, 255, 0);
+    image.type = engine::Image::Type::Filled;
+    image.fillAmount = 0.5f;  // only x 0..50 is drawn
+    image.cornerRadius = 10.f / engine::Canvas::ScaleFor(200, 100, 0.5f);  // 10 screen pixels
+    harness.Step();
+    Capture();
+    EXPECT_TRUE(At(25, 50).Near({255, 255, 0})) << At(25, 50);
+    EXPECT_TRUE(At(75, 50).Near(kBlue)) << "the world shows where the fill ends: " << At(75, 50);
+    EXPECT_TRUE(At(1, 1).Near(kRed)) << "a rounded corner leaves the world visible: " << At(1, 1);
+    EXPECT_TRUE(At(49, 98).Near(kRed)) << At(49, 98);
+    EXPECT_TRUE(At(25, 1).Near({255, 255, 0})) << "the edge between the corners is straight: " << At(25, 1);
+}
+
+TEST_F(RenderFrame, UiTextIsDrawnInsideItsRectangle) {
+    engine::Camera::main()->backgroundColor = Color::black();
+    auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& labelObject = scene().CreateGameObjectWith<engine::RectTransform>("Label", &canvasObject.transform());
+    auto& label = static_cast<engine::RectTransform&>(labelObject.transform());
+    label.SetAnchors({0.5f, 0.f}, {1.f, 1.f});  // the right half
+    label.SetSizeDelta({0.f, 0.f});
+    label.SetAnchoredPosition({0.f, 0.f});
+    auto& text = labelObject.AddComponent<engine::Text>();
+    text.text = "WW";
+    text.fontSize = 400.f;  // about 39 screen pixels at this canvas scale
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.color = Color::white();
+    harness.Step();
+    Capture();
+    const auto lit = [](Rgb c) { return c.r > 128 && c.g > 128 && c.b > 128; };
+    EXPECT_GT(Count(100, 0, 200, 100, lit), 150);
+    EXPECT_EQ(Count(0, 0, 100, 100, lit), 0);
+}
+
+TEST_F(RenderFrame, ScreenshotIsAPngOfTheFrameSize) {
+    AddSprite("Halves", {0.f, 0.f, 0.f});
+    const auto file = root / "shot.png";
+    ASSERT_TRUE(engine::Renderer::Current()->SaveScreenshot(file.string()));
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    ASSERT_TRUE(in.good());
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    EXPECT_TRUE(std::equal(signature, signature + 8, header));
+    const auto bigEndian = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    EXPECT_EQ(bigEndian(16), 200);
+    EXPECT_EQ(bigEndian(20), 100);
+}
+
+TEST(RendererClosed, DrawsNothingAndRefusesScreenshots) {
+    engine::testing::SceneHarness harness;
+    auto& renderer = harness.engine().System<engine::Renderer>();
+    ASSERT_TRUE(renderer.Open({}));  // RenderBackend::None
+    EXPECT_FALSE(renderer.isOpen());
+    harness.Step(3);
+    EXPECT_EQ(renderer.framesDrawn(), 0);
+    EXPECT_FALSE(renderer.SaveScreenshot("/tmp/never.png"));
+}
+
+}  // namespace
