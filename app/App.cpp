@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -159,7 +160,7 @@ int App::Run() {
     Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +
               engine::Resources::Root().string() + ", saves " + engine::Application::persistentDataPath().string());
     if (options_.autoplay) Log::Warning("The autoplay bot is not available yet; running the demo scene instead");
-    if (options_.headless && !options_.frames && !script_) {
+    if (options_.headless && !options_.frames && !script_ && !options_.autoplay) {
         Log::Info("Headless run without --frames or --script: running until stopped (Ctrl+C)");
     }
     BuildScenes();
@@ -179,34 +180,51 @@ int App::Run() {
 bool App::ShouldStop(long long frame) const {
     if (engine::Application::IsQuitRequested()) return true;
     if (options_.frames && frame >= *options_.frames) return true;
+    // Until the bot can play, a headless autoplay run shows the demo for a while and ends.
+    if (options_.headless && options_.autoplay && !options_.frames && !script_) return frame >= kAutoplayDemoFrames;
     // A headless run that a script drives ends with the script.
     return options_.headless && !options_.frames && script_ && script_->finished();
 }
 
 void App::RunLoop() {
     using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    for (long long frame = 0; !ShouldStop(frame); ++frame) {
+    const auto begin = Clock::now();
+    auto last = begin;
+    long long frame = 0;
+    for (; !ShouldStop(frame); ++frame) {
         const auto start = Clock::now();
         const float realDt = std::min(std::chrono::duration<float>(start - last).count(), kMaxRealStep);
         last = start;
-        const float dt = fixedStep_ ? kFixedStep : realDt;
-
-        engine::Input::BeginFrame();
-        if (events_) events_->Poll(renderer_ ? renderer_->window() : nullptr);
-        if (script_) script_->BeforeFrame();
-        engine_->RunFrame(dt);
-        engine::AudioSystem::Update(dt);
-        // Settings stick even if the program is killed later.
-        if (engine::PlayerPrefs::IsDirty()) engine::PlayerPrefs::Save();
-
-        const int fps = engine::Application::targetFrameRate();
-        if (!fixedStep_ && fps > 0) {
-            const auto due = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-            const auto now = Clock::now();
-            if (due > now) SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
-        }
+        RunFrame(fixedStep_ ? kFixedStep : realDt);
+        if (!fixedStep_) WaitForFrameTime(start);
     }
+    if (fixedStep_) {
+        const float real = std::chrono::duration<float>(Clock::now() - begin).count();
+        const float game = static_cast<float>(frame) * kFixedStep;
+        char line[160];
+        std::snprintf(line, sizeof line, "Ran %lld frames (%.1f s of game time) in %.2f s", frame, game, real);
+        Log::Info(line);
+    }
+}
+
+void App::RunFrame(float dt) {
+    engine::Input::BeginFrame();
+    if (events_) events_->Poll(renderer_ ? renderer_->window() : nullptr);
+    if (script_) script_->BeforeFrame();
+    engine_->RunFrame(dt);
+    engine::AudioSystem::Update(dt);
+    // Settings stick even if the program is killed later.
+    if (engine::PlayerPrefs::IsDirty()) engine::PlayerPrefs::Save();
+}
+
+void App::WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) const {
+    // Vsync paces the window already; a target below the display's rate slows it further.
+    const int fps = engine::Application::targetFrameRate();
+    if (fps <= 0) return;
+    const auto due = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(1.0 / fps));
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+    if (left.count() > 0) SDL_Delay(static_cast<Uint32>(left.count()));
 }
 
 void App::Finish() {

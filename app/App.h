@@ -6,6 +6,7 @@
 // Headless and offscreen runs step the engine by a fixed 1/60 s as fast as they can, so a
 // run with the same seed and input is the same run; a window runs in real time, paced by
 // vsync and Application::targetFrameRate().
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,6 +37,8 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
     static constexpr float kFixedStep = 1.f / 60.f;
+    // Frames a headless --autoplay run shows the demo for, while the bot is not built in.
+    static constexpr long long kAutoplayDemoFrames = 600;
 
 private:
     enum class Output { None, Offscreen, Window };
@@ -49,6 +52,8 @@ private:
     bool LoadScript();
     void BuildScenes();
     void RunLoop();
+    void RunFrame(float dt);
+    void WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) const;
     bool ShouldStop(long long frame) const;
     void Finish();
 

@@ -116,17 +116,17 @@ void DemoScene::BuildWorld(Scene& scene) {
     camera.orthographicSize = 5.f;
     camera.backgroundColor = Color::FromBytes(46, 30, 58);
 
-    // A strip of floor along the bottom, tiles edge to edge.
+    // A strip of floor along the bottom; the tiles overlap by a hair so no seam shows.
     const Vector2 tile = engine::SpriteLibrary::WorldSize("Arena/Floor Tile");
     for (int i = -5; i <= 5; ++i) {
-        AddSprite(scene, "Floor", "Arena/Floor Tile", Vector3(i * tile.x, -5.f + tile.y * 0.5f, 0.f), 1.f);
+        AddSprite(scene, "Floor", "Arena/Floor Tile", Vector3(i * tile.x * 0.98f, -5.05f + tile.y * 0.5f, 0.f), 1.f);
     }
     AddSprite(scene, "Hero", "Characters/Gummy Knight", Vector3(-4.f, -0.5f, 0.f), 1.f)
         .AddComponent<DemoSpinner>()
         .degreesPerSecond = 0.f;
     AddSprite(scene, "Grunt", "Enemies/Gumdrop Grunt", Vector3(3.f, 0.5f, 0.f), 1.f).AddComponent<DemoSpinner>();
     AddSprite(scene, "Zip", "Enemies/Jelly Zip", Vector3(5.f, -1.f, 0.f), 1.f).AddComponent<DemoSpinner>().bobSpeed = 3.f;
-    AddSprite(scene, "Candy", "Drops/Candy", Vector3(0.f, -1.5f, 0.f), 1.f).AddComponent<DemoSpinner>().degreesPerSecond = 90.f;
+    AddSprite(scene, "Candy", "Drops/Candy", Vector3(0.f, -1.5f, 0.f), 2.5f).AddComponent<DemoSpinner>().degreesPerSecond = 90.f;
 
     GameObject& music = scene.CreateGameObject("Music");
     auto& tune = music.AddComponent<engine::AudioSource>();
