@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -14,18 +13,19 @@ namespace engine {
 namespace {
 
 void CollectFrom(const Transform& node, bool clipped, Rect clip, std::vector<CanvasDrawItem>& out) {
-    const GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) return;
-    const auto* mask = object.GetComponent<RectMask2D>();
+    // UI lives on RectTransforms: a plain Transform (and all below it) draws nothing.
     const auto* rect = dynamic_cast<const RectTransform*>(&node);
-    if (mask && mask->enabled() && rect) {
+    if (!rect || !node.gameObject().activeInHierarchy()) return;
+    for (const UiBehaviour* part : rect->uiParts()) {
+        if (part->uiKind() != UiBehaviour::Kind::Mask || !part->enabled()) continue;
         const Rect bounds = rect->GetWorldBounds();
         clip = clipped ? clip.Intersect(bounds) : bounds;
         clipped = true;
     }
-    for (const auto& component : object.components()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic && graphic->enabled()) out.push_back({graphic, clipped, clip});
+    for (const UiBehaviour* part : rect->uiParts()) {
+        if (part->uiKind() == UiBehaviour::Kind::Graphic && part->enabled()) {
+            out.push_back({static_cast<const Graphic*>(part), clipped, clip});
+        }
     }
     for (const Transform* child : node.children()) CollectFrom(*child, clipped, clip, out);
 }
@@ -89,8 +89,10 @@ void Canvas::CollectDrawables(std::vector<CanvasDrawItem>& out) const {
 
 std::vector<Canvas*> Canvas::CanvasesInDrawOrder(const Scene& scene) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
-        if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+    for (Canvas* canvas : live_) {
+        if (&canvas->scene() == &scene && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+            canvases.push_back(canvas);
+        }
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

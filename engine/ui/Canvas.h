@@ -50,7 +50,8 @@ public:
     // Every enabled Graphic of active objects below this canvas, in drawing order: depth
     // first, a parent before its children, later siblings after (on top of) earlier ones.
     void CollectDrawables(std::vector<CanvasDrawItem>& out) const;
-    // The active root canvases of the scene, bottom first (sortingOrder, then creation order).
+    // The active root canvases of the scene, bottom first (sortingOrder, then the order in
+    // which they woke).
     static std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene);
 
     // Lays out the layout groups and size fitters of this canvas's tree now.

@@ -8,7 +8,7 @@
 namespace engine {
 
 void ContentSizeFitter::Fit() {
-    auto* rect = dynamic_cast<RectTransform*>(&transform());
+    RectTransform* rect = rectTransform();
     if (!rect) return;
     const FitMode modes[2] = {horizontalFit, verticalFit};
     for (int axis = 0; axis < 2; ++axis) {

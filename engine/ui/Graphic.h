@@ -2,13 +2,15 @@
 // Graphic: a drawable UI element (Image, Text) on an object with a RectTransform.
 // The UI keeps only the data; the renderer reads it through Canvas::CollectDrawables.
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
-class Graphic : public Component {
+class Graphic : public UiBehaviour {
 public:
+    Graphic() : UiBehaviour(Kind::Graphic) {}
+
     // Authored colour; tweens fade its alpha.
     Color color = Color::white();
     // Whether pointer events stop at this element (even when it is fully transparent).
@@ -22,9 +24,6 @@ public:
     void SetTint(Color tint) { tint_ = tint; }
     // The colour to draw with: color times tint.
     Color drawColor() const { return color * tint_; }
-
-    // This object's RectTransform, or nullptr when it was made with a plain Transform.
-    RectTransform* rectTransform() const;
 
     // Whether a screen point (pixels, origin bottom-left) lies on this element's rectangle.
     virtual bool ContainsScreenPoint(Vector2 screenPoint) const;

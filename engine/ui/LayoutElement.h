@@ -2,12 +2,14 @@
 // LayoutElement: overrides the sizes a layout group reads for this child. A negative value
 // leaves that size to the element's own content (a nested layout group or a Text).
 // ignoreLayout takes the child out of its parent's layout altogether.
-#include "engine/core/Component.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
-class LayoutElement : public Component {
+class LayoutElement : public UiBehaviour {
 public:
+    LayoutElement() : UiBehaviour(Kind::LayoutElement) {}
+
     bool ignoreLayout = false;
     float minWidth = -1.f;
     float minHeight = -1.f;

@@ -18,7 +18,7 @@ const Vector2 kUpperLeft{0.f, 1.f};
 
 }  // namespace
 
-RectTransform* LayoutGroup::groupRect() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::groupRect() const { return rectTransform(); }
 
 Vector2 LayoutGroup::groupSize() const {
     const RectTransform* rect = groupRect();

@@ -8,10 +8,10 @@
 // keeps its effect until the layout itself changes (a child added, removed or resized).
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextAnchor.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace engine {
 
@@ -21,8 +21,10 @@ struct RectOffset {
     float vertical() const { return top + bottom; }
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public UiBehaviour {
 public:
+    LayoutGroup() : UiBehaviour(Kind::LayoutGroup) {}
+
     // Authored
     RectOffset padding;
     // Where the children gather when they do not fill the group.

@@ -9,24 +9,29 @@ namespace engine {
 
 namespace {
 
+// Calls call(part) for every enabled part of the given kind on the node (copied first: a
+// layout step may add components).
 template <class T, class Call>
-void ForEachEnabled(const GameObject& object, Call call) {
-    for (const auto& component : object.components()) {
-        auto* typed = dynamic_cast<T*>(component.get());
-        if (typed && typed->enabled()) call(*typed);
+void ForEachEnabled(const RectTransform& node, UiBehaviour::Kind kind, Call call) {
+    const std::vector<UiBehaviour*> parts = node.uiParts();
+    for (UiBehaviour* part : parts) {
+        if (part->uiKind() == kind && part->enabled()) call(static_cast<T&>(*part));
     }
 }
 
+// Layout only runs through RectTransforms: a plain Transform ends the walk.
 void CalculateUpwards(Transform& node) {
-    if (!node.gameObject().activeInHierarchy()) return;
+    auto* rect = dynamic_cast<RectTransform*>(&node);
+    if (!rect || !node.gameObject().activeInHierarchy()) return;
     for (Transform* child : node.children()) CalculateUpwards(*child);
-    ForEachEnabled<LayoutGroup>(node.gameObject(), [](LayoutGroup& g) { g.CalculateLayout(); });
-    ForEachEnabled<ContentSizeFitter>(node.gameObject(), [](ContentSizeFitter& f) { f.Fit(); });
+    ForEachEnabled<LayoutGroup>(*rect, UiBehaviour::Kind::LayoutGroup, [](LayoutGroup& g) { g.CalculateLayout(); });
+    ForEachEnabled<ContentSizeFitter>(*rect, UiBehaviour::Kind::SizeFitter, [](ContentSizeFitter& f) { f.Fit(); });
 }
 
 void PlaceDownwards(Transform& node) {
-    if (!node.gameObject().activeInHierarchy()) return;
-    ForEachEnabled<LayoutGroup>(node.gameObject(), [](LayoutGroup& g) { g.SetLayout(); });
+    auto* rect = dynamic_cast<RectTransform*>(&node);
+    if (!rect || !node.gameObject().activeInHierarchy()) return;
+    ForEachEnabled<LayoutGroup>(*rect, UiBehaviour::Kind::LayoutGroup, [](LayoutGroup& g) { g.SetLayout(); });
     for (Transform* child : node.children()) PlaceDownwards(*child);
 }
 

@@ -14,9 +14,12 @@ namespace {
 enum class Kind { Min, Preferred, Flexible };
 
 template <class T>
-const T* Enabled(const RectTransform& rect) {
-    const T* component = rect.gameObject().GetComponent<T>();
-    return component && component->enabled() ? component : nullptr;
+const T* Enabled(const RectTransform& rect, UiBehaviour::Kind kind) {
+    for (const UiBehaviour* part : rect.uiParts()) {
+        if (part->uiKind() != kind || !part->enabled()) continue;
+        if (const auto* typed = dynamic_cast<const T*>(part)) return typed;
+    }
+    return nullptr;
 }
 
 float FromElement(const LayoutElement& e, Kind kind, int axis) {
@@ -29,21 +32,21 @@ float FromElement(const LayoutElement& e, Kind kind, int axis) {
 }
 
 float FromContent(const RectTransform& rect, Kind kind, int axis) {
-    if (const LayoutGroup* group = Enabled<LayoutGroup>(rect)) {
+    if (const LayoutGroup* group = Enabled<LayoutGroup>(rect, UiBehaviour::Kind::LayoutGroup)) {
         switch (kind) {
             case Kind::Min: return group->minSize(axis);
             case Kind::Preferred: return group->preferredSize(axis);
             case Kind::Flexible: return group->flexibleSize(axis);
         }
     }
-    if (const Text* text = Enabled<Text>(rect); text && kind == Kind::Preferred) {
+    if (const Text* text = Enabled<Text>(rect, UiBehaviour::Kind::Graphic); text && kind == Kind::Preferred) {
         return axis == 0 ? text->preferredWidth() : text->preferredHeight();
     }
     return 0.f;
 }
 
 float SizeOf(const RectTransform& rect, Kind kind, int axis) {
-    if (const LayoutElement* element = Enabled<LayoutElement>(rect)) {
+    if (const LayoutElement* element = Enabled<LayoutElement>(rect, UiBehaviour::Kind::LayoutElement)) {
         const float value = FromElement(*element, kind, axis);
         if (value >= 0.f) return value;
     }
@@ -64,7 +67,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {
     if (!rect.gameObject().activeInHierarchy()) return false;
-    const LayoutElement* element = Enabled<LayoutElement>(rect);
+    const LayoutElement* element = Enabled<LayoutElement>(rect, UiBehaviour::Kind::LayoutElement);
     return !(element && element->ignoreLayout);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -55,14 +56,11 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     RectChanged();
 }
 
-Rect RectTransform::rect() const {
-    const Vector2 size = ParentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
-}
+Rect RectTransform::rect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
-    const float anchorsSize = ParentRect().size()[i] * (anchorMax_[i] - anchorMin_[i]);
+    const float anchorsSize = ParentSize()[i] * (anchorMax_[i] - anchorMin_[i]);
     Vector2 delta = sizeDelta_;
     delta[i] = size - anchorsSize;
     SetSizeDelta(delta);
@@ -100,17 +98,15 @@ bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect
                                                        Vector2& localPoint) {
     // The screen looks along +z; intersect that ray with the rectangle's plane so that
     // tilted or mirrored elements still map correctly.
-    const Vector3 origin = rect.position();
-    const Vector3 normal = rect.rotation() * Vector3(0.f, 0.f, 1.f);
+    const Matrix4 toWorld = rect.localToWorldMatrix();
+    const Vector3 origin(toWorld[3]);
+    const Vector3 normal = glm::cross(Vector3(toWorld[0]), Vector3(toWorld[1]));
+    // Edge-on, or squashed to nothing by a zero scale.
+    if (std::fabs(normal.z) < 1e-6f) return false;
     const Vector3 rayStart(screenPoint, 0.f);
-    const Vector3 rayDirection(0.f, 0.f, 1.f);
-    const float facing = glm::dot(rayDirection, normal);
-    if (std::fabs(facing) < 1e-6f) return false;
-    const float distance = glm::dot(origin - rayStart, normal) / facing;
-    const Vector3 hit = rayStart + rayDirection * distance;
-    const Vector3 scale = rect.lossyScale();
-    if (scale.x == 0.f || scale.y == 0.f) return false;
-    localPoint = ToVector2(rect.InverseTransformPoint(hit));
+    const float distance = glm::dot(origin - rayStart, normal) / normal.z;
+    const Vector3 hit = rayStart + Vector3(0.f, 0.f, distance);
+    localPoint = Vector2(glm::inverse(toWorld) * glm::vec4(hit, 1.f));
     return true;
 }
 
@@ -119,12 +115,20 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     return ScreenPointToLocalPointInRectangle(*this, screenPoint, local) && rect().Contains(local);
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+Vector2 RectTransform::ParentSize() const { return parentRect_ ? parentRect_->size_ : Vector2(0.f); }
 
-Rect RectTransform::ParentRect() const {
-    const RectTransform* p = parentRect();
-    return p ? p->rect() : Rect();
+Rect RectTransform::ParentRect() const { return parentRect_ ? parentRect_->rect() : Rect(); }
+
+bool RectTransform::SyncParent() {
+    if (parent() == lastParent_) return false;
+    lastParent_ = parent();
+    parentRect_ = dynamic_cast<RectTransform*>(parent());
+    return true;
 }
+
+void RectTransform::RemovePart(UiBehaviour& part) { std::erase(parts_, &part); }
+
+void RectTransform::UpdateSize() { size_ = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_; }
 
 Vector2 RectTransform::AnchorReference() const {
     const Rect parentRect = ParentRect();
@@ -136,7 +140,6 @@ void RectTransform::ApplyPosition() {
     const Vector3 current = localPosition();
     const Vector2 target = AnchorReference() + anchoredPosition_;
     lastAppliedLocal_ = target;
-    lastParent_ = parent();
     if (target.x == current.x && target.y == current.y) return;
     applying_ = true;
     SetLocalPosition(Vector3(target, current.z));
@@ -144,6 +147,7 @@ void RectTransform::ApplyPosition() {
 }
 
 void RectTransform::RectChanged() {
+    UpdateSize();
     ApplyPosition();
     RefreshChildren();
 }
@@ -152,6 +156,7 @@ void RectTransform::RefreshChildren() {
     for (Transform* child : children()) {
         auto* childRect = dynamic_cast<RectTransform*>(child);
         if (!childRect) continue;
+        childRect->UpdateSize();
         childRect->ApplyPosition();
         // A child with point anchors keeps its size, so its own children stay put.
         const bool stretches = childRect->anchorMin_ != childRect->anchorMax_;
@@ -161,16 +166,15 @@ void RectTransform::RefreshChildren() {
 
 void RectTransform::OnTransformChanged() {
     if (applying_) return;
+    const bool reparented = SyncParent();
     const Vector3 local = localPosition();
     if (local.x != lastAppliedLocal_.x || local.y != lastAppliedLocal_.y) {
         // Moved by position: the anchored position follows.
+        if (reparented) UpdateSize();
         anchoredPosition_ = Vector2(local) - AnchorReference();
         lastAppliedLocal_ = Vector2(local);
-        if (parent() != lastParent_) {
-            lastParent_ = parent();
-            RefreshChildren();
-        }
-    } else if (parent() != lastParent_) {
+        if (reparented) RefreshChildren();
+    } else if (reparented) {
         // Re-parented keeping local values: the anchored values hold under the new parent.
         RectChanged();
     }

@@ -13,11 +13,14 @@
 // An element without a RectTransform parent (a canvas root) measures from the point (0, 0).
 // UI world space is screen space: one world unit is one screen pixel, origin bottom-left.
 #include <array>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
+
+class UiBehaviour;
 
 class RectTransform : public Transform {
 public:
@@ -64,14 +67,26 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint) const;
 
     // The parent's RectTransform, or nullptr at a canvas root.
-    RectTransform* parentRect() const;
+    RectTransform* parentRect() const { return parentRect_; }
+
+    // The awake UI components of this object (graphics, masks, layout), in the order they woke.
+    const std::vector<UiBehaviour*>& uiParts() const { return parts_; }
 
 protected:
     void OnTransformChanged() override;
 
 private:
+    friend class UiBehaviour;
+    void AddPart(UiBehaviour& part) { parts_.push_back(&part); }
+    void RemovePart(UiBehaviour& part);
+
     // Parent's rectangle in parent-local units (empty at the root).
     Rect ParentRect() const;
+    Vector2 ParentSize() const;
+    // Notices a new parent; true when it changed.
+    bool SyncParent();
+    // Recomputes the cached size from the parent's size, the anchors and sizeDelta.
+    void UpdateSize();
     // Parent-local point that anchoredPosition is measured from.
     Vector2 AnchorReference() const;
     // Writes the local position implied by anchoredPosition.
@@ -85,8 +100,12 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{0.f, 0.f};
     Vector2 sizeDelta_{100.f, 100.f};
+    // Own size, kept current by every change that affects it, so rect() needs no walk up.
+    Vector2 size_{100.f, 100.f};
     Vector2 lastAppliedLocal_{0.f, 0.f};
     const Transform* lastParent_ = nullptr;
+    RectTransform* parentRect_ = nullptr;
+    std::vector<UiBehaviour*> parts_;
     bool applying_ = false;
 };
 
