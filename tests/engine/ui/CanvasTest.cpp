@@ -104,5 +104,26 @@ TEST_F(CanvasTest, DrawablesComeInHierarchyOrderWithoutInactiveOnes) {
     EXPECT_EQ(order, (std::vector<const Graphic*>{&front, &back, &child}));
 }
 
+TEST_F(CanvasTest, GraphicsAddedLaterOrRemovedAreDrawnAccordingly) {
+    RectTransform& panel = MakeRect("Panel", &root(), {0, 0}, {100, 100});
+    panel.gameObject().SetActive(false);
+    Image& late = panel.gameObject().AddComponent<Image>();
+    Image& doomed = MakeImage("Doomed", &root(), {0, 0}, {10, 10});
+    const auto drawn = [this] {
+        std::vector<CanvasDrawItem> items;
+        canvas->CollectDrawables(items);
+        std::vector<const Graphic*> graphics;
+        for (const auto& item : items) graphics.push_back(item.graphic);
+        return graphics;
+    };
+    EXPECT_EQ(drawn(), std::vector<const Graphic*>{&doomed});
+
+    panel.gameObject().SetActive(true);
+    harness.scene().Destroy(doomed);
+    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{&late, &doomed}));  // destroyed at the frame's end
+    harness.Step();
+    EXPECT_EQ(drawn(), std::vector<const Graphic*>{&late});
+}
+
 }  // namespace
 }  // namespace engine::uitest
