@@ -20,31 +20,19 @@ void CheckNotEmpty(std::string_view folder, const std::string& what, ContentProb
     }
 }
 
-// Names identify weapons (merging), enemies (waves) and what players see: one asset per name.
+// Names identify weapons (merging) and are what players see: one asset per name. Enemy
+// kinds are named by their files, which are unique already.
 template <class T>
 void CheckUniqueNames(const std::vector<LoadedAsset<T>>& assets, ContentProblems& problems) {
     for (size_t i = 0; i < assets.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
-            if (assets[i].asset->Name == assets[j].asset->Name) {
+            if (assets[i].asset->Name() == assets[j].asset->Name()) {
                 problems.Add(assets[i].file, "Name",
-                             "\"" + assets[i].asset->Name + "\" is already the name of " + assets[j].file);
+                             "\"" + assets[i].asset->Name() + "\" is already the name of " + assets[j].file);
                 break;
             }
         }
     }
-}
-
-// The data assets expose Name() as an accessor, EnemyData as a field; one view for both.
-struct NameView {
-    std::string Name;
-};
-template <class T>
-std::vector<LoadedAsset<NameView>> Names(const std::vector<LoadedAsset<T>>& assets) {
-    std::vector<LoadedAsset<NameView>> names;
-    for (const auto& loaded : assets) {
-        names.push_back({loaded.file, std::make_unique<const NameView>(NameView{loaded.asset->Name()})});
-    }
-    return names;
 }
 
 // "Data/Enemies/Jelly Zip.json" -> "Jelly Zip"
@@ -52,7 +40,8 @@ std::string FileStem(const std::string& file) { return std::filesystem::path(fil
 
 std::string StepProblem(float moveSpeed, float limit, const std::string& target) {
     const float step = moveSpeed * ContentRules::kPhysicsStep;
-    return "moves " + JsonFields::FormatNumber(step) + " per physics step (0.02 s), which must stay below " +
+    return "moves " + JsonFields::FormatNumber(step) + " per physics step (" +
+           JsonFields::FormatNumber(ContentRules::kPhysicsStep) + " s), which must stay below " +
            "the bullet radius + " + target + " = " + JsonFields::FormatNumber(limit) +
            ", or bullets skip through it";
 }
@@ -79,9 +68,9 @@ void ContentLibrary::CheckAcrossFiles(ContentProblems& problems) const {
     CheckNotEmpty(ContentLoader::objectsFolder, "object", problems);
     CheckNotEmpty(ContentLoader::enemiesFolder, "enemy", problems);
     CheckEnemyFileNames(problems);
-    CheckUniqueNames(Names(characters), problems);
-    CheckUniqueNames(Names(weapons), problems);
-    CheckUniqueNames(Names(objects), problems);
+    CheckUniqueNames(characters, problems);
+    CheckUniqueNames(weapons, problems);
+    CheckUniqueNames(objects, problems);
     CheckFirstCharacterIsFree(problems);
     CheckRarities(problems);
     CheckWeaponBullets(problems);

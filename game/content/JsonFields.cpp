@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/platform/Resources.h"
 
 using nlohmann::json;
@@ -106,6 +107,22 @@ std::optional<std::string> JsonFields::Sprite(std::string_view key) {
     if (!name) return std::nullopt;
     if (!Check(SpriteExists(*name), key,
                "unknown sprite \"" + *name + "\" (no file Sprites/" + *name + ".svg)")) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<std::string> JsonFields::Sound(std::string_view key) {
+    std::optional<std::string> name = String(key);
+    if (!name) return std::nullopt;
+    const std::string path = engine::SoundLibrary::ClipPath(*name);
+    if (!Check(engine::Resources::Exists(path), key,
+               "unknown sound \"" + *name + "\" (no file " + path + ")")) {
+        return std::nullopt;
+    }
+    std::string error;
+    if (!engine::SoundLibrary::CheckClip(*name, error)) {
+        Problem(key, "sound \"" + *name + "\" cannot be made: " + error);
         return std::nullopt;
     }
     return name;

@@ -49,6 +49,8 @@ public:
     std::string OptionalString(std::string_view key, const std::string& fallback);
     // A sprite name whose file Sprites/<name>.svg exists in the content store.
     std::optional<std::string> Sprite(std::string_view key);
+    // A sound name whose definition Sounds/<name>.json exists and can be synthesised.
+    std::optional<std::string> Sound(std::string_view key);
     std::optional<float> Number(std::string_view key, Bounds bounds = Bounds::Any());
     std::optional<float> OptionalNumber(std::string_view key, float fallback, Bounds bounds = Bounds::Any());
     std::optional<int32_t> Integer(std::string_view key, Bounds bounds = Bounds::Any());

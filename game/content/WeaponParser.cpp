@@ -63,7 +63,7 @@ std::optional<WeaponDataSO::Authored> WeaponParser::Parse(JsonFields& fields) {
     if (price && recycle) ContentRules::CheckRecyclePrice(fields, *recycle, *price);
     authored.PurchasePrice = price.value_or(0);
     authored.RecyclePrice = recycle.value_or(0);
-    authored.AttackSound = fields.String("AttackSound").value_or("");
+    authored.AttackSound = fields.Sound("AttackSound").value_or("");
     authored.AnimatorOverride = fields.OptionalString("AnimatorOverride", "");
     ParseTemplate(fields, authored.Prefab);
     authored.attack = fields.Number("attack", Bounds::AtLeast(0)).value_or(0.f);

@@ -110,6 +110,7 @@ void ContentTree::WriteValidTree() const {
                              {{"name", "Boss"}, {"segments", {{{"tStartEnd", {90, 100}}, {"spawnFrequency", 1}, {"prefab", "Zoomby"}, {"spawnOnce", true}}}}}}}});
     Write(player, {{"baseMaxHealth", 10}, {"baseMoveSpeed", 200}, {"colliderRadius", 0.4}});
 
+    WriteText("Sounds/Swing.json", R"({"wave": "square", "frequency": 440, "duration": 0.05})");
     for (const char* sprite : {"Characters/Hero", "Characters/Rogue", "Weapons/Stick", "Weapons/Pea Shooter",
                                "Bullets/Pea", "Objects/Gem", "Enemies/Blob", "Enemies/Zoomby", "Bullets/Spit"}) {
         AddSprite(sprite);

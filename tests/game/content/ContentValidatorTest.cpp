@@ -54,6 +54,8 @@ std::vector<BrokenCase> BrokenCases() {
          {gem + ": Icon: unknown sprite \"Objects/Nope\" (no file Sprites/Objects/Nope.svg)"}},
         {"unknown nested sprite", pea, [](json& j) { j["bullet"]["sprite"] = "Bullets/Nope"; },
          {pea + ": bullet.sprite: unknown sprite \"Bullets/Nope\" (no file Sprites/Bullets/Nope.svg)"}},
+        {"unknown sound", stick, [](json& j) { j["AttackSound"] = "Bonk"; },
+         {stick + ": AttackSound: unknown sound \"Bonk\" (no file Sounds/Bonk.json)"}},
         {"negative price", stick, [](json& j) { j["PurchasePrice"] = -5; },
          {stick + ": PurchasePrice: must be at least 0, got -5"}},
         {"recycling for profit", gem, [](json& j) { j["RecyclePrice"] = 13; },
@@ -172,6 +174,16 @@ TEST(ContentValidator, EveryFieldRejectsValuesOfEveryOtherKind) {
         }
         tree.Write(file, sample);
     }
+}
+
+TEST(ContentValidator, ABrokenSoundIsReportedAtEveryWeaponThatUsesIt) {
+    ContentTree tree;
+    tree.WriteText("Sounds/Swing.json", R"({"wave": "kazoo", "frequency": 440, "duration": 0.05})");
+    const ContentReport report = ContentValidator::Validate();
+    ASSERT_EQ(report.problems.size(), 2u) << report.summary;
+    const std::string cause = ": AttackSound: sound \"Swing\" cannot be made: Sounds/Swing.json: wave: ";
+    EXPECT_EQ(report.problems[0].rfind(ContentTree::peaShooter + cause, 0), 0u) << report.problems[0];
+    EXPECT_EQ(report.problems[1].rfind(ContentTree::stick + cause, 0), 0u) << report.problems[1];
 }
 
 TEST(ContentValidator, AKeyWrittenTwiceIsReportedWhereverItIs) {
