@@ -211,6 +211,9 @@ void App::RunFrame(float dt) {
     engine::Input::BeginFrame();
     if (events_) events_->Poll(renderer_ ? renderer_->window() : nullptr);
     if (script_) script_->BeforeFrame();
+    if (engine::Input::GetKeyDown(engine::Key::F11) && output_ == Output::Window) {
+        SdlEventPump::ToggleFullscreen(renderer_->window());
+    }
     engine_->RunFrame(dt);
     engine::AudioSystem::Update(dt);
     // Settings stick even if the program is killed later.

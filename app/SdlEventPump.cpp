@@ -97,7 +97,7 @@ void SdlEventPump::Handle(const SDL_Event& event, SDL_Window* window) {
     switch (event.type) {
         case SDL_QUIT: engine::Application::Quit(); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleKey(event.key, window); break;
+        case SDL_KEYUP: HandleKey(event.key); break;
         case SDL_MOUSEMOTION:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -124,9 +124,8 @@ void SdlEventPump::Handle(const SDL_Event& event, SDL_Window* window) {
     }
 }
 
-void SdlEventPump::HandleKey(const SDL_KeyboardEvent& key, SDL_Window* window) {
+void SdlEventPump::HandleKey(const SDL_KeyboardEvent& key) {
     const bool down = key.type == SDL_KEYDOWN;
-    if (down && !key.repeat && key.keysym.sym == SDLK_F11 && window) ToggleFullscreen(window);
     const Key mapped = KeyFromSdl(key.keysym.sym);
     if (mapped != Key::Unknown && !key.repeat) Input::SetKey(mapped, down);
 }
@@ -178,6 +177,8 @@ void SdlEventPump::CloseController(SDL_JoystickID id) {
 }
 
 void SdlEventPump::ToggleFullscreen(SDL_Window* window) {
-    const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::Log::Warning(std::string("Fullscreen could not be toggled: ") + SDL_GetError());
+    }
 }

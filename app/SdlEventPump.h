@@ -2,8 +2,7 @@
 // SdlEventPump: turns the window's SDL events into engine::Input state, each frame.
 // Mouse and touch positions become screen pixels with the origin at the bottom-left; stick
 // axes are scaled to -1..1 with up positive. It also owns the open game controller (which
-// Haptics rumbles), toggles fullscreen on F11 and turns a window close into
-// Application::Quit.
+// Haptics rumbles) and turns a window close into Application::Quit.
 #include <SDL.h>
 
 class SdlEventPump {
@@ -15,15 +14,16 @@ public:
 
     // Handles every pending event. window may be null (no window: only quit and devices).
     void Poll(SDL_Window* window);
+    // Between a window and the whole screen (the F11 key).
+    static void ToggleFullscreen(SDL_Window* window);
 
 private:
     void Handle(const SDL_Event& event, SDL_Window* window);
-    void HandleKey(const SDL_KeyboardEvent& key, SDL_Window* window);
+    void HandleKey(const SDL_KeyboardEvent& key);
     void HandleMouse(const SDL_Event& event, SDL_Window* window);
     void HandleTouch(const SDL_TouchFingerEvent& finger, SDL_Window* window);
     void OpenController(int deviceIndex);
     void CloseController(SDL_JoystickID id);
-    static void ToggleFullscreen(SDL_Window* window);
 
     SDL_GameController* controller_ = nullptr;
 };
