@@ -7,6 +7,8 @@
 #include "game/content/AssetCache.h"
 #include "game/content/ContentLoader.h"
 
+static_assert(ContentLoader::statIconsFile.starts_with(ResourcesManager::statIconsDataPath));
+
 namespace {
 
 AssetCache<ObjectDataSO>& ObjectCache() {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/content/ContentLoader.h"
 #include "game/data/CharacterDataSO.h"
 #include "game/data/ObjectDataSO.h"
 #include "game/data/Stat.h"
@@ -17,10 +18,11 @@ class ResourcesManager {
 public:
     ResourcesManager() = delete;
 
-    static constexpr std::string_view statIconsDataPath = "Data/Stat Icons";
-    static constexpr std::string_view objectDatasPath = "Data/Objects/";
-    static constexpr std::string_view weaponDatasPath = "Data/Weapons/";
-    static constexpr std::string_view characterDatasPath = "Data/Characters/";
+    // Where each kind lives in the content store (the loader reads these very folders).
+    static constexpr std::string_view statIconsDataPath = "Data/Stat Icons";  // + ".json"
+    static constexpr std::string_view objectDatasPath = ContentLoader::objectsFolder;
+    static constexpr std::string_view weaponDatasPath = ContentLoader::weaponsFolder;
+    static constexpr std::string_view characterDatasPath = ContentLoader::charactersFolder;
 
     // The icon sprite name of stat; "" (and an error log) when the table has none.
     static std::string GetStatIcon(Stat stat);

@@ -28,15 +28,14 @@ TEST(TransformExtensions, ClearDetachesEveryChildAtOnceAndDestroysThemAtFrameEnd
     engine::Scene& scene = harness.scene();
     engine::Transform& parent = scene.CreateGameObject("List").transform();
     for (int i = 0; i < 3; ++i) scene.CreateGameObject("Row", &parent);
-    engine::Transform& grandChild = scene.CreateGameObject("Icon", parent.GetChild(0)).transform();
+    scene.CreateGameObject("Icon", parent.GetChild(0));  // a row's own child goes with it
     const size_t before = scene.objectCount();
 
     TransformExtensions::Clear(parent);
     EXPECT_EQ(parent.childCount(), 0);  // before the removed objects are gone
     EXPECT_EQ(scene.objectCount(), before);
     harness.Step();
-    EXPECT_EQ(scene.objectCount(), before - 4);  // three rows and the row's own child
-    (void)grandChild;
+    EXPECT_EQ(scene.objectCount(), before - 4);  // three rows and the icon
 }
 
 TEST(TransformExtensions, ClearWithoutChildrenDoesNothing) {
