@@ -44,5 +44,4 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 Vector2 Camera::ScreenToWorldPoint(Vector2 screen) const { return ToVector2(ScreenToWorldPoint(Vector3(screen, 0.f))); }
 
-
 }  // namespace engine

@@ -144,8 +144,8 @@ void ParticleSystem::Draw(RenderContext& context) const {
         colors.push_back(ColorAt(p));
         largest = std::max(largest, half * 2.f);
     }
-    SDL_Texture* texture = sprite.empty() ? context.dot() : context.SpriteTexture(sprite, Vector2(largest));
-    context.DrawQuads(texture ? texture : context.dot(), quads, colors);
+    const TextureRegion picture = sprite.empty() ? context.dot() : context.SpriteTexture(sprite, Vector2(largest));
+    context.DrawQuads(picture ? picture : context.dot(), quads, colors);
 }
 
 namespace {

@@ -17,8 +17,8 @@ constexpr float kDefaultOrthographicSize = 5.f;
 SDL_Color ToSdl(Color c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
 
 // Texture coordinates of a quad's corners: uv is in picture space (origin bottom-left),
-// SDL's texture space has its origin at the top-left.
-std::array<SDL_FPoint, 4> CornerUvs(const Rect& uv, bool flipX, bool flipY) {
+// SDL's texture space has its origin at the top-left and spans the whole texture.
+std::array<SDL_FPoint, 4> CornerUvs(const TextureRegion& picture, const Rect& uv, bool flipX, bool flipY) {
     float u0 = uv.x, u1 = uv.xMax();
     float v0 = 1.f - uv.y, v1 = 1.f - uv.yMax();  // bottom and top rows
     if (flipX) {
@@ -29,7 +29,13 @@ std::array<SDL_FPoint, 4> CornerUvs(const Rect& uv, bool flipX, bool flipY) {
         v0 = 1.f - v0;
         v1 = 1.f - v1;
     }
-    return {{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+    // From the picture to the texture it sits in.
+    const float sx = picture.textureWidth > 0 ? static_cast<float>(picture.rect.w) / picture.textureWidth : 1.f;
+    const float sy = picture.textureHeight > 0 ? static_cast<float>(picture.rect.h) / picture.textureHeight : 1.f;
+    const float ox = picture.textureWidth > 0 ? static_cast<float>(picture.rect.x) / picture.textureWidth : 0.f;
+    const float oy = picture.textureHeight > 0 ? static_cast<float>(picture.rect.y) / picture.textureHeight : 0.f;
+    const auto at = [&](float u, float v) { return SDL_FPoint{ox + u * sx, oy + v * sy}; };
+    return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
 }
 
 void AppendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const Quad& quad, SDL_Color color,
@@ -81,31 +87,75 @@ Quad RenderContext::ScreenQuad(const Matrix4& localToScreen, const Rect& local) 
     return {at(local.x, local.y), at(local.xMax(), local.y), at(local.xMax(), local.yMax()), at(local.x, local.yMax())};
 }
 
-void RenderContext::DrawTexture(SDL_Texture* texture, const Quad& quad, Color color, const Rect& uv, bool flipX,
-                                bool flipY) {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    AppendQuad(vertices, indices, quad, ToSdl(color), CornerUvs(uv, flipX, flipY));
-    SDL_RenderGeometry(&renderer_, texture, vertices.data(), 4, indices.data(), 6);
+void RenderContext::DrawTexture(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
+                                bool flipX, bool flipY) {
+    if (!picture || !CopyRotated(picture, quad, color, uv, flipX, flipY)) {
+        DrawGeometry(picture, quad, color, uv, flipX, flipY);
+    }
 }
 
-SDL_Texture* RenderContext::SpriteTexture(const std::string& sprite, Vector2 wantedPixels) {
+bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
+                                bool flipX, bool flipY) {
+    const Vector2 across = quad[1] - quad[0];  // the picture's x axis on screen
+    const Vector2 up = quad[3] - quad[0];      // its y axis (towards its top)
+    const float width = glm::length(across), height = glm::length(up);
+    if (width < 1e-3f || height < 1e-3f) return true;  // nothing to see
+    if (std::fabs(glm::dot(across, up)) > 1e-3f * width * height) return false;  // sheared
+    // Screen y points down: an unmirrored picture has its top counter-clockwise of its x axis.
+    const bool mirrored = across.x * up.y - across.y * up.x > 0.f;
+    int flip = SDL_FLIP_NONE;
+    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (mirrored != flipY) flip |= SDL_FLIP_VERTICAL;
+    // The uv part of the picture (uv counts up from the bottom, texture rows down from the top).
+    const SDL_Rect& r = picture.rect;
+    const float u0 = flipX ? 1.f - uv.xMax() : uv.x;
+    const float v0 = flipY ? uv.y : 1.f - uv.yMax();
+    const SDL_Rect source{r.x + static_cast<int>(std::lround(u0 * r.w)), r.y + static_cast<int>(std::lround(v0 * r.h)),
+                          std::max(1, static_cast<int>(std::lround(uv.width * r.w))),
+                          std::max(1, static_cast<int>(std::lround(uv.height * r.h)))};
+    const Vector2 centre = quad[0] + (across + up) * 0.5f;
+    const SDL_FRect target{centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(picture.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(picture.texture, c.a);
+    SDL_RenderCopyExF(&renderer_, picture.texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void RenderContext::DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
+                                 bool flipX, bool flipY) {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    AppendQuad(vertices, indices, quad, ToSdl(color), CornerUvs(picture, uv, flipX, flipY));
+    SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(), 4, indices.data(), 6);
+}
+
+TextureRegion RenderContext::SpriteTexture(const std::string& sprite, Vector2 wantedPixels) {
     return resources_.sprites.Get(sprite, wantedPixels);
+}
+
+bool RenderContext::Visible(const Quad& quad) const {
+    const Vector2 lo = glm::min(glm::min(quad[0], quad[1]), glm::min(quad[2], quad[3]));
+    const Vector2 hi = glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]));
+    return hi.x >= 0.f && hi.y >= 0.f && lo.x <= static_cast<float>(width_) && lo.y <= static_cast<float>(height_);
 }
 
 void RenderContext::DrawSprite(const std::string& sprite, const Quad& quad, Color color, const Rect& uv, bool flipX,
                                bool flipY) {
+    // Off-screen sprites cost nothing: not even a picture is made for them.
+    if (!Visible(quad)) return;
     // The whole picture's size on screen, though only the uv part may be drawn.
     const float width = glm::length(quad[1] - quad[0]) / std::max(uv.width, 1e-3f);
     const float height = glm::length(quad[3] - quad[0]) / std::max(uv.height, 1e-3f);
-    if (SDL_Texture* texture = SpriteTexture(sprite, {width, height})) {
-        DrawTexture(texture, quad, color, uv, flipX, flipY);
+    if (const TextureRegion picture = SpriteTexture(sprite, {width, height})) {
+        DrawTexture(picture, quad, color, uv, flipX, flipY);
     } else {
         FillQuad(quad, kMissingColor.WithAlpha(color.a));
     }
 }
 
-void RenderContext::FillQuad(const Quad& quad, Color color) { DrawTexture(nullptr, quad, color); }
+void RenderContext::FillQuad(const Quad& quad, Color color) { DrawGeometry({}, quad, color, {0, 0, 1, 1}, false, false); }
 
 void RenderContext::FillConvex(const std::vector<Vector2>& outline, Color color) {
     if (outline.size() < 3) return;
@@ -121,17 +171,17 @@ void RenderContext::FillConvex(const std::vector<Vector2>& outline, Color color)
                        static_cast<int>(indices.size()));
 }
 
-void RenderContext::DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, std::span<const Color> colors) {
+void RenderContext::DrawQuads(const TextureRegion& picture, std::span<const Quad> quads, std::span<const Color> colors) {
     if (quads.empty()) return;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     vertices.reserve(quads.size() * 4);
     indices.reserve(quads.size() * 6);
-    const auto uvs = CornerUvs({0, 0, 1, 1}, false, false);
+    const auto uvs = CornerUvs(picture, {0, 0, 1, 1}, false, false);
     for (size_t i = 0; i < quads.size(); ++i) {
         AppendQuad(vertices, indices, quads[i], ToSdl(i < colors.size() ? colors[i] : Color::white()), uvs);
     }
-    SDL_RenderGeometry(&renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+    SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "engine/render/TextTextureCache.h"
+#include "engine/render/TextureRegion.h"
 #include "engine/ui/Rect.h"
 
 struct SDL_Renderer;
@@ -27,7 +28,7 @@ using Quad = std::array<Vector2, 4>;
 struct RenderResources {
     SpriteTextureCache& sprites;
     TextTextureCache& texts;
-    SDL_Texture* dot = nullptr;  // a white disc with a soft edge, for particles
+    TextureRegion dot;  // a white disc with a soft edge, for particles
 };
 
 class RenderContext {
@@ -49,7 +50,7 @@ public:
     Quad ScreenQuad(const Matrix4& localToScreen, const Rect& local) const;
 
     // The part uv (0..1 of the picture, origin bottom-left) of a picture onto quad.
-    void DrawTexture(SDL_Texture* texture, const Quad& quad, Color color, const Rect& uv = {0, 0, 1, 1},
+    void DrawTexture(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv = {0, 0, 1, 1},
                      bool flipX = false, bool flipY = false);
     // The same for a sprite, rasterised near the size it covers; a missing sprite is a
     // magenta placeholder.
@@ -58,12 +59,15 @@ public:
     void FillQuad(const Quad& quad, Color color);
     // A convex outline (pixels), filled.
     void FillConvex(const std::vector<Vector2>& outline, Color color);
-    // Many pictures of one texture (nullptr: plain colour) in one call.
-    void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads, std::span<const Color> colors);
+    // Many copies of one picture (an empty region: plain colour) in one call.
+    void DrawQuads(const TextureRegion& picture, std::span<const Quad> quads, std::span<const Color> colors);
     // One line of text, white, pixelSize pixels per em.
     TextImage Text(const std::string& text, int pixelSize, bool bold);
-    SDL_Texture* dot() const { return resources_.dot; }
-    SDL_Texture* SpriteTexture(const std::string& sprite, Vector2 wantedPixels);
+    const TextureRegion& dot() const { return resources_.dot; }
+    TextureRegion SpriteTexture(const std::string& sprite, Vector2 wantedPixels);
+
+    // Whether any of the quad can be on screen.
+    bool Visible(const Quad& quad) const;
 
     // Limits drawing to a rectangle of UI coordinates; nullptr draws everywhere again.
     void SetClip(const Rect* screenRect);
@@ -72,6 +76,13 @@ public:
     static constexpr Color kMissingColor{1.f, 0.f, 1.f, 1.f};
 
 private:
+    // Quads that are only turned, scaled and mirrored go through SDL's copy call, which every
+    // backend draws fast; sheared ones become two triangles.
+    bool CopyRotated(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv, bool flipX,
+                     bool flipY);
+    void DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv, bool flipX,
+                      bool flipY);
+
     SDL_Renderer& renderer_;
     RenderResources resources_;
     int width_;

@@ -46,6 +46,8 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         return false;
     }
     // Offscreen frames come from the software renderer: the same pixels on every machine.
+    // Its window surface stays a plain memory buffer, so no GL driver is loaded at all.
+    if (offscreen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (!offscreen) {
         const Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
@@ -73,7 +75,10 @@ RenderDevice::~RenderDevice() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (backend_ == RenderBackend::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (backend_ == RenderBackend::Offscreen) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
 }
 
 SDL_Texture* RenderDevice::MakeDot() const {
@@ -98,7 +103,9 @@ SDL_Texture* RenderDevice::MakeDot() const {
     return texture;
 }
 
-RenderResources RenderDevice::resources() const { return {*sprites_, *texts_, dot_}; }
+RenderResources RenderDevice::resources() const {
+    return {*sprites_, *texts_, {dot_, {0, 0, kDotPixels, kDotPixels}, kDotPixels, kDotPixels}};
+}
 
 void RenderDevice::OutputSize(int& width, int& height) const {
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) width = height = 0;

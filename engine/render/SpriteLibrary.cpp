@@ -1,10 +1,10 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -52,11 +52,22 @@ std::optional<float> ParseLength(const std::string& text) {
     return value * it->second;
 }
 
+// The value of name="..." (or '...') in an element's opening tag.
 std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
-    const std::regex pattern("\\s" + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-    std::smatch match;
-    if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-    return match[1].str();
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        // Only a whole attribute name counts ("width", not "stroke-width").
+        const bool starts = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (!starts || i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const size_t close = tag.find(tag[i], i + 1);
+        if (close == std::string::npos) return std::nullopt;
+        return tag.substr(i + 1, close - i - 1);
+    }
+    return std::nullopt;
 }
 
 // Natural size of the document: width and height, each falling back to the viewBox.

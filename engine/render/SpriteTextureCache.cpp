@@ -12,21 +12,48 @@
 namespace engine {
 
 namespace {
+
 constexpr int kMaxPixels = 4096;
 constexpr int kStepsPerOctave = 4;
 constexpr long long kFramesKept = 600;  // about ten seconds at 60 fps
+constexpr int kMaxPages = 4;
+// Bigger pictures get a texture of their own rather than crowding the pages.
+constexpr int kLargestPacked = 512;
+// Transparent border around each packed picture, so filtering never samples a neighbour.
+constexpr int kPadding = 2;
+
+SDL_Texture* NewTexture(SDL_Renderer& renderer, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
+}
+
+int PageSizeFor(SDL_Renderer& renderer, int preferred) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) return preferred;
+    int size = preferred;
+    if (info.max_texture_width > 0) size = std::min(size, info.max_texture_width);
+    if (info.max_texture_height > 0) size = std::min(size, info.max_texture_height);
+    return size;
+}
+
 }  // namespace
 
-SpriteTextureCache::SpriteTextureCache(SDL_Renderer& renderer)
-    : renderer_(renderer), libraryGeneration_(SpriteLibrary::generation()) {}
+SpriteTextureCache::SpriteTextureCache(SDL_Renderer& renderer, int pageSize)
+    : renderer_(renderer), pageSize_(PageSizeFor(renderer, pageSize)), libraryGeneration_(SpriteLibrary::generation()) {}
 
 SpriteTextureCache::~SpriteTextureCache() { Clear(); }
 
 void SpriteTextureCache::Clear() {
-    for (auto& [key, entry] : textures_) {
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : entries_) {
+        if (entry.page < 0 && entry.region.texture) SDL_DestroyTexture(entry.region.texture);
     }
-    textures_.clear();
+    entries_.clear();
+    for (Page& page : pages_) SDL_DestroyTexture(page.texture);
+    pages_.clear();
 }
 
 int SpriteTextureCache::ScaleStep(float scale) {
@@ -35,53 +62,125 @@ int SpriteTextureCache::ScaleStep(float scale) {
 
 float SpriteTextureCache::StepScale(int step) { return std::exp2(static_cast<float>(step) / kStepsPerOctave); }
 
-SDL_Texture* SpriteTextureCache::Get(const std::string& name, Vector2 wantedPixels) {
+TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPixels) {
     if (libraryGeneration_ != SpriteLibrary::generation()) {
         Clear();
         libraryGeneration_ = SpriteLibrary::generation();
     }
-    if (!SpriteLibrary::Exists(name)) return nullptr;
+    if (!SpriteLibrary::Exists(name)) return {};
     Vector2 natural = SpriteLibrary::PixelSize(name);
     if (natural.x <= 0.f || natural.y <= 0.f) natural = Vector2(1.f);
     const float scale = std::max(wantedPixels.x / natural.x, wantedPixels.y / natural.y);
     const int step = ScaleStep(scale);
-    auto& entry = textures_[{name, step}];
-    entry.lastUsed = frame_;
-    if (entry.texture) return entry.texture;
+    const auto key = std::make_pair(name, step);
+    if (auto found = entries_.find(key); found != entries_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.region;
+    }
     const float stepScale = StepScale(step);
     const int width = std::clamp(static_cast<int>(std::ceil(natural.x * stepScale)), 1, kMaxPixels);
     const int height = std::clamp(static_cast<int>(std::ceil(natural.y * stepScale)), 1, kMaxPixels);
-    entry.texture = Rasterise(name, width, height);
-    return entry.texture;
+    Entry entry = Rasterise(name, width, height);
+    entry.lastUsed = frame_;
+    // A failed picture is remembered too, so it is not tried (and logged) every frame.
+    return entries_.emplace(key, entry).first->second.region;
 }
 
-SDL_Texture* SpriteTextureCache::Rasterise(const std::string& name, int width, int height) {
+SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name, int width, int height) {
+    Entry entry;
     const std::string* source = SpriteLibrary::Source(name);
-    if (!source) return nullptr;
+    if (!source) return entry;
     ++rasterisations_;
     SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    SDL_Surface* surface = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+    SDL_Surface* picture = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
     if (stream) SDL_RWclose(stream);
-    if (!surface) {
+    if (!picture) {
         Log::Warning("Sprite \"" + name + "\" could not be rasterised: " + IMG_GetError());
-        return nullptr;
+        return entry;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const int largest = std::min(kLargestPacked, pageSize_ / 2);
+    const bool small = picture->w <= largest && picture->h <= largest;
+    if (!small || !Pack(*picture, entry)) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, picture);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            entry.region = {texture, {0, 0, picture->w, picture->h}, picture->w, picture->h};
+            entry.page = -1;
+        }
     }
-    return texture;
+    SDL_FreeSurface(picture);
+    return entry;
+}
+
+bool SpriteTextureCache::Pack(SDL_Surface& picture, Entry& entry) {
+    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+        if (PackInto(i, picture, entry)) return true;
+    }
+    if (static_cast<int>(pages_.size()) < kMaxPages) {
+        if (SDL_Texture* texture = NewTexture(renderer_, pageSize_, pageSize_)) {
+            pages_.push_back({texture});
+            return PackInto(static_cast<int>(pages_.size()) - 1, picture, entry);
+        }
+        return false;
+    }
+    // Every page is full of pictures from other zooms and scales: start the atlas afresh;
+    // the pictures still in use are rasterised again when next asked for.
+    ClearPages();
+    return !pages_.empty() && PackInto(0, picture, entry);
+}
+
+bool SpriteTextureCache::PackInto(int pageIndex, SDL_Surface& picture, Entry& entry) {
+    Page& page = pages_[static_cast<size_t>(pageIndex)];
+    const int width = picture.w + 2 * kPadding;
+    const int height = picture.h + 2 * kPadding;
+    if (page.cursor + width > pageSize_) {  // next shelf
+        page.shelfTop += page.shelfHeight;
+        page.shelfHeight = 0;
+        page.cursor = 0;
+    }
+    if (page.shelfTop + height > pageSize_) return false;
+    // The picture with its cleared border, in the page's pixel format.
+    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!padded) return false;
+    SDL_FillRect(padded, nullptr, 0);
+    SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+    SDL_Rect inner{kPadding, kPadding, picture.w, picture.h};
+    SDL_BlitSurface(&picture, nullptr, padded, &inner);
+    const SDL_Rect cell{page.cursor, page.shelfTop, width, height};
+    const bool uploaded = SDL_UpdateTexture(page.texture, &cell, padded->pixels, padded->pitch) == 0;
+    SDL_FreeSurface(padded);
+    if (!uploaded) return false;
+    entry.region = {page.texture, {cell.x + kPadding, cell.y + kPadding, picture.w, picture.h}, pageSize_, pageSize_};
+    entry.page = pageIndex;
+    page.cursor += width;
+    page.shelfHeight = std::max(page.shelfHeight, height);
+    ++page.live;
+    return true;
+}
+
+void SpriteTextureCache::ClearPages() {
+    std::erase_if(entries_, [](const auto& item) { return item.second.page >= 0; });
+    for (Page& page : pages_) page = {page.texture};
+}
+
+void SpriteTextureCache::Release(const Entry& entry) {
+    if (entry.page < 0) {
+        if (entry.region.texture) SDL_DestroyTexture(entry.region.texture);
+        return;
+    }
+    Page& page = pages_[static_cast<size_t>(entry.page)];
+    // An emptied page is packed again from its top.
+    if (--page.live == 0) page = {page.texture};
 }
 
 void SpriteTextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    for (auto it = textures_.begin(); it != textures_.end();) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > kFramesKept) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = textures_.erase(it);
+            Release(it->second);
+            it = entries_.erase(it);
         } else {
             ++it;
         }

@@ -1,51 +1,70 @@
 #pragma once
 // SpriteTextureCache: sprites rasterised for one SDL renderer. Each sprite is rasterised at
 // the size it covers on screen, rounded up to a step of a quarter octave, so a zoom or a
-// scale tween reuses a few pictures instead of rasterising every frame. Pictures unused for
-// a while are dropped.
+// scale tween reuses a few pictures instead of rasterising every frame. The pictures share
+// a few large atlas pages, so a frame of many different sprites still draws in few batches;
+// pictures unused for a while are dropped.
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/render/TextureRegion.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
 class SpriteTextureCache {
 public:
-    explicit SpriteTextureCache(SDL_Renderer& renderer);
+    // pageSize: side of an atlas page in pixels (the renderer's limit applies).
+    explicit SpriteTextureCache(SDL_Renderer& renderer, int pageSize = 2048);
     ~SpriteTextureCache();
     SpriteTextureCache(const SpriteTextureCache&) = delete;
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
-    // A picture of the whole sprite at least wantedPixels large (or as near as the
-    // limits allow); nullptr when the sprite is missing or cannot be rasterised.
-    SDL_Texture* Get(const std::string& name, Vector2 wantedPixels);
+    // A picture of the whole sprite at least wantedPixels large (or as near as the limits
+    // allow); empty when the sprite is missing or cannot be rasterised.
+    TextureRegion Get(const std::string& name, Vector2 wantedPixels);
 
     // Called once per drawn frame: drops pictures unused for many frames.
     void EndFrame();
     void Clear();
 
-    size_t size() const { return textures_.size(); }
+    size_t size() const { return entries_.size(); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
     // SVG rasterisations done so far.
     int rasterisations() const { return rasterisations_; }
 
-    // The quarter-octave step that covers scale (exposed for tests).
+    // The quarter-octave step that covers scale, and the scale of a step.
     static int ScaleStep(float scale);
     static float StepScale(int step);
 
 private:
-    struct Entry {
+    struct Page {
         SDL_Texture* texture = nullptr;
+        int shelfTop = 0, shelfHeight = 0, cursor = 0;  // the open shelf of the packing
+        int live = 0;                                   // pictures still using the page
+    };
+    struct Entry {
+        TextureRegion region;
+        int page = -1;  // -1: a texture of its own
         long long lastUsed = 0;
     };
-    SDL_Texture* Rasterise(const std::string& name, int width, int height);
+
+    Entry Rasterise(const std::string& name, int width, int height);
+    // Copies the picture into an atlas page; false when every page is full.
+    bool Pack(SDL_Surface& picture, Entry& entry);
+    bool PackInto(int pageIndex, SDL_Surface& picture, Entry& entry);
+    void Release(const Entry& entry);
+    void ClearPages();
 
     SDL_Renderer& renderer_;
-    std::map<std::pair<std::string, int>, Entry> textures_;
+    std::map<std::pair<std::string, int>, Entry> entries_;
+    std::vector<Page> pages_;
+    int pageSize_;
     long long frame_ = 0;
     int rasterisations_ = 0;
     int libraryGeneration_ = 0;

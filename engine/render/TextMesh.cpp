@@ -49,7 +49,7 @@ void TextMesh::Draw(RenderContext& context) const {
         top -= height;
         if (image.texture) {
             const Rect local{AlignedLeft(alignment, width), top, width, height};
-            context.DrawTexture(image.texture, context.WorldQuad(world, local), color);
+            context.DrawTexture(image.region(), context.WorldQuad(world, local), color);
         }
     }
 }

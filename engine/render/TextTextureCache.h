@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "engine/render/TextureRegion.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -17,6 +19,8 @@ struct TextImage {
     SDL_Texture* texture = nullptr;  // nullptr for empty text or without a font
     int width = 0;                   // pixels
     int height = 0;
+
+    TextureRegion region() const { return {texture, {0, 0, width, height}, width, height}; }
 };
 
 class TextTextureCache {

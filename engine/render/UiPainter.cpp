@@ -117,7 +117,7 @@ void UiPainter::DrawText(RenderContext& context, const Text& text) {
         const float width = static_cast<float>(picture.width) * unitsPerPixel;
         const float height = static_cast<float>(picture.height) * unitsPerPixel;
         const Rect box{line.position.x, line.position.y - height, width, height};
-        context.DrawTexture(picture.texture, context.ScreenQuad(toScreen, box), color);
+        context.DrawTexture(picture.region(), context.ScreenQuad(toScreen, box), color);
     }
 }
 

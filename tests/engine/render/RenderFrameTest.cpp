@@ -73,6 +73,33 @@ TEST_F(RenderFrame, SpriteCoversItsWorldRectangleAndFacesByTheYRotation) {
     }
 }
 
+TEST_F(RenderFrame, TurnedAndShearedSpritesKeepTheirPicture) {
+    struct Case {
+        const char* name;
+        float parentScaleX;
+        float zRotation;
+        std::pair<int, int> redAt, blueAt;
+    };
+    const Case cases[] = {
+        {"a quarter turn left", 1.f, 90.f, {100, 65}, {100, 35}},
+        {"a quarter turn right", 1.f, -90.f, {100, 35}, {100, 65}},
+        {"half a turn", 1.f, 180.f, {115, 50}, {85, 50}},
+        // Turned inside a parent stretched along x: a parallelogram on screen.
+        {"sheared", 2.f, 45.f, {86, 57}, {114, 43}},
+    };
+    auto& parent = scene().CreateGameObject("Stretch");
+    auto& sprite = AddSprite("Halves", {0.f, 0.f, 0.f});
+    sprite.transform().SetParent(&parent.transform(), false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        parent.transform().SetLocalScale({c.parentScaleX, 1.f, 1.f});
+        sprite.transform().SetLocalEulerAngles({0.f, 0.f, c.zRotation});
+        Capture();
+        EXPECT_TRUE(At(c.redAt.first, c.redAt.second).Near(kRed)) << At(c.redAt.first, c.redAt.second);
+        EXPECT_TRUE(At(c.blueAt.first, c.blueAt.second).Near(kBlue)) << At(c.blueAt.first, c.blueAt.second);
+    }
+}
+
 TEST_F(RenderFrame, CameraPositionAndZoomMoveTheWorldOnScreen) {
     AddSprite("Halves", {3.f, 1.f, 0.f}, {2.f, 2.f});
     auto& camera = *engine::Camera::main();

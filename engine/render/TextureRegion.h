@@ -1,0 +1,18 @@
+#pragma once
+// TextureRegion: a picture inside an SDL texture (a whole texture, or one cell of an atlas).
+#include <SDL2/SDL_rect.h>
+
+struct SDL_Texture;
+
+namespace engine {
+
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{0, 0, 0, 0};  // the picture, in texture pixels
+    int textureWidth = 0;       // the whole texture, for normalised coordinates
+    int textureHeight = 0;
+
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+}  // namespace engine
