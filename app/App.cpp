@@ -9,7 +9,7 @@
 #include <iostream>
 
 #include "app/ButtonFinder.h"
-#include "app/DemoScene.h"
+#include "game/scenes/MainScene.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlEventPump.h"
 #include "engine/audio/AudioSystem.h"
@@ -146,8 +146,8 @@ bool App::LoadScript() {
 }
 
 void App::BuildScenes() {
-    DemoScene::Register(engine_->sceneManager());
-    engine_->sceneManager().LoadSceneImmediately(DemoScene::kBuildIndex);
+    engine_->sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
+    engine_->sceneManager().LoadSceneImmediately(MainScene::kBuildIndex);
 }
 
 int App::Run() {
@@ -159,7 +159,7 @@ int App::Run() {
     if (!StartOutput()) return 1;
     Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +
               engine::Resources::Root().string() + ", saves " + engine::Application::persistentDataPath().string());
-    if (options_.autoplay) Log::Warning("The autoplay bot is not available yet; running the demo scene instead");
+    if (options_.autoplay) Log::Warning("The autoplay bot is not available yet; the game runs for ten seconds on its own");
     if (options_.headless && !options_.frames && !script_ && !options_.autoplay) {
         Log::Info("Headless run without --frames or --script: running until stopped (Ctrl+C)");
     }
@@ -180,7 +180,7 @@ int App::Run() {
 bool App::ShouldStop(long long frame) const {
     if (engine::Application::IsQuitRequested()) return true;
     if (options_.frames && frame >= *options_.frames) return true;
-    // Until the bot can play, a headless autoplay run shows the demo for a while and ends.
+    // Until the bot can play, a headless autoplay run lets the game run for a while and ends.
     if (options_.headless && options_.autoplay && !options_.frames && !script_) return frame >= kAutoplayDemoFrames;
     // A headless run that a script drives ends with the script.
     return options_.headless && !options_.frames && script_ && script_->finished();

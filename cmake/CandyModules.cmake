@@ -25,6 +25,11 @@ function(candy_warnings target)
   if(CANDY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  if(CANDY_SANITIZE)
+    # GCC's flow analysis under the sanitizers reports uninitialised reads inside the
+    # standard library (std::regex, std::optional) that do not happen.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # candy_test(name folder libs...): one GoogleTest executable of every .cpp under the folder.

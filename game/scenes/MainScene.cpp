@@ -1,0 +1,208 @@
+#include "game/scenes/MainScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/content/ContentCache.h"
+#include "game/managers/Constants.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/PlayerStatsManager.h"
+#include "game/managers/StageWaves.h"
+#include "game/managers/UIManager.h"
+#include "game/managers/WaveManager.h"
+#include "game/managers/WaveManagerUI.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerLevel.h"
+#include "game/scenes/UiFactory.h"
+#include "game/scenes/UiTheme.h"
+
+using engine::Vector2;
+
+struct MainScene::Context {
+    engine::Scene& scene;
+    UiFactory ui;
+    GameManager* game = nullptr;
+    UIManager* panels = nullptr;
+    WaveManager* waves = nullptr;
+    Player* player = nullptr;
+    engine::RectTransform* canvas = nullptr;
+};
+
+namespace {
+// Where the buttons of a panel sit: a column below the title.
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kButtonSize{560.f, 130.f};
+}  // namespace
+
+void MainScene::Build(engine::Scene& scene) {
+    Context c{scene, UiFactory(scene)};
+    BuildWorld(c);
+    BuildManagers(c);
+    BuildCanvas(c);
+}
+
+void MainScene::BuildWorld(Context& c) {
+    auto& cameraObject = c.scene.CreateGameObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.transform().SetPosition(engine::Vector3(0.f, 0.f, -10.f));
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographicSize = 7.f;
+    camera.backgroundColor = engine::Color::FromBytes(43, 24, 52);
+
+    // The floor: tiles over the whole arena, one tile of 4 x 4 world units each.
+    auto& arena = c.scene.CreateGameObject("Arena");
+    constexpr float kTile = 4.f;
+    const Vector2 half = Constants::arenaSize / 2.f;
+    for (float x = -half.x + kTile / 2.f; x < half.x; x += kTile) {
+        for (float y = -half.y + kTile / 2.f; y < half.y + kTile / 2.f; y += kTile) {
+            auto& tile = c.scene.CreateGameObject("Floor Tile", &arena.transform());
+            tile.transform().SetLocalPosition(engine::Vector3(x, y, 0.f));
+            auto& sprite = tile.AddComponent<engine::SpriteRenderer>();
+            sprite.sprite = "Arena/Floor Tile";
+            sprite.size = {kTile * 1.01f, kTile * 1.01f};  // a hair of overlap hides the seams
+            sprite.sortingLayerName = "Background";
+        }
+    }
+}
+
+void MainScene::BuildManagers(Context& c) {
+    c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+
+    auto& player = c.scene.CreateGameObject("Player");
+    player.AddComponent<PlayerLevel>();
+    player.AddComponent<PlayerStatsManager>();
+    c.player = &player.AddComponent<Player>();
+    auto& body = player.AddComponent<engine::SpriteRenderer>();
+    body.sprite = "Characters/Gummy Knight";
+    body.size = {1.4f, 1.4f};
+    body.sortingLayerName = "Player";
+
+    auto& waveObject = c.scene.CreateGameObject("WaveManager");
+    waveObject.AddComponent<WaveManagerUI>();
+    c.waves = &waveObject.AddComponent<WaveManager>();
+    c.waves->player = *c.player;
+    const StageData& stage = ContentCache::Stage();
+    c.waves->waveDuration = stage.waveDuration;
+    c.waves->waves = StageWaves::Build(stage);
+}
+
+void MainScene::BuildCanvas(Context& c) {
+    auto& canvasObject = c.scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    c.canvas = canvasObject.GetComponent<engine::RectTransform>();
+    c.panels = &c.scene.CreateGameObject("UIManager").AddComponent<UIManager>();
+    BuildMenuPanel(c);
+    BuildWeaponSelectionPanel(c);
+    BuildGamePanel(c);
+    BuildEndPanels(c);
+    BuildBetweenWavePanels(c);
+    BuildOverlays(c);
+}
+
+void MainScene::BuildMenuPanel(Context& c) {
+    auto& panel = c.ui.Panel("MenuPanel", *c.canvas, "", true);
+    c.panels->menuPanel = panel.gameObject();
+    c.ui.Picture(c.ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -70.f}, {1100.f, 520.f}), "UI/Logo");
+    GameManager* game = c.game;
+    UIManager* panels = c.panels;
+    c.ui.MakeButton("PlayButton", panel, kCentre, {0.f, -130.f}, kButtonSize, "Play", UiTheme::primary,
+                    [game] { game->StartWeaponSelection(); });
+    c.ui.MakeButton("CharactersButton", panel, kCentre, {-300.f, -300.f}, {540.f, 110.f}, "Characters",
+                    UiTheme::secondary, [panels] { panels->ShowCharacterSelection(); });
+    c.ui.MakeButton("SettingsButton", panel, kCentre, {300.f, -300.f}, {540.f, 110.f}, "Settings",
+                    UiTheme::muted, [panels] { panels->ShowSettings(); });
+}
+
+void MainScene::BuildWeaponSelectionPanel(Context& c) {
+    auto& panel = c.ui.Panel("WeaponSelectionPanel", *c.canvas, "Choose Your Weapon");
+    c.panels->weaponSelectionPanel = panel.gameObject();
+    GameManager* game = c.game;
+    c.ui.MakeButton("StartButton", panel, {0.5f, 0.f}, {0.f, 90.f}, kButtonSize, "Start", UiTheme::primary,
+                    [game] { game->StartGame(); });
+}
+
+void MainScene::BuildGamePanel(Context& c) {
+    auto& panel = c.ui.Panel("GamePanel", *c.canvas, "", false);
+    c.panels->gamePanel = panel.gameObject();
+    GameManager* game = c.game;
+    c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-40.f, -40.f}, 120.f, "Icons/Pause",
+                    [game] { game->PauseButtonCallback(); });
+
+    auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -30.f}, {520.f, 180.f});
+    c.ui.Background(waveBar, UiTheme::bar, UiTheme::cardRadius);
+    auto& waveText = c.ui.Label(c.ui.Rect("WaveText", waveBar, {0.5f, 1.f}, {0.f, -10.f}, {500.f, 80.f}),
+                                "", 60.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
+    waveText.bold = true;
+    auto& timerText = c.ui.Label(c.ui.Rect("TimerText", waveBar, {0.5f, 0.f}, {0.f, 10.f}, {500.f, 90.f}), "",
+                                 76.f, engine::TextAnchor::MiddleCenter, UiTheme::title);
+    timerText.bold = true;
+    auto& xpBar = c.ui.Bar("XpBar", panel, {0.f, 1.f}, {40.f, -40.f}, {560.f, 56.f}, UiTheme::positive);
+    auto& levelText = c.ui.Label(c.ui.Fill("LevelText", xpBar.transform()), "", 40.f,
+                                 engine::TextAnchor::MiddleCenter, UiTheme::text);
+    levelText.bold = true;
+    auto* level = c.player->GetComponent<PlayerLevel>();
+    level->xpBar = xpBar;
+    level->levelText = levelText;
+
+    auto* waveUi = c.waves->GetComponent<WaveManagerUI>();
+    waveUi->waveText = waveText;
+    waveUi->timerText = timerText;
+}
+
+void MainScene::BuildEndPanels(Context& c) {
+    GameManager* game = c.game;
+    auto& gameover = c.ui.Panel("GameoverPanel", *c.canvas, "Game Over");
+    c.panels->gameoverPanel = gameover.gameObject();
+    c.ui.MakeButton("GameOverMenuButton", gameover, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
+                    UiTheme::primary, [game] { game->ManageGameover(); });
+
+    auto& complete = c.ui.Panel("StageCompletePanel", *c.canvas, "Stage Complete!");
+    c.panels->stageCompletePanel = complete.gameObject();
+    c.ui.MakeButton("StageCompleteMenuButton", complete, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
+                    UiTheme::positive, [game] { game->ManageGameover(); });
+}
+
+void MainScene::BuildBetweenWavePanels(Context& c) {
+    GameManager* game = c.game;
+    auto& transition = c.ui.Panel("WaveTransitionPanel", *c.canvas, "Level Up!");
+    c.panels->waveTransitionPanel = transition.gameObject();
+    c.ui.MakeButton("ContinueButton", transition, {0.5f, 0.f}, {0.f, 90.f}, kButtonSize, "Continue",
+                    UiTheme::primary, [game] { game->WaveCompletedCallback(); });
+
+    auto& shop = c.ui.Panel("ShopPanel", *c.canvas, "Shop");
+    c.panels->shopPanel = shop.gameObject();
+    c.ui.MakeButton("NextWaveButton", shop, {1.f, 0.f}, {-60.f, 60.f}, kButtonSize, "Next Wave",
+                    UiTheme::primary, [game] { game->StartGame(); });
+}
+
+void MainScene::BuildOverlays(Context& c) {
+    GameManager* game = c.game;
+    UIManager* panels = c.panels;
+    engine::GameObject* root = nullptr;
+
+    auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 620.f}, root);
+    panels->pausePanel = *root;
+    c.ui.MakeButton("ResumeButton", pause, kCentre, {0.f, 0.f}, kButtonSize, "Resume", UiTheme::primary,
+                    [game] { game->ResumeButtonCallback(); });
+    c.ui.MakeButton("RestartButton", pause, kCentre, {0.f, -170.f}, kButtonSize, "Restart", UiTheme::muted,
+                    [panels] { panels->ShowRestartConfirmationPanel(); });
+
+    auto& confirm = c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Restart the run?", {1200.f, 480.f}, root);
+    panels->restartConfirmationPanel = *root;
+    c.ui.MakeButton("ConfirmRestartButton", confirm, kCentre, {-280.f, -60.f}, {500.f, 130.f}, "Restart",
+                    UiTheme::primary, [game] { game->RestartFromPause(); });
+    c.ui.MakeButton("CancelRestartButton", confirm, kCentre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
+                    UiTheme::muted, [panels] { panels->HideRestartConfirmationPanel(); });
+
+    auto& characters = c.ui.Dialog("CharacterSelectionPanel", *c.canvas, "Characters", {1600.f, 900.f}, root);
+    panels->characterSelectionPanel = *root;
+    c.ui.MakeButton("CloseCharactersButton", characters, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
+                    UiTheme::muted, [panels] { panels->HideCharacterSelection(); });
+
+    auto& settings = c.ui.Dialog("SettingsPanel", *c.canvas, "Settings", {1000.f, 800.f}, root);
+    panels->settingsPanel = *root;
+    c.ui.MakeButton("CloseSettingsButton", settings, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
+                    UiTheme::muted, [panels] { panels->HideSettings(); });
+}

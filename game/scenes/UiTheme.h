@@ -1,0 +1,18 @@
+#pragma once
+// The look shared by every screen: candy colours on a deep plum backdrop.
+#include "engine/core/Color.h"
+
+struct UiTheme {
+    static constexpr engine::Color backdrop = engine::Color(0.13f, 0.07f, 0.17f, 0.86f);
+    static constexpr engine::Color card = engine::Color(0.25f, 0.14f, 0.31f, 0.96f);
+    static constexpr engine::Color cardOutline = engine::Color(0.98f, 0.55f, 0.72f, 1.f);
+    static constexpr engine::Color primary = engine::Color(1.f, 0.36f, 0.54f, 1.f);
+    static constexpr engine::Color secondary = engine::Color(0.36f, 0.72f, 0.98f, 1.f);
+    static constexpr engine::Color positive = engine::Color(0.45f, 0.85f, 0.45f, 1.f);
+    static constexpr engine::Color muted = engine::Color(0.45f, 0.38f, 0.5f, 1.f);
+    static constexpr engine::Color text = engine::Color(1.f, 0.97f, 0.94f, 1.f);
+    static constexpr engine::Color title = engine::Color(1.f, 0.85f, 0.35f, 1.f);
+    static constexpr engine::Color bar = engine::Color(0.1f, 0.05f, 0.12f, 0.8f);
+    static constexpr float buttonRadius = 28.f;
+    static constexpr float cardRadius = 36.f;
+};

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Time.h"
+#include "engine/testing/SceneHarness.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Canvas.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/UIManager.h"
+#include "game/scenes/MainScene.h"
+
+namespace {
+
+using engine::testing::SceneHarness;
+using engine::testing::UiDriver;
+
+// The real main scene, driven by clicks on its buttons the way a player taps them.
+struct MenuFlow : ::testing::Test {
+    SceneHarness h;
+    UiDriver driver{h.engine()};
+
+    void SetUp() override {
+        engine::Canvas::SetScreenSize(1280, 720);
+        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
+        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        h.Step(2);
+    }
+
+    void Click(const std::string& name) { ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name; }
+
+    bool Shown(const engine::Ref<engine::GameObject>& panel) const { return panel && panel->activeSelf(); }
+    UIManager& ui() { return *h.scene().FindObjectOfType<UIManager>(); }
+};
+
+TEST_F(MenuFlow, PlayThenStartReachesTheGameAndPauseResumes) {
+    EXPECT_TRUE(Shown(ui().menuPanel));
+    Click("PlayButton");
+    EXPECT_TRUE(Shown(ui().weaponSelectionPanel));
+    Click("StartButton");
+    EXPECT_TRUE(Shown(ui().gamePanel));
+    EXPECT_EQ(h.logs().Count("Game state: GAME"), 1);
+
+    Click("PauseButton");
+    EXPECT_TRUE(Shown(ui().pausePanel));
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    Click("ResumeButton");
+    EXPECT_FALSE(Shown(ui().pausePanel));
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+}
+
+TEST_F(MenuFlow, RestartAsksFirstAndReloadsIntoTheMenu) {
+    Click("PlayButton");
+    Click("StartButton");
+    Click("PauseButton");
+    Click("RestartButton");
+    EXPECT_TRUE(Shown(ui().restartConfirmationPanel));
+    Click("CancelRestartButton");
+    EXPECT_FALSE(Shown(ui().restartConfirmationPanel));
+    EXPECT_TRUE(Shown(ui().pausePanel));
+    Click("RestartButton");
+    Click("ConfirmRestartButton");
+    h.Step(2);
+    EXPECT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_TRUE(Shown(ui().menuPanel));
+    EXPECT_FALSE(Shown(ui().pausePanel));
+    EXPECT_EQ(h.logs().Count("Game state: MENU"), 2);
+}
+
+TEST_F(MenuFlow, OverlaysOpenAndCloseOverTheMenu) {
+    Click("SettingsButton");
+    EXPECT_TRUE(Shown(ui().settingsPanel));
+    driver.ClickButton("PlayButton");
+    EXPECT_TRUE(Shown(ui().menuPanel)) << "the settings overlay takes the tap";
+    EXPECT_FALSE(Shown(ui().weaponSelectionPanel));
+    Click("CloseSettingsButton");
+    Click("CharactersButton");
+    EXPECT_TRUE(Shown(ui().characterSelectionPanel));
+    Click("CloseCharactersButton");
+    EXPECT_FALSE(Shown(ui().characterSelectionPanel));
+    EXPECT_TRUE(Shown(ui().menuPanel));
+}
+
+TEST_F(MenuFlow, ShopLeadsToTheNextWaveAndGameOverBackToTheMenu) {
+    Click("PlayButton");
+    Click("StartButton");
+    GameManager::instance->StartShop();
+    Click("NextWaveButton");
+    EXPECT_TRUE(Shown(ui().gamePanel));
+    GameManager::instance->SetGameState(GameState::GAMEOVER);
+    Click("GameOverMenuButton");
+    h.Step(2);
+    EXPECT_TRUE(Shown(ui().menuPanel));
+}
+
+}  // namespace
