@@ -1,0 +1,49 @@
+#include "engine/physics/Collider2D.h"
+
+#include <cmath>
+
+#include "engine/physics/B2Bridge.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider2D::~Collider2D() {
+    if (world_) world_->RemoveCollider(*this);
+}
+
+void Collider2D::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::For(scene())) world->AddCollider(*this);
+}
+
+void Collider2D::OnDisable() {
+    if (world_) world_->RemoveCollider(*this);
+}
+
+void Collider2D::OnDestroy() {
+    if (world_) world_->RemoveCollider(*this);
+}
+
+Bounds Collider2D::bounds() const {
+    const ColliderGeometry g = WorldGeometry(Frame2D::Of(transform()));
+    Vector2 extents{g.radius, g.radius};
+    if (!g.circle) {
+        const float c = std::fabs(std::cos(g.angle));
+        const float s = std::fabs(std::sin(g.angle));
+        extents = {c * g.halfExtents.x + s * g.halfExtents.y, s * g.halfExtents.x + c * g.halfExtents.y};
+    }
+    return {Vector3(g.center, transform().position().z), Vector3(2.f * extents, 0.f)};
+}
+
+bool Collider2D::IsTouching(const Collider2D& other) const {
+    if (!fixture_ || !other.fixture_) return false;
+    for (const b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+        const b2Contact* contact = edge->contact;
+        if (!contact->IsTouching()) continue;
+        const b2Fixture* a = contact->GetFixtureA();
+        const b2Fixture* b = contact->GetFixtureB();
+        if ((a == fixture_ && b == other.fixture_) || (a == other.fixture_ && b == fixture_)) return true;
+    }
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Collider2D: the shape of an object in the 2D physics world (base of the circle and box).
+// A collider moves with the Rigidbody2D on its object or on its nearest parent that has one;
+// without any it is a static collider at its object's transform. It is in the world while it
+// is enabled and its object is active; enabling it again starts new trigger contacts.
+// When a contact involving a trigger begins, OnTriggerEnter2D(other) is called after the
+// physics step on the active and enabled components of the collider's object (and of its
+// rigid body's object when that is another one), on both sides. Solid against solid only
+// blocks. A contact whose collider was switched off or destroyed meanwhile is dropped.
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Frame2D.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+// A collider's shape in one frame of reference (the world, or its body's).
+struct ColliderGeometry {
+    bool circle = true;
+    Vector2 center{0.f};
+    float radius = 0.f;        // circles
+    Vector2 halfExtents{0.f};  // boxes
+    float angle = 0.f;         // boxes, radians
+};
+
+class Collider2D : public Component {
+public:
+    ~Collider2D() override;
+
+    // Authored. Changes reach the physics world at the next physics step (or at
+    // Physics2D::SyncTransforms); bounds() sees them at once.
+    Vector2 offset{0.f};  // centre of the shape in the object's local space
+    bool isTrigger = false;
+
+    // World axis-aligned box around the shape where the transform puts it now.
+    Bounds bounds() const;
+    // Whether the two shapes touch in the contacts of the last physics step.
+    bool IsTouching(const Collider2D& other) const;
+    // The Rigidbody2D this collider moves with; nullptr for a static collider or one that is
+    // not in the world.
+    Rigidbody2D* attachedRigidbody() const { return rigidbody_; }
+
+    // The shape in world space, for this object's world frame.
+    virtual ColliderGeometry WorldGeometry(const Frame2D& frame) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+
+    PhysicsWorld* world_ = nullptr;
+    Rigidbody2D* rigidbody_ = nullptr;
+    b2Body* body_ = nullptr;  // the body carrying the fixture: the rigid body's or our own
+    b2Fixture* fixture_ = nullptr;
+    bool ownsBody_ = false;
+    ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame
+    Pose2D syncedPose_;       // own static body: the transform pose it was placed at
+    int layer_ = 0;           // layer the fixture was filtered with
+    // Changes whenever the fixture's contacts end, so pending trigger calls can tell they
+    // belong to an earlier life of the collider.
+    unsigned epoch_ = 0;
+    size_t worldIndex_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,429 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/B2Bridge.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsContacts.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+using b2bridge::FromB2;
+using b2bridge::ToB2;
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+// Destroy is deferred to the end of the frame; until then such objects count as gone.
+bool DestroyQueuedInHierarchy(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t->gameObject().IsDestroyQueued()) return true;
+    }
+    return false;
+}
+
+bool IsAtRest(const b2Body& body) {
+    const b2Vec2 v = body.GetLinearVelocity();
+    return v.x == 0.f && v.y == 0.f && body.GetAngularVelocity() == 0.f;
+}
+
+void PlaceBody(b2Body& body, const Pose2D& pose) {
+    body.SetTransform(ToB2(pose.position), pose.angleDeg * Mathf::Deg2Rad);
+}
+
+class OverlapQuery final : public b2QueryCallback {
+public:
+    OverlapQuery(const b2Shape& shape, const b2Transform& xf, int layerMask)
+        : shape_(shape), xf_(xf), mask_(layerMask) {}
+
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider2D* collider = b2bridge::ColliderOf(*fixture);
+        const GameObject& object = collider->gameObject();
+        if (mask_.Contains(object.layer()) && !DestroyQueuedInHierarchy(object) &&
+            b2bridge::TestOverlapExact(shape_, xf_, *fixture)) {
+            found.push_back(collider);
+        }
+        return true;  // keep looking
+    }
+
+    std::vector<Collider2D*> found;
+
+private:
+    const b2Shape& shape_;
+    b2Transform xf_;
+    LayerMask mask_;
+};
+
+}  // namespace
+
+// One collider of a trigger contact, remembered in a way that survives its destruction.
+struct PhysicsWorld::TriggerSide {
+    Ref<Collider2D> collider;
+    unsigned epoch = 0;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : contacts_(std::make_unique<PhysicsContacts>()), world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    // A body moved only through its transform must still wake its contacts.
+    world_->SetAllowSleeping(false);
+    world_->SetContactListener(contacts_.get());
+    world_->SetContactFilter(contacts_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // The engine destroys the scene first; whatever is left must not reach this world again.
+    for (Collider2D* c : colliders_) {
+        c->world_ = nullptr;
+        c->fixture_ = nullptr;
+        c->body_ = nullptr;
+        c->rigidbody_ = nullptr;
+    }
+    for (Rigidbody2D* rb : rigidbodies_) {
+        rb->world_ = nullptr;
+        rb->body_ = nullptr;
+        rb->colliders_.clear();
+    }
+}
+
+PhysicsWorld* PhysicsWorld::For(const Scene& scene) {
+    Engine* engine = Engine::current();
+    if (!engine || &engine->scene() != &scene) return nullptr;
+    return &engine->System<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::Current() {
+    Engine* engine = Engine::current();
+    return engine ? &engine->System<PhysicsWorld>() : nullptr;
+}
+
+int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+
+// ---- The step -------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float fixedDt) {
+    SyncTransforms();
+    PrepareBodiesForStep(fixedDt);
+    world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
+    PullTransforms();
+    DeliverTriggers();
+}
+
+void PhysicsWorld::BeforeSceneUnload() { contacts_->Clear(); }
+
+void PhysicsWorld::SyncTransforms() {
+    std::vector<Collider2D*> moved;  // colliders that left the rigid body they moved with
+    for (Rigidbody2D* rb : rigidbodies_) {
+        if (!rb->body_->IsEnabled()) continue;
+        const Frame2D frame = Frame2D::Of(rb->transform());
+        PushRigidbodyPose(*rb, frame.pose());
+        for (Collider2D* c : rb->colliders_) {
+            if (&c->transform() == &rb->transform()) {
+                SyncShape(*c, frame);
+            } else if (StillAttached(*c)) {
+                SyncShape(*c, Frame2D::Of(c->transform()));
+            } else {
+                moved.push_back(c);
+            }
+        }
+    }
+    for (Collider2D* c : colliders_) {
+        if (c->ownsBody_) SyncStaticCollider(*c);
+    }
+    for (Collider2D* c : moved) {
+        RemoveCollider(*c);
+        AddCollider(*c);
+    }
+}
+
+void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose) {
+    if (pose == rb.syncedPose_) return;
+    PlaceBody(*rb.body_, pose);
+    rb.syncedPose_ = pose;
+}
+
+void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb) { PushRigidbodyPose(rb, Frame2D::Of(rb.transform()).pose()); }
+
+void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
+    const Frame2D frame = Frame2D::Of(c.transform());
+    if (frame.pose() != c.syncedPose_) {
+        PlaceBody(*c.body_, frame.pose());
+        c.syncedPose_ = frame.pose();
+    }
+    SyncShape(c, frame);
+}
+
+void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
+    const ColliderGeometry local = b2bridge::ToBodyFrame(c.WorldGeometry(frame), c.body_->GetTransform());
+    if (!b2bridge::NearlyEqual(local, c.local_)) {
+        b2bridge::ReshapeFixture(*c.fixture_, local);
+        c.local_ = local;
+    }
+    if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
+    const int layer = c.gameObject().layer();
+    if (layer != c.layer_) {
+        c.layer_ = layer;
+        c.fixture_->Refilter();
+    }
+}
+
+void PhysicsWorld::PrepareBodiesForStep(float dt) {
+    for (Rigidbody2D* rb : rigidbodies_) {
+        b2Body& body = *rb->body_;
+        if (!body.IsEnabled()) continue;
+        if (rb->moveTarget_ && body.GetType() != b2_staticBody) {
+            // Reach the target in exactly this step, then get the old velocity back.
+            rb->velocityBeforeMove_ = FromB2(body.GetLinearVelocity());
+            body.SetLinearVelocity(ToB2((*rb->moveTarget_ - FromB2(body.GetPosition())) / dt));
+        } else if (body.GetType() == b2_kinematicBody && body.IsAwake() && IsAtRest(body)) {
+            // A kinematic body at rest has nothing to integrate: leaving it out of the solver
+            // saves a solver island per enemy. Its contacts are still updated, since the
+            // other side of each is a dynamic body, and a velocity wakes it again.
+            body.SetAwake(false);
+        }
+        rb->positionBeforeStep_ = FromB2(body.GetPosition());
+        rb->angleBeforeStep_ = body.GetAngle();
+    }
+}
+
+void PhysicsWorld::PullTransforms() {
+    for (Rigidbody2D* rb : rigidbodies_) {
+        b2Body& body = *rb->body_;
+        if (!body.IsEnabled() || body.GetType() == b2_staticBody) continue;
+        if (rb->moveTarget_) {
+            body.SetLinearVelocity(ToB2(rb->velocityBeforeMove_));
+            rb->moveTarget_.reset();
+        }
+        const Vector2 position = FromB2(body.GetPosition());
+        const float angle = body.GetAngle();
+        if (position == rb->positionBeforeStep_ && angle == rb->angleBeforeStep_) continue;
+        Transform& t = rb->transform();
+        t.SetPosition(position);
+        if (angle != rb->angleBeforeStep_) {
+            Vector3 euler = t.eulerAngles();
+            euler.z = angle * Mathf::Rad2Deg;
+            t.SetEulerAngles(euler);
+        }
+        // Read back what the transform holds, so the next step does not take it for a move.
+        rb->syncedPose_ = Frame2D::Of(t).pose();
+    }
+}
+
+bool PhysicsWorld::IsLive(const TriggerSide& side) {
+    const Collider2D* c = side.collider.get();
+    return c && c->fixture_ && c->epoch_ == side.epoch && c->isActiveAndEnabled() &&
+           !DestroyQueuedInHierarchy(c->gameObject());
+}
+
+void PhysicsWorld::DeliverTriggers() {
+    const std::vector<PhysicsContacts::Pair> begun = contacts_->TakeBegun();
+    if (begun.empty()) return;
+    // Take hold of every collider before any handler runs: handlers may destroy them.
+    std::vector<std::pair<TriggerSide, TriggerSide>> contacts;
+    contacts.reserve(begun.size());
+    for (const auto& [a, b] : begun) contacts.push_back({{Ref<Collider2D>(a), a->epoch_}, {Ref<Collider2D>(b), b->epoch_}});
+    for (const auto& [a, b] : contacts) {
+        DeliverTo(a, b);
+        DeliverTo(b, a);
+    }
+}
+
+void PhysicsWorld::DeliverTo(const TriggerSide& self, const TriggerSide& other) {
+    if (!IsLive(self) || !IsLive(other)) return;
+    const Collider2D& collider = *self.collider.get();
+    // The collider's object hears of it, and so does its rigid body's object when apart.
+    std::vector<Ref<GameObject>> receivers{Ref<GameObject>(collider.gameObject())};
+    if (collider.rigidbody_ && &collider.rigidbody_->gameObject() != &collider.gameObject()) {
+        receivers.emplace_back(collider.rigidbody_->gameObject());
+    }
+    for (const Ref<GameObject>& receiver : receivers) {
+        const GameObject* object = receiver.get();
+        if (!object) continue;
+        std::vector<Ref<Component>> components;
+        components.reserve(object->components().size());
+        for (const auto& component : object->components()) components.emplace_back(component.get());
+        for (const Ref<Component>& ref : components) {
+            // A handler may have ended either side of the contact.
+            if (!IsLive(self) || !IsLive(other)) return;
+            Component* component = ref.get();
+            if (component && component->isActiveAndEnabled()) component->OnTriggerEnter2D(*other.collider.get());
+        }
+    }
+}
+
+// ---- Rigid bodies ---------------------------------------------------------------------
+
+b2Body* PhysicsWorld::CreateBody(RigidbodyType2D type, const Pose2D& pose, bool enabled) {
+    b2BodyDef def;
+    def.type = ToB2(type);
+    def.position = ToB2(pose.position);
+    def.angle = pose.angleDeg * Mathf::Deg2Rad;
+    def.allowSleep = false;
+    def.enabled = enabled;
+    return world_->CreateBody(&def);
+}
+
+b2Body* PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
+    if (rb.body_) return rb.body_;
+    const Pose2D pose = Frame2D::Of(rb.transform()).pose();
+    // A collider may ask before the rigid body's own OnEnable: the body waits disabled.
+    b2Body* body = CreateBody(rb.type_, pose, rb.isActiveAndEnabled());
+    body->SetLinearVelocity(ToB2(rb.velocity_));
+    body->SetAngularVelocity(rb.angularVelocity_ * Mathf::Deg2Rad);
+    body->SetFixedRotation(rb.freezeRotation_);
+    rb.body_ = body;
+    rb.world_ = this;
+    rb.syncedPose_ = pose;
+    Register(rigidbodies_, rb);
+    AttachCollidersBelow(rb);
+    return body;
+}
+
+void PhysicsWorld::AttachCollidersBelow(Rigidbody2D& rb) {
+    // Colliders already in the world that now belong to this new body move onto it.
+    for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>()) {
+        if (c->fixture_ && c->rigidbody_ != &rb && FindRigidbodyFor(*c) == &rb) {
+            RemoveCollider(*c);
+            AddCollider(*c);
+        }
+    }
+}
+
+void PhysicsWorld::EnableRigidbody(Rigidbody2D& rb) {
+    b2Body* body = EnsureBody(rb);
+    PushRigidbodyPose(rb);
+    body->SetEnabled(true);
+}
+
+void PhysicsWorld::DisableRigidbody(Rigidbody2D& rb) {
+    if (!rb.body_) return;
+    rb.body_->SetEnabled(false);
+    for (Collider2D* c : rb.colliders_) ++c->epoch_;  // their contacts ended with the body
+}
+
+void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders) {
+    if (!rb.body_) return;
+    rb.destroying_ = true;
+    const std::vector<Collider2D*> detached = rb.colliders_;
+    for (Collider2D* c : detached) RemoveCollider(*c);
+    world_->DestroyBody(rb.body_);
+    rb.body_ = nullptr;
+    rb.world_ = nullptr;
+    Unregister(rigidbodies_, rb);
+    if (!reattachColliders) return;
+    // Only the rigid body goes (its object lives on): its colliders find another body.
+    for (Collider2D* c : detached) {
+        if (c->isActiveAndEnabled()) AddCollider(*c);
+    }
+}
+
+// ---- Colliders ------------------------------------------------------------------------
+
+Rigidbody2D* PhysicsWorld::FindRigidbodyFor(const Collider2D& collider) {
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        for (Rigidbody2D* rb : t->gameObject().GetComponents<Rigidbody2D>()) {
+            if (!rb->destroying_) return rb;
+        }
+    }
+    return nullptr;
+}
+
+bool PhysicsWorld::StillAttached(const Collider2D& collider) {
+    return !collider.rigidbody_ || collider.transform().IsChildOf(collider.rigidbody_->transform());
+}
+
+void PhysicsWorld::AddCollider(Collider2D& c) {
+    if (c.fixture_) return;
+    Rigidbody2D* rb = FindRigidbodyFor(c);
+    b2Body* body = nullptr;
+    if (rb) {
+        body = EnsureBody(*rb);
+        // The shape is placed relative to the body, so the body must stand where it is now,
+        // even while it waits disabled for its own OnEnable.
+        PushRigidbodyPose(*rb);
+        rb->colliders_.push_back(&c);
+    } else {
+        c.syncedPose_ = Frame2D::Of(c.transform()).pose();
+        body = CreateBody(RigidbodyType2D::Static, c.syncedPose_, true);
+    }
+    c.world_ = this;
+    c.rigidbody_ = rb;
+    c.ownsBody_ = rb == nullptr;
+    c.body_ = body;
+    c.layer_ = c.gameObject().layer();
+    c.local_ = b2bridge::ToBodyFrame(c.WorldGeometry(Frame2D::Of(c.transform())), body->GetTransform());
+    c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger, c);
+    Register(colliders_, c);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& c) {
+    if (c.fixture_) {
+        if (c.ownsBody_) {
+            world_->DestroyBody(c.body_);
+        } else {
+            c.body_->DestroyFixture(c.fixture_);
+            std::erase(c.rigidbody_->colliders_, &c);
+        }
+        Unregister(colliders_, c);
+        ++c.epoch_;
+    }
+    c.fixture_ = nullptr;
+    c.body_ = nullptr;
+    c.rigidbody_ = nullptr;
+    c.ownsBody_ = false;
+    c.world_ = nullptr;
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (Collider2D* c : colliders_) c->fixture_->Refilter();
+}
+
+// ---- Queries --------------------------------------------------------------------------
+
+std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask) const {
+    b2AABB box;
+    shape.ComputeAABB(&box, xf, 0);
+    OverlapQuery query(shape, xf, layerMask);
+    world_->QueryAABB(&query, box);
+    return std::move(query.found);
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask) const {
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.f);
+    return Overlap(circle, b2Transform(ToB2(center), b2Rot(0.f)), layerMask);
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDeg, int layerMask) const {
+    b2PolygonShape box;
+    const Vector2 half = glm::max(0.5f * glm::abs(size), Vector2(0.0005f));
+    box.SetAsBox(half.x, half.y);
+    box.m_radius = 0.f;  // exactly the given size
+    return Overlap(box, b2Transform(ToB2(center), b2Rot(angleDeg * Mathf::Deg2Rad)), layerMask);
+}
+
+// ---- Registries -----------------------------------------------------------------------
+
+template <class T>
+void PhysicsWorld::Register(std::vector<T*>& list, T& item) {
+    item.worldIndex_ = list.size();
+    list.push_back(&item);
+}
+
+template <class T>
+void PhysicsWorld::Unregister(std::vector<T*>& list, T& item) {
+    const size_t index = item.worldIndex_;
+    list[index] = list.back();
+    list[index]->worldIndex_ = index;
+    list.pop_back();
+}
+
+}  // namespace engine

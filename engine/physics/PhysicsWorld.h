@@ -1,0 +1,98 @@
+#pragma once
+// PhysicsWorld: the engine system that runs 2D physics on Box2D. Each fixed step it pushes
+// transforms moved by code to their bodies, advances the world, writes the bodies' poses
+// back to their transforms, and then calls OnTriggerEnter2D for every trigger contact that
+// began in the step. Game code reaches it through Physics2D, Rigidbody2D and the colliders.
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/Frame2D.h"
+
+class b2World;
+class b2Body;
+class b2Shape;
+struct b2Transform;
+
+namespace engine {
+
+class Collider2D;
+class PhysicsContacts;
+class Rigidbody2D;
+class Scene;
+enum class RigidbodyType2D;
+
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of the running engine whose scene this is (made on first use), or nullptr
+    // when the scene belongs to no running engine.
+    static PhysicsWorld* For(const Scene& scene);
+    // The world of the running engine (made on first use), or nullptr without an engine.
+    static PhysicsWorld* Current();
+
+    void FixedStep(float fixedDt) override;
+    void BeforeSceneUnload() override;
+
+    // Pushes every transform moved by code (and every changed collider field) to the world
+    // now instead of at the next step.
+    void SyncTransforms();
+    // Colliders on the mask's layers that overlap the shape, triggers included, in the order
+    // the broad phase reports them. Objects queued for destruction count as gone.
+    std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius, int layerMask) const;
+    std::vector<Collider2D*> OverlapBox(Vector2 center, Vector2 size, float angleDeg, int layerMask) const;
+    // Makes every contact ask the layer collision matrix again.
+    void RefilterAll();
+
+    int bodyCount() const;
+    int colliderCount() const { return static_cast<int>(colliders_.size()); }
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
+    // Rigid bodies.
+    b2Body* EnsureBody(Rigidbody2D& rb);
+    void EnableRigidbody(Rigidbody2D& rb);
+    void DisableRigidbody(Rigidbody2D& rb);
+    void DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders);
+    void AttachCollidersBelow(Rigidbody2D& rb);
+
+    // Colliders.
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    static Rigidbody2D* FindRigidbodyFor(const Collider2D& collider);
+    static bool StillAttached(const Collider2D& collider);
+    void SyncStaticCollider(Collider2D& collider);
+    void SyncShape(Collider2D& collider, const Frame2D& frame);
+
+    // The step.
+    struct TriggerSide;
+    void PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose);
+    void PushRigidbodyPose(Rigidbody2D& rb);
+    void PrepareBodiesForStep(float dt);
+    void PullTransforms();
+    void DeliverTriggers();
+    static bool IsLive(const TriggerSide& side);
+    void DeliverTo(const TriggerSide& self, const TriggerSide& other);
+    std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask) const;
+
+    b2Body* CreateBody(RigidbodyType2D type, const Pose2D& pose, bool enabled);
+
+    template <class T>
+    static void Register(std::vector<T*>& list, T& item);
+    template <class T>
+    static void Unregister(std::vector<T*>& list, T& item);
+
+    std::unique_ptr<PhysicsContacts> contacts_;
+    std::unique_ptr<b2World> world_;
+    std::vector<Rigidbody2D*> rigidbodies_;  // those with a body
+    std::vector<Collider2D*> colliders_;     // those with a fixture
+};
+
+}  // namespace engine

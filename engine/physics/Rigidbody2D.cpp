@@ -1,0 +1,72 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/B2Bridge.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+using b2bridge::FromB2;
+using b2bridge::ToB2;
+
+Rigidbody2D::~Rigidbody2D() {
+    if (world_) world_->DestroyRigidbody(*this, false);
+}
+
+void Rigidbody2D::OnEnable() {
+    if (PhysicsWorld* world = PhysicsWorld::For(scene())) world->EnableRigidbody(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+    if (world_) world_->DisableRigidbody(*this);
+}
+
+void Rigidbody2D::OnDestroy() {
+    if (world_) world_->DestroyRigidbody(*this, true);
+}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+    type_ = type;
+    if (body_) body_->SetType(ToB2(type));
+}
+
+Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+
+void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    velocity_ = velocity;
+    if (body_) body_->SetLinearVelocity(ToB2(velocity));
+}
+
+float Rigidbody2D::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : angularVelocity_;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+}
+
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    if (body_) body_->SetFixedRotation(freeze);
+}
+
+Vector2 Rigidbody2D::position() const {
+    return body_ ? FromB2(body_->GetPosition()) : ToVector2(transform().position());
+}
+
+float Rigidbody2D::rotation() const {
+    return body_ ? body_->GetAngle() * Mathf::Rad2Deg : transform().eulerAngles().z;
+}
+
+void Rigidbody2D::MovePosition(Vector2 position) {
+    // A static body has no velocity to sweep with: it is simply placed.
+    if (type_ == RigidbodyType2D::Static) {
+        transform().SetPosition(position);
+        return;
+    }
+    moveTarget_ = position;
+}
+
+}  // namespace engine

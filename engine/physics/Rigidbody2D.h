@@ -1,0 +1,73 @@
+#pragma once
+// Rigidbody2D: puts its object (and the colliders on it and its children) under 2D physics.
+// Dynamic bodies move by their velocity and are blocked by solid colliders; kinematic bodies
+// move only by their velocity or their transform; static bodies do not move by themselves.
+// There is no gravity and no sleeping: contacts of a body moved only by its transform stay
+// live (a kinematic body at rest merely skips the solver, having nothing to integrate).
+// Moving the transform in code teleports the body at the next physics step; after each step
+// the body writes its pose back to the transform (position x, y and rotation about z).
+// A body moves at most 2 world units per physics step (100 units/s at 0.02 s).
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "engine/physics/Frame2D.h"
+
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class PhysicsWorld;
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+
+class Rigidbody2D : public Component {
+public:
+    ~Rigidbody2D() override;
+
+    RigidbodyType2D bodyType() const { return type_; }
+    void SetBodyType(RigidbodyType2D type);
+
+    // World units per second.
+    Vector2 velocity() const;
+    void SetVelocity(Vector2 velocity);
+    // Degrees per second, counter-clockwise.
+    float angularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+    // A frozen rotation stays as the transform sets it (collisions do not spin the body).
+    bool freezeRotation() const { return freezeRotation_; }
+    void SetFreezeRotation(bool freeze);
+
+    // The body's position and rotation (degrees) as of the last physics step.
+    Vector2 position() const;
+    float rotation() const;
+    // Moves the body to the position during the next physics step, sweeping (and so being
+    // blocked) on the way; its velocity is unchanged afterwards.
+    void MovePosition(Vector2 position);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+
+    PhysicsWorld* world_ = nullptr;
+    b2Body* body_ = nullptr;
+    RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
+    Vector2 velocity_{0.f};          // used until the body exists
+    float angularVelocity_ = 0.f;    // degrees per second, likewise
+    bool freezeRotation_ = false;
+    bool destroying_ = false;        // its colliders must find another body
+    std::vector<Collider2D*> colliders_;
+    Pose2D syncedPose_;              // the transform pose the body last agreed with
+    Vector2 positionBeforeStep_{0.f};  // the body's pose right before the step, to tell
+    float angleBeforeStep_ = 0.f;      // whether it moved (radians)
+    std::optional<Vector2> moveTarget_;
+    Vector2 velocityBeforeMove_{0.f};
+    size_t worldIndex_ = 0;
+};
+
+}  // namespace engine

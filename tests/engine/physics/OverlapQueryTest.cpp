@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/engine/physics/PhysicsScene.h"
+
+namespace physics_test {
+namespace {
+
+class OverlapQuery : public PhysicsScene {};
+
+struct CircleCase {
+    const char* what;
+    Vector2 colliderAt;  // a circle collider of radius 0.5
+    bool found;          // by a query circle of radius 2 at the origin
+};
+
+TEST_F(OverlapQuery, CircleAgainstCircles) {
+    const CircleCase cases[] = {
+        {"centre on the centre", {0.f, 0.f}, true},
+        {"well inside", {1.f, 0.5f}, true},
+        {"centre outside, edge reaching in", {2.4f, 0.f}, true},
+        {"edges exactly touching", {2.5f, 0.f}, true},
+        {"just apart", {2.52f, 0.f}, false},
+        {"in the corner of the query's box but apart", {1.8f, 1.8f}, false},
+        {"far away", {0.f, -9.f}, false},
+    };
+    for (const CircleCase& c : cases) {
+        Circle(Object(c.what, c.colliderAt), 0.5f);
+    }
+    std::vector<std::string> expected;
+    for (const CircleCase& c : cases) {
+        if (c.found) expected.push_back(c.what);
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 2.f)), expected);
+}
+
+struct BoxCase {
+    const char* what;
+    Vector2 probeAt;  // a small circle
+    bool found;
+};
+
+// A long thin box turned 45 degrees: its bounding box covers the whole square around it, but
+// only points along the diagonal lie in the box.
+const BoxCase kDiagonalBox[] = {
+    {"on the box's diagonal", {1.2f, 1.2f}, true},
+    {"on the other diagonal", {1.2f, -1.2f}, false},
+    {"at the centre", {0.f, 0.f}, true},
+    {"beside the box", {-0.6f, 0.6f}, false},
+};
+
+TEST_F(OverlapQuery, TurnedBoxQueryTestsTheExactShape) {
+    for (const BoxCase& c : kDiagonalBox) Circle(Object(c.what, c.probeAt), 0.1f);
+    for (const BoxCase& c : kDiagonalBox) {
+        SCOPED_TRACE(c.what);
+        const auto found = Names(Physics2D::OverlapBoxAll({0.f, 0.f}, {4.f, 0.5f}, 45.f));
+        EXPECT_EQ(std::count(found.begin(), found.end(), c.what), c.found ? 1 : 0);
+    }
+}
+
+TEST_F(OverlapQuery, TurnedBoxColliderIsTestedByItsExactShape) {
+    GameObject& box = Object("box", {0.f, 0.f});
+    box.transform().SetEulerAngles({0.f, 0.f, 45.f});
+    Box(box, {4.f, 0.5f});
+    for (const BoxCase& c : kDiagonalBox) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Physics2D::OverlapCircleAll(c.probeAt, 0.1f).size(), c.found ? 1u : 0u);
+    }
+}
+
+TEST_F(OverlapQuery, MaskSelectsLayersAndTriggersCount) {
+    Circle(Object("enemy", {0.f, 0.f}, kEnemyLayer), 0.5f, true);
+    Circle(Object("player", {0.5f, 0.f}, kPlayerLayer), 0.5f);
+    Circle(Object("wall", {-0.5f, 0.f}), 0.5f);
+    struct MaskCase {
+        int mask;
+        std::vector<std::string> found;
+    };
+    const MaskCase cases[] = {
+        {LayerMask::GetMask({"Enemy"}), {"enemy"}},
+        {LayerMask::GetMask({"Enemy", "Player"}), {"enemy", "player"}},
+        {LayerMask::GetMask({"Default"}), {"wall"}},
+        {Physics2D::AllLayers, {"enemy", "player", "wall"}},
+        {0, {}},
+    };
+    for (const MaskCase& c : cases) {
+        SCOPED_TRACE(c.mask);
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f, c.mask)), c.found);
+    }
+}
+
+TEST_F(OverlapQuery, DisabledInactiveAndDoomedCollidersAreAbsent) {
+    CircleCollider2D& switched = Circle(Object("switched", {0.f, 0.f}), 0.5f);
+    GameObject& hidden = Object("hidden", {0.f, 0.f});
+    Circle(hidden, 0.5f);
+    GameObject& doomed = Object("doomed", {0.f, 0.f});
+    Circle(doomed, 0.5f);
+    ASSERT_EQ(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f).size(), 3u);
+
+    switched.SetEnabled(false);
+    hidden.SetActive(false);
+    scene().Destroy(doomed);  // takes effect at the end of the frame; gone for queries now
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f).empty());
+
+    switched.SetEnabled(true);
+    hidden.SetActive(true);
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f)), (std::vector<std::string>{"hidden", "switched"}));
+}
+
+TEST_F(OverlapQuery, SeesTransformMovesAfterTheStep) {
+    GameObject& mover = Object("mover", {0.f, 0.f}, kEnemyLayer);
+    Body(mover, RigidbodyType2D::Kinematic);
+    Circle(mover, 0.5f, true);
+    StepPhysics();
+    mover.transform().SetPosition(Vector3(10.f, 0.f, 0.f));
+    StepPhysics();
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f).empty());
+    EXPECT_EQ(Physics2D::OverlapCircleAll({10.f, 0.f}, 1.f).size(), 1u);
+    // Between steps a move is seen once synced.
+    mover.transform().SetPosition(Vector3(-10.f, 0.f, 0.f));
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(Physics2D::OverlapCircleAll({-10.f, 0.f}, 1.f).size(), 1u);
+}
+
+// World placement through parents, scales and turns: where a small probe finds the collider.
+struct PlacementCase {
+    const char* what;
+    Vector3 parentScale;
+    float parentTurn;  // degrees about z
+    Vector2 childLocal;
+    bool box;          // a 4 x 0.5 box, else a circle of radius 0.5 with offset (1, 0)
+    Vector2 inside;
+    Vector2 outside;
+};
+
+TEST_F(OverlapQuery, ChildCollidersFollowParentScaleAndTurn) {
+    const PlacementCase cases[] = {
+        // Circle world centre (2, 0) * 2 + offset (1,0) * 2 = (6, 0), radius 1.
+        {"scaled parent grows the circle", {2.f, 2.f, 1.f}, 0.f, {2.f, 0.f}, false, {6.9f, 0.f}, {7.1f, 0.f}},
+        // The larger scale sets the radius: 0.5 * 3.
+        {"uneven scale takes the larger", {1.f, 3.f, 1.f}, 0.f, {0.f, 0.f}, false, {1.f, 1.4f}, {1.f, 1.6f}},
+        // A mirrored parent mirrors the offset: centre at (-1, 0).
+        {"mirrored parent flips the offset", {-1.f, 1.f, 1.f}, 0.f, {0.f, 0.f}, false, {-1.f, 0.f}, {1.f, 0.f}},
+        // A quarter turn stands the box upright.
+        {"turned parent turns the box", {1.f, 1.f, 1.f}, 90.f, {0.f, 0.f}, true, {0.f, 1.8f}, {1.8f, 0.f}},
+        // Width scaled by 2: the box reaches to x = 4.
+        {"scaled parent stretches the box", {2.f, 1.f, 1.f}, 0.f, {0.f, 0.f}, true, {3.8f, 0.f}, {4.2f, 0.f}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& parent = Object(std::string(c.what) + " parent", {0.f, 0.f});
+        parent.transform().SetLocalScale(c.parentScale);
+        parent.transform().SetEulerAngles({0.f, 0.f, c.parentTurn});
+        GameObject& child = Object(c.what, {0.f, 0.f}, kEnemyLayer, &parent.transform());
+        child.transform().SetLocalPosition(Vector3(c.childLocal, 0.f));
+        if (c.box) {
+            Box(child, {4.f, 0.5f});
+        } else {
+            Circle(child, 0.5f, false, {1.f, 0.f});
+        }
+        const int enemies = LayerMask::GetMask({"Enemy"});
+        EXPECT_EQ(Physics2D::OverlapCircleAll(c.inside, 0.01f, enemies).size(), 1u);
+        EXPECT_TRUE(Physics2D::OverlapCircleAll(c.outside, 0.01f, enemies).empty());
+        scene().DestroyImmediate(parent);
+    }
+}
+
+TEST_F(OverlapQuery, BoundsAreTheWorldBoxAroundTheShape) {
+    GameObject& round = Object("round", {1.f, 2.f});
+    round.transform().SetLocalScale({2.f, 1.f, 1.f});
+    const Collider2D& circle = Circle(round, 0.5f, false, {1.f, 0.f});
+    // Centre (1 + 2, 2); radius 0.5 * 2.
+    EXPECT_FLOAT_EQ(circle.bounds().center.x, 3.f);
+    EXPECT_FLOAT_EQ(circle.bounds().center.y, 2.f);
+    EXPECT_FLOAT_EQ(circle.bounds().size.x, 2.f);
+    EXPECT_FLOAT_EQ(circle.bounds().size.y, 2.f);
+
+    GameObject& slab = Object("slab", {0.f, 0.f});
+    slab.transform().SetEulerAngles({0.f, 0.f, 30.f});
+    const Collider2D& box = Box(slab, {4.f, 2.f});
+    const float c = std::cos(30.f * 3.14159265f / 180.f);
+    const float s = std::sin(30.f * 3.14159265f / 180.f);
+    EXPECT_NEAR(box.bounds().size.x, 4.f * c + 2.f * s, 1e-5f);
+    EXPECT_NEAR(box.bounds().size.y, 4.f * s + 2.f * c, 1e-5f);
+    EXPECT_NEAR(box.bounds().extents().x, box.bounds().size.x / 2.f, 1e-6f);
+}
+
+TEST(LayerMaskNames, UnknownNamesAddNothingAndWarn) {
+    engine::testing::SceneHarness h;
+    LayerMask::SetLayerName(kEnemyLayer, "Enemy");
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), kEnemyLayer);
+    EXPECT_EQ(LayerMask::NameToLayer("Nobody"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Enemy", "Nobody"}), 1 << kEnemyLayer);
+    EXPECT_EQ(h.logs().CountContaining("Nobody"), 1);
+    EXPECT_TRUE(LayerMask(LayerMask::GetMask({"Enemy"})).Contains(kEnemyLayer));
+    EXPECT_FALSE(LayerMask(LayerMask::GetMask({"Enemy"})).Contains(0));
+}
+
+}  // namespace
+}  // namespace physics_test

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "tests/engine/physics/PhysicsScene.h"
+
+namespace physics_test {
+namespace {
+
+class Rigidbodies : public PhysicsScene {
+protected:
+    static Vector2 PositionOf(const GameObject& go) { return engine::ToVector2(go.transform().position()); }
+
+    // A moving body with a small trigger circle.
+    Rigidbody2D& Mover(const std::string& name, Vector2 at, RigidbodyType2D type) {
+        GameObject& go = Object(name, at);
+        Rigidbody2D& rb = Body(go, type);
+        Circle(go, 0.5f, true);
+        return rb;
+    }
+};
+
+struct MotionCase {
+    const char* what;
+    RigidbodyType2D type;
+    Vector2 movedInOneSecond;
+};
+
+TEST_F(Rigidbodies, VelocityMovesTheTransformOfMovingBodiesOnly) {
+    const MotionCase cases[] = {
+        {"dynamic", RigidbodyType2D::Dynamic, {3.f, -1.f}},
+        {"kinematic", RigidbodyType2D::Kinematic, {3.f, -1.f}},
+        {"static", RigidbodyType2D::Static, {0.f, 0.f}},
+    };
+    std::vector<Rigidbody2D*> bodies;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        bodies.push_back(&Mover(cases[i].what, {0.f, 50.f * static_cast<float>(i)}, cases[i].type));
+    }
+    StepPhysics(5);  // at rest first: a resting kinematic body must start again when pushed
+    for (Rigidbody2D* rb : bodies) rb->SetVelocity({3.f, -1.f});
+    StepPhysics(50);  // one second
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const Vector2 at = PositionOf(bodies[i]->gameObject());
+        EXPECT_NEAR(at.x, cases[i].movedInOneSecond.x, 1e-3f);
+        EXPECT_NEAR(at.y, 50.f * static_cast<float>(i) + cases[i].movedInOneSecond.y, 1e-3f);
+        EXPECT_NEAR(bodies[i]->position().x, at.x, 1e-6f);
+    }
+}
+
+TEST_F(Rigidbodies, AngularVelocityIsInDegreesPerSecond) {
+    Rigidbody2D& spinner = Mover("spinner", {0.f, 0.f}, RigidbodyType2D::Dynamic);
+    spinner.SetAngularVelocity(90.f);
+    StepPhysics(50);
+    EXPECT_NEAR(spinner.transform().eulerAngles().z, 90.f, 0.01f);
+    EXPECT_NEAR(spinner.angularVelocity(), 90.f, 1e-3f);
+    EXPECT_NEAR(spinner.rotation(), 90.f, 0.01f);
+}
+
+TEST_F(Rigidbodies, ChildBodyWritesItsWorldPoseUnderAMovedParent) {
+    GameObject& holder = Object("holder", {10.f, 0.f});
+    holder.transform().SetLocalScale({2.f, 2.f, 1.f});
+    GameObject& child = Object("child", {10.f, 0.f}, 0, &holder.transform());
+    Rigidbody2D& rb = Body(child, RigidbodyType2D::Dynamic);
+    rb.SetVelocity({1.f, 0.f});
+    StepPhysics(50);
+    EXPECT_NEAR(PositionOf(child).x, 11.f, 1e-3f);
+    holder.transform().SetPosition(Vector3(20.f, 0.f, 0.f));  // code moves the parent
+    StepPhysics();
+    EXPECT_NEAR(PositionOf(child).x, 20.f + 2.f * 0.5f + 0.02f, 1e-3f);
+}
+
+TEST_F(Rigidbodies, TransformMovedByCodeTeleportsTheBodyWhichKeepsItsVelocity) {
+    Rigidbody2D& bullet = Mover("bullet", {0.f, 0.f}, RigidbodyType2D::Dynamic);
+    bullet.SetVelocity({5.f, 0.f});
+    StepPhysics();
+    bullet.transform().SetPosition(Vector3(-10.f, 3.f, 0.f));
+    StepPhysics();
+    EXPECT_NEAR(PositionOf(bullet.gameObject()).x, -10.f + 0.1f, 1e-4f);
+    EXPECT_NEAR(PositionOf(bullet.gameObject()).y, 3.f, 1e-4f);
+}
+
+TEST_F(Rigidbodies, PooledBodyMovedWhileInactiveStartsAtItsNewPlace) {
+    Rigidbody2D& bullet = Mover("bullet", {0.f, 0.f}, RigidbodyType2D::Dynamic);
+    StepPhysics();
+    bullet.gameObject().SetActive(false);
+    bullet.SetVelocity({0.f, 0.f});
+    bullet.transform().SetPosition(Vector3(10.f, 0.f, 0.f));
+    bullet.gameObject().SetActive(true);
+    bullet.SetVelocity({1.f, 0.f});
+    EXPECT_EQ(Physics2D::OverlapCircleAll({10.f, 0.f}, 0.1f).size(), 1u);
+    StepPhysics();
+    EXPECT_NEAR(PositionOf(bullet.gameObject()).x, 10.02f, 1e-4f);
+}
+
+TEST_F(Rigidbodies, PooledObjectWithTheColliderBeforeTheBodyLandsInPlace) {
+    // Components wake in the order they were added: here the collider comes first.
+    GameObject& drop = Object("drop", {0.f, 0.f});
+    Circle(drop, 0.25f, true, {1.f, 0.f});
+    Body(drop, RigidbodyType2D::Kinematic);
+    StepPhysics();
+    drop.SetActive(false);
+    drop.transform().SetPosition(Vector3(10.f, 0.f, 0.f));
+    drop.SetActive(true);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({11.f, 0.f}, 0.05f).size(), 1u);
+    StepPhysics();
+    EXPECT_EQ(Physics2D::OverlapCircleAll({11.f, 0.f}, 0.05f).size(), 1u);
+}
+
+TEST_F(Rigidbodies, MovePositionArrivesInOneStepAndKeepsTheVelocity) {
+    Rigidbody2D& rb = Mover("rb", {0.f, 0.f}, RigidbodyType2D::Kinematic);
+    rb.SetVelocity({0.f, 1.f});
+    rb.MovePosition({2.f, 0.f});
+    StepPhysics();
+    EXPECT_NEAR(PositionOf(rb.gameObject()).x, 2.f, 1e-4f);
+    EXPECT_NEAR(rb.velocity().y, 1.f, 1e-6f);
+    EXPECT_NEAR(rb.velocity().x, 0.f, 1e-6f);
+}
+
+// Drives a body at a fixed velocity every physics step, as the player's controller does,
+// and keeps the farthest point reached.
+class Driver : public engine::Component {
+public:
+    Vector2 velocity{0.f};
+    Vector2 farthest{0.f};
+    void FixedUpdate() override {
+        GetComponent<Rigidbody2D>()->SetVelocity(velocity);
+        const Vector2 at = engine::ToVector2(transform().position());
+        farthest = glm::max(farthest, glm::abs(at));
+    }
+};
+
+struct WallCase {
+    const char* what;
+    Vector2 velocity;
+};
+
+TEST_F(Rigidbodies, SolidCircleCannotPassStaticWalls) {
+    // An arena 10 x 10 inside walls 0.5 thick, colliders without rigid bodies.
+    const float half = 5.f;
+    const float thickness = 0.5f;
+    struct Wall {
+        Vector2 at, size;
+    };
+    const Wall walls[] = {{{half + thickness / 2, 0.f}, {thickness, 2 * half + 2 * thickness}},
+                          {{-half - thickness / 2, 0.f}, {thickness, 2 * half + 2 * thickness}},
+                          {{0.f, half + thickness / 2}, {2 * half + 2 * thickness, thickness}},
+                          {{0.f, -half - thickness / 2}, {2 * half + 2 * thickness, thickness}}};
+    for (const Wall& w : walls) Box(Object("wall", w.at), w.size);
+
+    const WallCase cases[] = {
+        {"walking", {5.f, 0.f}},
+        {"running", {40.f, 0.f}},
+        {"near the speed limit, far more than the wall per step", {95.f, 0.f}},
+        {"into the corner", {-60.f, 70.f}},
+    };
+    const float radius = 0.5f;
+    for (const WallCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& ball = Object("ball", {0.f, 0.f});
+        Body(ball, RigidbodyType2D::Dynamic).SetFreezeRotation(true);
+        Circle(ball, radius);
+        Driver& driver = ball.AddComponent<Driver>();
+        driver.velocity = c.velocity;
+        StepPhysics(100);
+        const float limit = half - radius + 0.02f;  // Box2D lets shapes sink by a hair
+        EXPECT_LE(driver.farthest.x, limit);
+        EXPECT_LE(driver.farthest.y, limit);
+        EXPECT_GT(std::max(driver.farthest.x, driver.farthest.y), half - radius - 0.05f);  // it did reach
+        scene().DestroyImmediate(ball);
+    }
+}
+
+TEST_F(Rigidbodies, ColliderJoinsARigidBodyAddedLaterAndLeavesOneRemoved) {
+    GameObject& parent = Object("parent", {0.f, 0.f});
+    GameObject& child = Object("child", {1.f, 0.f}, 0, &parent.transform());
+    CircleCollider2D& circle = Circle(child, 0.25f, true);
+    EXPECT_EQ(circle.attachedRigidbody(), nullptr);
+
+    Rigidbody2D& rb = Body(parent, RigidbodyType2D::Kinematic);
+    EXPECT_EQ(circle.attachedRigidbody(), &rb);
+    rb.SetVelocity({0.f, 2.f});
+    StepPhysics(50);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({1.f, 2.f}, 0.05f).size(), 1u);
+
+    scene().Destroy(rb);  // only the rigid body goes, at the end of the frame
+    StepPhysics();
+    EXPECT_EQ(circle.attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircleAll(engine::ToVector2(child.transform().position()), 0.05f).size(), 1u);
+}
+
+TEST_F(Rigidbodies, ColliderTakenFromUnderItsBodyStopsFollowingIt) {
+    GameObject& player = Object("player", {0.f, 0.f});
+    Rigidbody2D& rb = Body(player, RigidbodyType2D::Kinematic);
+    GameObject& weapon = Object("weapon", {0.f, 0.f}, 0, &player.transform());
+    CircleCollider2D& circle = Circle(weapon, 0.25f, true);
+    ASSERT_EQ(circle.attachedRigidbody(), &rb);
+    weapon.transform().SetParent(nullptr);
+    rb.SetVelocity({3.f, 0.f});
+    StepPhysics(50);
+    EXPECT_EQ(circle.attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0.f, 0.f}, 0.05f).size(), 1u);
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({3.f, 0.f}, 0.05f).empty());
+}
+
+TEST_F(Rigidbodies, SceneReloadTakesEveryBodyWithItsObjects) {
+    engine::SceneManager& scenes = harness.engine().sceneManager();
+    scenes.Register(0, "Arena", [this](engine::Scene&) {
+        Mover("enemy", {0.f, 0.f}, RigidbodyType2D::Kinematic);
+        Mover("bullet", {1.f, 0.f}, RigidbodyType2D::Dynamic);
+        Box(Object("wall", {5.f, 0.f}), {1.f, 10.f});
+    });
+    Rigidbody2D& keeper = Mover("save store", {0.f, 9.f}, RigidbodyType2D::Static);
+    scene().DontDestroyOnLoad(keeper.gameObject());
+    ASSERT_TRUE(scenes.LoadSceneImmediately(0));
+    StepPhysics(2);
+    EXPECT_EQ(world().bodyCount(), 4);
+    EXPECT_EQ(world().colliderCount(), 4);
+    for (int load = 0; load < 3; ++load) {
+        scenes.ReloadActiveScene();
+        StepPhysics(2);
+        EXPECT_EQ(world().bodyCount(), 4);
+        EXPECT_EQ(world().colliderCount(), 4);
+    }
+    EXPECT_EQ(Physics2D::OverlapCircleAll({0.f, 0.f}, 2.f).size(), 2u);  // this scene's enemy and bullet
+}
+
+}  // namespace
+}  // namespace physics_test
