@@ -14,20 +14,12 @@
 #include "game/managers/WaveManagerUI.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLevel.h"
+#include "game/scenes/MainSceneContext.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UiTheme.h"
 
 using engine::Vector2;
 
-struct MainScene::Context {
-    engine::Scene& scene;
-    UiFactory ui;
-    GameManager* game = nullptr;
-    UIManager* panels = nullptr;
-    WaveManager* waves = nullptr;
-    Player* player = nullptr;
-    engine::RectTransform* canvas = nullptr;
-};
 
 namespace {
 // Where the buttons of a panel sit: a column below the title.
@@ -36,13 +28,14 @@ constexpr Vector2 kButtonSize{560.f, 130.f};
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
-    Context c{scene, UiFactory(scene)};
+    MainSceneContext c{scene, UiFactory(scene)};
     BuildWorld(c);
     BuildManagers(c);
     BuildCanvas(c);
+    // Each subsystem adds its objects and widgets below, one builder call a line.
 }
 
-void MainScene::BuildWorld(Context& c) {
+void MainScene::BuildWorld(MainSceneContext& c) {
     auto& cameraObject = c.scene.CreateGameObject("Main Camera");
     cameraObject.tag = "MainCamera";
     cameraObject.transform().SetPosition(engine::Vector3(0.f, 0.f, -10.f));
@@ -66,7 +59,7 @@ void MainScene::BuildWorld(Context& c) {
     }
 }
 
-void MainScene::BuildManagers(Context& c) {
+void MainScene::BuildManagers(MainSceneContext& c) {
     c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
 
@@ -88,11 +81,11 @@ void MainScene::BuildManagers(Context& c) {
     c.waves->waves = StageWaves::Build(stage);
 }
 
-void MainScene::BuildCanvas(Context& c) {
+void MainScene::BuildCanvas(MainSceneContext& c) {
     auto& canvasObject = c.scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
     c.canvas = canvasObject.GetComponent<engine::RectTransform>();
-    c.panels = &c.scene.CreateGameObject("UIManager").AddComponent<UIManager>();
+    c.uiManager = &c.scene.CreateGameObject("UIManager").AddComponent<UIManager>();
     BuildMenuPanel(c);
     BuildWeaponSelectionPanel(c);
     BuildGamePanel(c);
@@ -101,12 +94,13 @@ void MainScene::BuildCanvas(Context& c) {
     BuildOverlays(c);
 }
 
-void MainScene::BuildMenuPanel(Context& c) {
+void MainScene::BuildMenuPanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("MenuPanel", *c.canvas, "", true);
-    c.panels->menuPanel = panel.gameObject();
+    c.menuPanel = &panel;
+    c.uiManager->menuPanel = panel.gameObject();
     c.ui.Picture(c.ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -70.f}, {1100.f, 520.f}), "UI/Logo");
     GameManager* game = c.game;
-    UIManager* panels = c.panels;
+    UIManager* panels = c.uiManager;
     c.ui.MakeButton("PlayButton", panel, kCentre, {0.f, -130.f}, kButtonSize, "Play", UiTheme::primary,
                     [game] { game->StartWeaponSelection(); });
     c.ui.MakeButton("CharactersButton", panel, kCentre, {-300.f, -300.f}, {540.f, 110.f}, "Characters",
@@ -115,17 +109,19 @@ void MainScene::BuildMenuPanel(Context& c) {
                     UiTheme::muted, [panels] { panels->ShowSettings(); });
 }
 
-void MainScene::BuildWeaponSelectionPanel(Context& c) {
+void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("WeaponSelectionPanel", *c.canvas, "Choose Your Weapon");
-    c.panels->weaponSelectionPanel = panel.gameObject();
+    c.weaponSelectionPanel = &panel;
+    c.uiManager->weaponSelectionPanel = panel.gameObject();
     GameManager* game = c.game;
     c.ui.MakeButton("StartButton", panel, {0.5f, 0.f}, {0.f, 90.f}, kButtonSize, "Start", UiTheme::primary,
                     [game] { game->StartGame(); });
 }
 
-void MainScene::BuildGamePanel(Context& c) {
+void MainScene::BuildGamePanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("GamePanel", *c.canvas, "", false);
-    c.panels->gamePanel = panel.gameObject();
+    c.gamePanel = &panel;
+    c.uiManager->gamePanel = panel.gameObject();
     GameManager* game = c.game;
     c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-40.f, -40.f}, 120.f, "Icons/Pause",
                     [game] { game->PauseButtonCallback(); });
@@ -151,39 +147,44 @@ void MainScene::BuildGamePanel(Context& c) {
     waveUi->timerText = timerText;
 }
 
-void MainScene::BuildEndPanels(Context& c) {
+void MainScene::BuildEndPanels(MainSceneContext& c) {
     GameManager* game = c.game;
     auto& gameover = c.ui.Panel("GameoverPanel", *c.canvas, "Game Over");
-    c.panels->gameoverPanel = gameover.gameObject();
+    c.gameoverPanel = &gameover;
+    c.uiManager->gameoverPanel = gameover.gameObject();
     c.ui.MakeButton("GameOverMenuButton", gameover, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
                     UiTheme::primary, [game] { game->ManageGameover(); });
 
     auto& complete = c.ui.Panel("StageCompletePanel", *c.canvas, "Stage Complete!");
-    c.panels->stageCompletePanel = complete.gameObject();
+    c.stageCompletePanel = &complete;
+    c.uiManager->stageCompletePanel = complete.gameObject();
     c.ui.MakeButton("StageCompleteMenuButton", complete, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
                     UiTheme::positive, [game] { game->ManageGameover(); });
 }
 
-void MainScene::BuildBetweenWavePanels(Context& c) {
+void MainScene::BuildBetweenWavePanels(MainSceneContext& c) {
     GameManager* game = c.game;
     auto& transition = c.ui.Panel("WaveTransitionPanel", *c.canvas, "Level Up!");
-    c.panels->waveTransitionPanel = transition.gameObject();
+    c.waveTransitionPanel = &transition;
+    c.uiManager->waveTransitionPanel = transition.gameObject();
     c.ui.MakeButton("ContinueButton", transition, {0.5f, 0.f}, {0.f, 90.f}, kButtonSize, "Continue",
                     UiTheme::primary, [game] { game->WaveCompletedCallback(); });
 
     auto& shop = c.ui.Panel("ShopPanel", *c.canvas, "Shop");
-    c.panels->shopPanel = shop.gameObject();
+    c.shopPanel = &shop;
+    c.uiManager->shopPanel = shop.gameObject();
     c.ui.MakeButton("NextWaveButton", shop, {1.f, 0.f}, {-60.f, 60.f}, kButtonSize, "Next Wave",
                     UiTheme::primary, [game] { game->StartGame(); });
 }
 
-void MainScene::BuildOverlays(Context& c) {
+void MainScene::BuildOverlays(MainSceneContext& c) {
     GameManager* game = c.game;
-    UIManager* panels = c.panels;
+    UIManager* panels = c.uiManager;
     engine::GameObject* root = nullptr;
 
     auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 620.f}, root);
     panels->pausePanel = *root;
+    c.pauseCard = &pause;
     c.ui.MakeButton("ResumeButton", pause, kCentre, {0.f, 0.f}, kButtonSize, "Resume", UiTheme::primary,
                     [game] { game->ResumeButtonCallback(); });
     c.ui.MakeButton("RestartButton", pause, kCentre, {0.f, -170.f}, kButtonSize, "Restart", UiTheme::muted,
@@ -191,6 +192,7 @@ void MainScene::BuildOverlays(Context& c) {
 
     auto& confirm = c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Restart the run?", {1200.f, 480.f}, root);
     panels->restartConfirmationPanel = *root;
+    c.restartConfirmationCard = &confirm;
     c.ui.MakeButton("ConfirmRestartButton", confirm, kCentre, {-280.f, -60.f}, {500.f, 130.f}, "Restart",
                     UiTheme::primary, [game] { game->RestartFromPause(); });
     c.ui.MakeButton("CancelRestartButton", confirm, kCentre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
@@ -198,11 +200,13 @@ void MainScene::BuildOverlays(Context& c) {
 
     auto& characters = c.ui.Dialog("CharacterSelectionPanel", *c.canvas, "Characters", {1600.f, 900.f}, root);
     panels->characterSelectionPanel = *root;
+    c.characterSelectionCard = &characters;
     c.ui.MakeButton("CloseCharactersButton", characters, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
                     UiTheme::muted, [panels] { panels->HideCharacterSelection(); });
 
     auto& settings = c.ui.Dialog("SettingsPanel", *c.canvas, "Settings", {1000.f, 800.f}, root);
     panels->settingsPanel = *root;
+    c.settingsCard = &settings;
     c.ui.MakeButton("CloseSettingsButton", settings, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
                     UiTheme::muted, [panels] { panels->HideSettings(); });
 }

@@ -4,8 +4,7 @@
 // (PlayButton, StartButton, PauseButton, ...) so scripts and tests can click them.
 #include "engine/core/Scene.h"
 
-class GameManager;
-class UIManager;
+struct MainSceneContext;
 
 class MainScene {
 public:
@@ -15,14 +14,13 @@ public:
     static void Build(engine::Scene& scene);
 
 private:
-    struct Context;
-    static void BuildWorld(Context& c);
-    static void BuildManagers(Context& c);
-    static void BuildCanvas(Context& c);
-    static void BuildMenuPanel(Context& c);
-    static void BuildWeaponSelectionPanel(Context& c);
-    static void BuildGamePanel(Context& c);
-    static void BuildEndPanels(Context& c);
-    static void BuildBetweenWavePanels(Context& c);
-    static void BuildOverlays(Context& c);
+    static void BuildWorld(MainSceneContext& c);
+    static void BuildManagers(MainSceneContext& c);
+    static void BuildCanvas(MainSceneContext& c);
+    static void BuildMenuPanel(MainSceneContext& c);
+    static void BuildWeaponSelectionPanel(MainSceneContext& c);
+    static void BuildGamePanel(MainSceneContext& c);
+    static void BuildEndPanels(MainSceneContext& c);
+    static void BuildBetweenWavePanels(MainSceneContext& c);
+    static void BuildOverlays(MainSceneContext& c);
 };
