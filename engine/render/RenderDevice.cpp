@@ -123,6 +123,8 @@ void RenderDevice::EndFrame() {
 
 void RenderDevice::Present() { SDL_RenderPresent(renderer_); }
 
+void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
+
 bool RenderDevice::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height, std::string& error) const {
     OutputSize(width, height);
     pixels.assign(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0u);

@@ -56,6 +56,7 @@ bool Renderer::Open(const RenderSettings& settings) {
     device_ = RenderDevice::Create(settings, error);
     if (!device_) return Fail(error);
     framesDrawn_ = 0;
+    drawEachFrame_ = settings.drawEachFrame;
     // Report the real size before the first frame, so Start code measures the right screen.
     int w = 0, h = 0;
     device_->OutputSize(w, h);
@@ -124,8 +125,14 @@ bool Renderer::DrawFrame() {
 }
 
 void Renderer::Render() {
-    if (!device_) return;
-    if (DrawFrame() && device_->backend() == RenderBackend::Window) device_->Present();
+    if (!device_ || !drawEachFrame_ || !DrawFrame()) return;
+    if (device_->backend() == RenderBackend::Window) {
+        device_->Present();
+    } else {
+        // Nothing shows an offscreen frame; drawing it now keeps SDL's queue of batched
+        // commands from growing frame after frame.
+        device_->Flush();
+    }
 }
 
 bool Renderer::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height) {

@@ -39,6 +39,9 @@ struct RenderSettings {
     std::string title = "Candy Horde";
     bool vsync = true;       // window only
     bool resizable = true;   // window only
+    // false: Render draws nothing, frames are drawn only when asked for (SaveScreenshot,
+    // ReadPixels, DrawFrame): for a headless run that only wants its last frame.
+    bool drawEachFrame = true;
 };
 
 class Renderer : public EngineSystem {
@@ -64,7 +67,8 @@ public:
     int height() const;
     const std::string& lastError() const { return lastError_; }
 
-    // Draws the current scene; in a window also shows it. Does nothing when closed.
+    // Draws the current scene; in a window also shows it. Does nothing when closed (or
+    // when the settings say not to draw each frame).
     void Render() override;
     // Draws the current scene without showing it (screenshots, tests). False when closed.
     bool DrawFrame();
@@ -86,6 +90,7 @@ private:
     bool Fail(const std::string& message);
 
     std::unique_ptr<RenderDevice> device_;
+    bool drawEachFrame_ = true;
     std::string lastError_;
     long long framesDrawn_ = 0;
 };

@@ -19,7 +19,7 @@ constexpr long long kFramesKept = 600;  // about ten seconds at 60 fps
 constexpr int kMaxPages = 4;
 // Bigger pictures get a texture of their own rather than crowding the pages.
 constexpr int kLargestPacked = 512;
-// Transparent border around each packed picture, so filtering never samples a neighbour.
+// Border around each packed picture, so filtering never samples a neighbour.
 constexpr int kPadding = 2;
 
 SDL_Texture* NewTexture(SDL_Renderer& renderer, int width, int height) {
@@ -29,6 +29,24 @@ SDL_Texture* NewTexture(SDL_Renderer& renderer, int width, int height) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return texture;
+}
+
+// Repeats the picture's outermost pixels into its border, as a texture of its own would
+// clamp at its edges: tiles laid edge to edge then show no seams.
+void ExtrudeBorder(SDL_Surface& padded) {
+    const int w = padded.w, h = padded.h;
+    const auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(padded.pixels) + y * padded.pitch); };
+    for (int y = kPadding; y < h - kPadding; ++y) {
+        Uint32* r = row(y);
+        for (int x = 0; x < kPadding; ++x) {
+            r[x] = r[kPadding];
+            r[w - 1 - x] = r[w - 1 - kPadding];
+        }
+    }
+    for (int y = 0; y < kPadding; ++y) {
+        SDL_memcpy(row(y), row(kPadding), static_cast<size_t>(w) * 4);
+        SDL_memcpy(row(h - 1 - y), row(h - 1 - kPadding), static_cast<size_t>(w) * 4);
+    }
 }
 
 int PageSizeFor(SDL_Renderer& renderer, int preferred) {
@@ -140,13 +158,13 @@ bool SpriteTextureCache::PackInto(int pageIndex, SDL_Surface& picture, Entry& en
         page.cursor = 0;
     }
     if (page.shelfTop + height > pageSize_) return false;
-    // The picture with its cleared border, in the page's pixel format.
+    // The picture with its border, in the page's pixel format.
     SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!padded) return false;
-    SDL_FillRect(padded, nullptr, 0);
     SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
     SDL_Rect inner{kPadding, kPadding, picture.w, picture.h};
     SDL_BlitSurface(&picture, nullptr, padded, &inner);
+    ExtrudeBorder(*padded);
     const SDL_Rect cell{page.cursor, page.shelfTop, width, height};
     const bool uploaded = SDL_UpdateTexture(page.texture, &cell, padded->pixels, padded->pitch) == 0;
     SDL_FreeSurface(padded);

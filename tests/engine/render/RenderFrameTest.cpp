@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -202,6 +203,30 @@ TEST_F(RenderFrame, UiIsDrawnOverTheWorldWithFillAndRoundedCorners) {
     EXPECT_TRUE(At(25, 1).Near({255, 255, 0})) << "the edge between the corners is straight: " << At(25, 1);
 }
 
+TEST_F(RenderFrame, RectMaskClipsEverythingBelowIt) {
+    auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    const auto fill = [&](const char* name, engine::Transform& parent, Vector2 anchorMax) -> engine::GameObject& {
+        auto& object = scene().CreateGameObjectWith<engine::RectTransform>(name, &parent);
+        auto& rect = static_cast<engine::RectTransform&>(object.transform());
+        rect.SetAnchors({0.f, 0.f}, anchorMax);
+        rect.SetSizeDelta({0.f, 0.f});
+        rect.SetAnchoredPosition({0.f, 0.f});
+        return object;
+    };
+    auto& viewport = fill("Viewport", canvasObject.transform(), {0.25f, 1.f});  // x 0..50 on screen
+    viewport.AddComponent<engine::RectMask2D>();
+    auto& content = fill("Content", viewport.transform(), {4.f, 1.f});  // four times as wide
+    content.AddComponent<engine::Image>().color = Color::FromBytes(255, 255, 0);
+    auto& after = fill("After", canvasObject.transform(), {1.f, 0.5f});  // a sibling: not clipped
+    after.AddComponent<engine::Image>().color = Color::FromBytes(0, 0, 255);
+    harness.Step();
+    Capture();
+    EXPECT_TRUE(At(25, 20).Near({255, 255, 0})) << At(25, 20);
+    EXPECT_TRUE(At(75, 20).Near(kGreen)) << "clipped away: " << At(75, 20);
+    EXPECT_TRUE(At(150, 80).Near(kBlue)) << "outside the mask nothing is clipped: " << At(150, 80);
+}
+
 TEST_F(RenderFrame, UiTextIsDrawnInsideItsRectangle) {
     engine::Camera::main()->backgroundColor = Color::black();
     auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
@@ -236,6 +261,24 @@ TEST_F(RenderFrame, ScreenshotIsAPngOfTheFrameSize) {
     const auto bigEndian = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
     EXPECT_EQ(bigEndian(16), 200);
     EXPECT_EQ(bigEndian(20), 100);
+}
+
+TEST_F(RenderFrame, FramesAreDrawnEachFrameOrOnlyWhenAskedFor) {
+    auto& renderer = *engine::Renderer::Current();
+    harness.Step(3);
+    EXPECT_EQ(renderer.framesDrawn(), 3);
+    engine::RenderSettings onDemand;
+    onDemand.backend = engine::RenderBackend::Offscreen;
+    onDemand.width = 200;
+    onDemand.height = 100;
+    onDemand.drawEachFrame = false;
+    ASSERT_TRUE(renderer.Open(onDemand));
+    AddSprite("Halves", {0.f, 0.f, 0.f});
+    harness.Step(3);
+    EXPECT_EQ(renderer.framesDrawn(), 0);
+    Capture();
+    EXPECT_EQ(renderer.framesDrawn(), 1);
+    EXPECT_TRUE(At(85, 50).Near(kRed)) << At(85, 50);
 }
 
 TEST(RendererClosed, DrawsNothingAndRefusesScreenshots) {
