@@ -15,6 +15,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerLevel.h"
 #include "game/scenes/MainSceneContext.h"
+#include "game/scenes/PhysicsLayers.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UiTheme.h"
 
@@ -28,11 +29,13 @@ constexpr Vector2 kButtonSize{560.f, 130.f};
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
+    PhysicsLayers::Setup();
     MainSceneContext c{scene, UiFactory(scene)};
     BuildWorld(c);
     BuildManagers(c);
     BuildCanvas(c);
-    // Each subsystem adds its objects and widgets below, one builder call a line.
+    // Each subsystem adds its objects and widgets below, one builder call a line. The
+    // player exists already (BuildManagers makes it), so builders may add to it.
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
