@@ -35,7 +35,8 @@ void WriteSprites(const std::filesystem::path& root) {
             << "' stroke='#2b1d2e' stroke-width='4' stroke-linejoin='round'/>"
             << "<ellipse cx='46' cy='52' rx='12' ry='8' fill='#ffffff' opacity='0.85'/>"
             << "<circle cx='52' cy='70' r='9' fill='#ffffff' stroke='#2b1d2e' stroke-width='3'/>"
-            << "<circle cx='80' cy='70' r='9' fill='#ffffff' stroke='#2b1d2e' stroke-width='3'/></svg>";
+            << "<circle cx='80' cy='70' r='9' fill='#ffffff' stroke='#2b1d2e' "
+               "stroke-width='3'/></svg>";
     }
 }
 
@@ -56,7 +57,8 @@ void BuildWorld(Scene& scene, int enemies) {
     };
     for (int i = 0; i < enemies; ++i) {
         // A fixed scatter over 32 x 18 units (the view), so every run draws the same frame.
-        const Vector2 at{static_cast<float>((i * 7919) % 320) / 10.f - 16.f, static_cast<float>((i * 104729) % 180) / 10.f - 9.f};
+        const Vector2 at{static_cast<float>((i * 7919) % 320) / 10.f - 16.f,
+                         static_cast<float>((i * 104729) % 180) / 10.f - 9.f};
         place(kEnemySprites[i % 4], at, 1.2f, "Enemies");
         place("Bench/Bullet", at + Vector2(0.6f, 0.3f), 0.35f, "Bullets");
         if (i % 10 == 0) {
@@ -91,7 +93,13 @@ void BM_RenderFrameOffscreen(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     renderer.Close();
 }
-BENCHMARK(BM_RenderFrameOffscreen)->Arg(50)->Arg(100)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RenderFrameOffscreen)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 // The part of a frame that is ours whatever the backend: finding and sorting the drawables.
 void BM_SortWorld(benchmark::State& state) {

@@ -58,10 +58,13 @@ std::string PropertyList() {
     return list;
 }
 
-bool IsSingleChannel(uint8_t channels) { return channels != 0 && (channels & (channels - 1)) == 0; }
+bool IsSingleChannel(uint8_t channels) {
+    return channels != 0 && (channels & (channels - 1)) == 0;
+}
 
 // Reads one key's value into the layout of its property.
-bool ReadValue(const nlohmann::json& value, const AnimationTrack& track, glm::vec4& out, std::string& problem) {
+bool ReadValue(const nlohmann::json& value, const AnimationTrack& track, glm::vec4& out,
+               std::string& problem) {
     const auto fail = [&problem](const char* message) {
         problem = message;
         return false;
@@ -74,9 +77,11 @@ bool ReadValue(const nlohmann::json& value, const AnimationTrack& track, glm::ve
     if (track.property == AnimatedProperty::Color) {
         Color color;
         if (value.is_string()) {
-            if (!Color::TryParseHex(value.get<std::string>(), color)) return fail("must be #RRGGBB or #RRGGBBAA");
+            if (!Color::TryParseHex(value.get<std::string>(), color))
+                return fail("must be #RRGGBB or #RRGGBBAA");
         } else if (value.is_array() && (value.size() == 3 || value.size() == 4) &&
-                   std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); })) {
+                   std::all_of(value.begin(), value.end(),
+                               [](const auto& v) { return v.is_number(); })) {
             color = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
                      value.size() == 4 ? value[3].get<float>() : 1.f};
         } else {
@@ -85,14 +90,19 @@ bool ReadValue(const nlohmann::json& value, const AnimationTrack& track, glm::ve
         out = {color.r, color.g, color.b, color.a};
         return true;
     }
-    const bool numbers = value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
-    if (!numbers || value.size() < 2 || value.size() > 3) return fail("must be [x, y] or [x, y, z]");
+    const bool numbers =
+        value.is_array() &&
+        std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
+    if (!numbers || value.size() < 2 || value.size() > 3)
+        return fail("must be [x, y] or [x, y, z]");
     const float defaultZ = track.property == AnimatedProperty::Scale ? 1.f : 0.f;
-    out = {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : defaultZ, 0.f};
+    out = {value[0].get<float>(), value[1].get<float>(),
+           value.size() == 3 ? value[2].get<float>() : defaultZ, 0.f};
     return true;
 }
 
-bool ReadKey(const nlohmann::json& json, const std::string& path, AnimationTrack& track, std::string& error) {
+bool ReadKey(const nlohmann::json& json, const std::string& path, AnimationTrack& track,
+             std::string& error) {
     JsonFieldReader key(json, path, error);
     float time = 0.f;
     if (!key.Check({"time", "value"}) || !key.Number("time", time, true, 0.f)) return false;
@@ -110,20 +120,25 @@ bool ReadKey(const nlohmann::json& json, const std::string& path, AnimationTrack
     return true;
 }
 
-bool ReadTrack(const nlohmann::json& json, const std::string& path, AnimationClip& clip, std::string& error) {
+bool ReadTrack(const nlohmann::json& json, const std::string& path, AnimationClip& clip,
+               std::string& error) {
     JsonFieldReader field(json, path, error);
     std::string propertyName, interpolation = "linear", target;
-    if (!field.Check({"path", "property", "interpolation", "keys"}) || !field.String("path", target, false) ||
-        !field.String("property", propertyName, true) || !field.String("interpolation", interpolation, false)) {
+    if (!field.Check({"path", "property", "interpolation", "keys"}) ||
+        !field.String("path", target, false) || !field.String("property", propertyName, true) ||
+        !field.String("interpolation", interpolation, false)) {
         return false;
     }
     const auto property = PropertyNames().find(propertyName);
-    if (property == PropertyNames().end()) return field.Fail("property", "unknown property (" + PropertyList() + ")");
-    if (interpolation != "linear" && interpolation != "step") return field.Fail("interpolation", "must be linear or step");
+    if (property == PropertyNames().end())
+        return field.Fail("property", "unknown property (" + PropertyList() + ")");
+    if (interpolation != "linear" && interpolation != "step")
+        return field.Fail("interpolation", "must be linear or step");
     const nlohmann::json* keys = nullptr;
     if (!field.Array("keys", keys, true)) return false;
     if (keys->empty()) return field.Fail("keys", "needs at least one key");
-    AnimationTrack& track = clip.AddTrack(property->second.property, target, property->second.channels);
+    AnimationTrack& track =
+        clip.AddTrack(property->second.property, target, property->second.channels);
     track.stepped = interpolation == "step";
     for (size_t i = 0; i < keys->size(); ++i) {
         if (!ReadKey((*keys)[i], field.PathOf("keys", i), track, error)) return false;
@@ -131,7 +146,8 @@ bool ReadTrack(const nlohmann::json& json, const std::string& path, AnimationCli
     return true;
 }
 
-bool ReadEvent(const nlohmann::json& json, const std::string& path, AnimationClip& clip, std::string& error) {
+bool ReadEvent(const nlohmann::json& json, const std::string& path, AnimationClip& clip,
+               std::string& error) {
     JsonFieldReader field(json, path, error);
     float time = 0.f;
     std::string function;
@@ -172,7 +188,8 @@ glm::vec4 AnimationTrack::Sample(float t) const {
     if (keys.empty()) return glm::vec4(0.f);
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float time, const Keyframe& k) { return time < k.time; });
+    const auto next = std::upper_bound(keys.begin(), keys.end(), t,
+                                       [](float time, const Keyframe& k) { return time < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     if (stepped || b.time <= a.time) return a.value;
@@ -182,8 +199,9 @@ glm::vec4 AnimationTrack::Sample(float t) const {
 
 const std::string* AnimationTrack::SpriteAt(float t) const {
     if (spriteKeys.empty()) return nullptr;
-    const auto next = std::upper_bound(spriteKeys.begin(), spriteKeys.end(), t,
-                                       [](float time, const SpriteKeyframe& k) { return time < k.time; });
+    const auto next =
+        std::upper_bound(spriteKeys.begin(), spriteKeys.end(), t,
+                         [](float time, const SpriteKeyframe& k) { return time < k.time; });
     return next == spriteKeys.begin() ? &spriteKeys.front().sprite : &(next - 1)->sprite;
 }
 
@@ -196,7 +214,8 @@ float AnimationTrack::lastKeyTime() const {
 AnimationClip::AnimationClip(std::string clipName, float clipLength, bool looping)
     : name(std::move(clipName)), loop(looping), length_(clipLength) {}
 
-AnimationTrack& AnimationClip::AddTrack(AnimatedProperty property, std::string path, uint8_t channels) {
+AnimationTrack& AnimationClip::AddTrack(AnimatedProperty property, std::string path,
+                                        uint8_t channels) {
     AnimationTrack track;
     track.path = std::move(path);
     track.property = property;
@@ -221,14 +240,16 @@ bool AnimationClip::FromJson(const nlohmann::json& json, AnimationClip& out, std
     AnimationClip clip;
     JsonFieldReader field(json, "", error);
     float clipLength = 0.f;
-    if (!field.Check({"name", "length", "loop", "tracks", "events"}) || !field.String("name", clip.name, true) ||
-        !field.Number("length", clipLength, false, 0.f) || !field.Bool("loop", clip.loop, false)) {
+    if (!field.Check({"name", "length", "loop", "tracks", "events"}) ||
+        !field.String("name", clip.name, true) || !field.Number("length", clipLength, false, 0.f) ||
+        !field.Bool("loop", clip.loop, false)) {
         return false;
     }
     clip.SetLength(clipLength);
     const nlohmann::json* tracks = nullptr;
     const nlohmann::json* events = nullptr;
-    if (!field.Array("tracks", tracks, false) || !field.Array("events", events, false)) return false;
+    if (!field.Array("tracks", tracks, false) || !field.Array("events", events, false))
+        return false;
     for (size_t i = 0; tracks && i < tracks->size(); ++i) {
         if (!ReadTrack((*tracks)[i], field.PathOf("tracks", i), clip, error)) return false;
     }

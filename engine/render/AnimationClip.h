@@ -31,7 +31,13 @@ namespace engine {
 enum class AnimatedProperty { Position, RotationZ, Scale, Color, Sprite };
 
 // Which channels a track writes: x, y, z (or r, g, b) and w (alpha).
-enum TrackChannel : uint8_t { kChannelX = 1, kChannelY = 2, kChannelZ = 4, kChannelW = 8, kAllChannels = 15 };
+enum TrackChannel : uint8_t {
+    kChannelX = 1,
+    kChannelY = 2,
+    kChannelZ = 4,
+    kChannelW = 8,
+    kAllChannels = 15
+};
 
 struct Keyframe {
     float time = 0.f;
@@ -47,7 +53,7 @@ struct AnimationTrack {
     std::string path;
     AnimatedProperty property = AnimatedProperty::Position;
     uint8_t channels = kAllChannels;
-    bool stepped = false;  // hold each key until the next instead of blending
+    bool stepped = false;                    // hold each key until the next instead of blending
     std::vector<Keyframe> keys;              // numeric properties, sorted by time
     std::vector<SpriteKeyframe> spriteKeys;  // the sprite property, sorted by time
 
@@ -82,7 +88,8 @@ public:
     std::vector<AnimationEvent> events;  // sorted by time
 
     // A new track on the object at path; channels picks the part of the property it writes.
-    AnimationTrack& AddTrack(AnimatedProperty property, std::string path = "", uint8_t channels = kAllChannels);
+    AnimationTrack& AddTrack(AnimatedProperty property, std::string path = "",
+                             uint8_t channels = kAllChannels);
     AnimationClip& AddEvent(float time, std::string function);
 
     // Seconds one pass of the clip lasts.

@@ -40,8 +40,12 @@ glm::vec4 Masked(glm::vec4 current, glm::vec4 value, uint8_t channels) {
     return current;
 }
 
-glm::vec4 ToVec(Color c) { return {c.r, c.g, c.b, c.a}; }
-Color ToColor(glm::vec4 v) { return {v.x, v.y, v.z, v.w}; }
+glm::vec4 ToVec(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+Color ToColor(glm::vec4 v) {
+    return {v.x, v.y, v.z, v.w};
+}
 
 }  // namespace
 
@@ -100,7 +104,8 @@ const std::string& Animator::GetCurrentState() const {
 float Animator::stateTime() const {
     if (!clip_) return static_cast<float>(time_);
     const double length = clip_->length();
-    return clip_->loop && length > 0.0 ? static_cast<float>(std::fmod(time_, length)) : static_cast<float>(time_);
+    return clip_->loop && length > 0.0 ? static_cast<float>(std::fmod(time_, length))
+                                       : static_cast<float>(time_);
 }
 
 float Animator::normalizedTime() const {
@@ -128,7 +133,8 @@ void Animator::Enter(const AnimatorState& state, float clipTime) {
 void Animator::EnterDefaultState() {
     if (!controller_) return;
     const std::string& name = controller_->defaultState();
-    if (const AnimatorState* state = name.empty() ? nullptr : controller_->FindState(name)) Enter(*state, 0.f);
+    if (const AnimatorState* state = name.empty() ? nullptr : controller_->FindState(name))
+        Enter(*state, 0.f);
 }
 
 void Animator::Bind() {
@@ -157,7 +163,8 @@ void Animator::ApplyPose(float clipTime) const {
         const glm::vec4 value = track.Sample(clipTime);
         switch (track.property) {
             case AnimatedProperty::Position:
-                target->SetLocalPosition(Vector3(Masked(glm::vec4(target->localPosition(), 0.f), value, track.channels)));
+                target->SetLocalPosition(Vector3(
+                    Masked(glm::vec4(target->localPosition(), 0.f), value, track.channels)));
                 break;
             case AnimatedProperty::RotationZ: {
                 const Vector3 euler = target->localEulerAngles();
@@ -165,7 +172,8 @@ void Animator::ApplyPose(float clipTime) const {
                 break;
             }
             case AnimatedProperty::Scale:
-                target->SetLocalScale(Vector3(Masked(glm::vec4(target->localScale(), 0.f), value, track.channels)));
+                target->SetLocalScale(
+                    Vector3(Masked(glm::vec4(target->localScale(), 0.f), value, track.channels)));
                 break;
             case AnimatedProperty::Color:
                 if (SpriteRenderer* sprite = binding.sprite.get()) {
@@ -195,10 +203,13 @@ void Animator::FireEvent(const std::string& function) {
         found->second.Invoke();
         return;
     }
-    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), function) != reportedMissing_.end()) return;
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), function) !=
+        reportedMissing_.end())
+        return;
     reportedMissing_.push_back(function);
-    Log::Warning("Animation event \"" + function + "\" of clip \"" + (clip_ ? clip_->name : std::string()) +
-                 "\" on \"" + gameObject().name() + "\" has no handler");
+    Log::Warning("Animation event \"" + function + "\" of clip \"" +
+                 (clip_ ? clip_->name : std::string()) + "\" on \"" + gameObject().name() +
+                 "\" has no handler");
 }
 
 bool Animator::FireEvents(double from, double to, bool includeStart) {
@@ -208,7 +219,8 @@ bool Animator::FireEvents(double from, double to, bool includeStart) {
     // Looping clips repeat their events every pass; a one-shot clip has one pass.
     const bool loops = clip_->loop && length > 0.0;
     const double firstPass = loops ? std::floor(from / length) : 0.0;
-    const double lastPass = loops ? std::min(std::floor(to / length), firstPass + kMaxLoopsPerAdvance) : 0.0;
+    const double lastPass =
+        loops ? std::min(std::floor(to / length), firstPass + kMaxLoopsPerAdvance) : 0.0;
     for (double pass = firstPass; pass <= lastPass; pass += 1.0) {
         for (size_t i = 0; i < clip_->events.size(); ++i) {
             const double at = pass * length + clip_->events[i].time;

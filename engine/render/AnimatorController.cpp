@@ -26,12 +26,15 @@ bool ReadClip(const JsonFieldReader& field, const AnimatorController::ClipLookup
     return true;
 }
 
-bool ReadState(const nlohmann::json& json, const std::string& path, const AnimatorController::ClipLookup& clips,
-               AnimatorController& controller, std::string& error) {
+bool ReadState(const nlohmann::json& json, const std::string& path,
+               const AnimatorController::ClipLookup& clips, AnimatorController& controller,
+               std::string& error) {
     JsonFieldReader field(json, path, error);
     AnimatorState state;
-    if (!field.Check({"name", "clip", "speed", "next"}) || !field.String("name", state.name, true) ||
-        !field.Number("speed", state.speed, false, 0.f) || !field.String("next", state.nextState, false) ||
+    if (!field.Check({"name", "clip", "speed", "next"}) ||
+        !field.String("name", state.name, true) ||
+        !field.Number("speed", state.speed, false, 0.f) ||
+        !field.String("next", state.nextState, false) ||
         !ReadClip(field, clips, state.clip, error)) {
         return false;
     }
@@ -43,7 +46,8 @@ bool ReadState(const nlohmann::json& json, const std::string& path, const Animat
 
 }  // namespace
 
-AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+AnimatorState& AnimatorController::AddState(std::string name,
+                                            std::shared_ptr<const AnimationClip> clip,
                                             std::string nextState) {
     states_.push_back({std::move(name), std::move(clip), 1.f, std::move(nextState)});
     return states_.back();
@@ -62,17 +66,19 @@ const std::string& AnimatorController::defaultState() const {
     return states_.empty() ? none : states_.front().name;
 }
 
-bool AnimatorController::FromJson(const nlohmann::json& json, AnimatorController& out, std::string& error,
-                                  const ClipLookup& clips) {
+bool AnimatorController::FromJson(const nlohmann::json& json, AnimatorController& out,
+                                  std::string& error, const ClipLookup& clips) {
     AnimatorController controller;
     JsonFieldReader field(json, "", error);
     const nlohmann::json* states = nullptr;
-    if (!field.Check({"default", "states"}) || !field.String("default", controller.defaultState_, false) ||
+    if (!field.Check({"default", "states"}) ||
+        !field.String("default", controller.defaultState_, false) ||
         !field.Array("states", states, true)) {
         return false;
     }
     for (size_t i = 0; i < states->size(); ++i) {
-        if (!ReadState((*states)[i], field.PathOf("states", i), clips, controller, error)) return false;
+        if (!ReadState((*states)[i], field.PathOf("states", i), clips, controller, error))
+            return false;
     }
     if (!controller.defaultState_.empty() && !controller.FindState(controller.defaultState_)) {
         return field.Fail("default", "no state named \"" + controller.defaultState_ + "\"");
@@ -80,7 +86,8 @@ bool AnimatorController::FromJson(const nlohmann::json& json, AnimatorController
     for (size_t i = 0; i < controller.states_.size(); ++i) {
         const std::string& next = controller.states_[i].nextState;
         if (!next.empty() && !controller.FindState(next)) {
-            return field.FailAt(field.PathOf("states", i) + ".next", "no state named \"" + next + "\"");
+            return field.FailAt(field.PathOf("states", i) + ".next",
+                                "no state named \"" + next + "\"");
         }
     }
     out = std::move(controller);

@@ -22,15 +22,16 @@ namespace engine {
 struct AnimatorState {
     std::string name;
     std::shared_ptr<const AnimationClip> clip;  // may be null: a state that animates nothing
-    float speed = 1.f;                           // multiplies the animator's speed
-    std::string nextState;                       // entered when the clip ends; empty: stay
+    float speed = 1.f;                          // multiplies the animator's speed
+    std::string nextState;                      // entered when the clip ends; empty: stay
 };
 
 class AnimatorController {
 public:
     AnimatorController() = default;
 
-    AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip, std::string nextState = "");
+    AnimatorState& AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
+                            std::string nextState = "");
     // The state with this name, or nullptr.
     const AnimatorState* FindState(const std::string& name) const;
     const std::vector<AnimatorState>& states() const { return states_; }

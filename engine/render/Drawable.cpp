@@ -2,6 +2,8 @@
 
 namespace engine {
 
-float Drawable::SortY() const { return transform().position().y; }
+float Drawable::SortY() const {
+    return transform().position().y;
+}
 
 }  // namespace engine

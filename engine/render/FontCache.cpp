@@ -25,8 +25,8 @@ TTF_Font* FontCache::Get(int pixelSize, bool bold) {
     TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixelSize);
     if (!font && !reported_) {
         reported_ = true;
-        Log::Error("Font \"DejaVu Sans\" could not be opened (" + (file.empty() ? std::string("not found") : file) +
-                   "); text is not drawn");
+        Log::Error("Font \"DejaVu Sans\" could not be opened (" +
+                   (file.empty() ? std::string("not found") : file) + "); text is not drawn");
     }
     if (font) fonts_.emplace(key, font);
     return font;

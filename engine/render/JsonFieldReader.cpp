@@ -21,9 +21,13 @@ bool JsonFieldReader::Check(std::initializer_list<const char*> allowedKeys) {
     return true;
 }
 
-bool JsonFieldReader::Has(const char* key) const { return object_.contains(key); }
+bool JsonFieldReader::Has(const char* key) const {
+    return object_.contains(key);
+}
 
-const nlohmann::json& JsonFieldReader::At(const char* key) const { return object_.at(key); }
+const nlohmann::json& JsonFieldReader::At(const char* key) const {
+    return object_.at(key);
+}
 
 bool JsonFieldReader::Number(const char* key, float& out, bool required, float minimum) {
     if (!Has(key)) return required ? Fail(key, "missing") : true;

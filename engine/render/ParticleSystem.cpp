@@ -41,7 +41,8 @@ Vector2 Rotated(Vector2 v, float degrees) {
 
 float ParticleSystem::RandomRange(Range range) {
     if (randomState_ == 0) randomState_ = randomSeed != 0 ? randomSeed : NextSeed();
-    const float unit = static_cast<float>(SplitMix(randomState_) >> 40) / static_cast<float>(1ull << 24);
+    const float unit =
+        static_cast<float>(SplitMix(randomState_) >> 40) / static_cast<float>(1ull << 24);
     return range.min + (range.max - range.min) * unit;
 }
 
@@ -109,9 +110,14 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::Finish() {
     played_ = false;
     switch (stopAction) {
-        case StopAction::None: break;
-        case StopAction::Disable: gameObject().SetActive(false); break;
-        case StopAction::Destroy: scene().Destroy(gameObject()); break;
+        case StopAction::None:
+            break;
+        case StopAction::Disable:
+            gameObject().SetActive(false);
+            break;
+        case StopAction::Destroy:
+            scene().Destroy(gameObject());
+            break;
     }
 }
 
@@ -127,7 +133,9 @@ void ParticleSystem::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Draw(RenderContext& context) const {
     if (particles_.empty()) return;
@@ -139,12 +147,13 @@ void ParticleSystem::Draw(RenderContext& context) const {
     for (const Particle& p : particles_) {
         const float half = SizeAt(p) * 0.5f * context.pixelsPerUnit();
         const Vector2 c = context.WorldToPixel(Vector3(p.position, 0.f));
-        quads.push_back({Vector2(c.x - half, c.y + half), Vector2(c.x + half, c.y + half), Vector2(c.x + half, c.y - half),
-                         Vector2(c.x - half, c.y - half)});
+        quads.push_back({Vector2(c.x - half, c.y + half), Vector2(c.x + half, c.y + half),
+                         Vector2(c.x + half, c.y - half), Vector2(c.x - half, c.y - half)});
         colors.push_back(ColorAt(p));
         largest = std::max(largest, half * 2.f);
     }
-    const TextureRegion picture = sprite.empty() ? context.dot() : context.SpriteTexture(sprite, Vector2(largest));
+    const TextureRegion picture =
+        sprite.empty() ? context.dot() : context.SpriteTexture(sprite, Vector2(largest));
     context.DrawQuads(picture ? picture : context.dot(), quads, colors);
 }
 
@@ -185,10 +194,14 @@ bool ReadStopAction(JsonFieldReader& field, ParticleSystem::StopAction& out) {
     std::string text;
     if (!field.String("stopAction", text, false)) return false;
     if (text.empty()) return true;
-    if (text == "None") out = ParticleSystem::StopAction::None;
-    else if (text == "Disable") out = ParticleSystem::StopAction::Disable;
-    else if (text == "Destroy") out = ParticleSystem::StopAction::Destroy;
-    else return field.Fail("stopAction", "must be None, Disable or Destroy");
+    if (text == "None")
+        out = ParticleSystem::StopAction::None;
+    else if (text == "Disable")
+        out = ParticleSystem::StopAction::Disable;
+    else if (text == "Destroy")
+        out = ParticleSystem::StopAction::Destroy;
+    else
+        return field.Fail("stopAction", "must be None, Disable or Destroy");
     return true;
 }
 
@@ -198,17 +211,24 @@ bool ParticleSystem::ReadJson(const nlohmann::json& json, std::string& error) {
     JsonFieldReader field(json, "", error);
     float count = static_cast<float>(burstCount), most = static_cast<float>(maxParticles);
     const bool ok =
-        field.Check({"playOnEnable", "burstCount", "emissionRate", "duration", "loop", "maxParticles", "startLifetime",
-                     "startSpeed", "startSize", "direction", "spreadAngle", "shapeRadius", "gravity", "startColor",
-                     "endColor", "endSizeFactor", "sprite", "stopAction", "sortingLayerName", "sortingOrder"}) &&
-        field.Bool("playOnEnable", playOnEnable, false) && field.Number("burstCount", count, false, 0.f) &&
-        field.Number("emissionRate", emissionRate, false, 0.f) && field.Number("duration", duration, false, 0.f) &&
-        field.Bool("loop", loop, false) && field.Number("maxParticles", most, false, 1.f) &&
-        ReadRange(field, "startLifetime", startLifetime) && ReadRange(field, "startSpeed", startSpeed) &&
-        ReadRange(field, "startSize", startSize) && ReadVector(field, "direction", direction) &&
-        field.Number("spreadAngle", spreadAngle, false, 0.f) && field.Number("shapeRadius", shapeRadius, false, 0.f) &&
+        field.Check({"playOnEnable", "burstCount",   "emissionRate",     "duration",
+                     "loop",         "maxParticles", "startLifetime",    "startSpeed",
+                     "startSize",    "direction",    "spreadAngle",      "shapeRadius",
+                     "gravity",      "startColor",   "endColor",         "endSizeFactor",
+                     "sprite",       "stopAction",   "sortingLayerName", "sortingOrder"}) &&
+        field.Bool("playOnEnable", playOnEnable, false) &&
+        field.Number("burstCount", count, false, 0.f) &&
+        field.Number("emissionRate", emissionRate, false, 0.f) &&
+        field.Number("duration", duration, false, 0.f) && field.Bool("loop", loop, false) &&
+        field.Number("maxParticles", most, false, 1.f) &&
+        ReadRange(field, "startLifetime", startLifetime) &&
+        ReadRange(field, "startSpeed", startSpeed) && ReadRange(field, "startSize", startSize) &&
+        ReadVector(field, "direction", direction) &&
+        field.Number("spreadAngle", spreadAngle, false, 0.f) &&
+        field.Number("shapeRadius", shapeRadius, false, 0.f) &&
         ReadVector(field, "gravity", gravity) && ReadColor(field, "startColor", startColor) &&
-        ReadColor(field, "endColor", endColor) && field.Number("endSizeFactor", endSizeFactor, false, 0.f) &&
+        ReadColor(field, "endColor", endColor) &&
+        field.Number("endSizeFactor", endSizeFactor, false, 0.f) &&
         field.String("sprite", sprite, false) && ReadStopAction(field, stopAction) &&
         field.String("sortingLayerName", sortingLayerName, false);
     if (!ok) return false;

@@ -36,24 +36,24 @@ public:
 
     // Authored
     bool playOnEnable = true;
-    int burstCount = 10;           // particles thrown at the start of each play
-    float emissionRate = 0.f;      // more particles per second while emitting
-    float duration = 1.f;          // seconds one play emits (0: the burst only)
-    bool loop = false;             // emit again after each duration, until Stop
+    int burstCount = 10;       // particles thrown at the start of each play
+    float emissionRate = 0.f;  // more particles per second while emitting
+    float duration = 1.f;      // seconds one play emits (0: the burst only)
+    bool loop = false;         // emit again after each duration, until Stop
     int maxParticles = 500;
-    Range startLifetime{0.5f, 1.f};   // seconds
-    Range startSpeed{1.f, 3.f};       // world units per second
-    Range startSize{0.1f, 0.2f};      // diameter in world units
-    Vector2 direction{0.f, 1.f};      // cone axis in the object's space
-    float spreadAngle = 360.f;        // cone width in degrees (360: every way)
-    float shapeRadius = 0.f;          // particles start anywhere in this circle
-    Vector2 gravity{0.f, 0.f};        // world units per second squared
+    Range startLifetime{0.5f, 1.f};  // seconds
+    Range startSpeed{1.f, 3.f};      // world units per second
+    Range startSize{0.1f, 0.2f};     // diameter in world units
+    Vector2 direction{0.f, 1.f};     // cone axis in the object's space
+    float spreadAngle = 360.f;       // cone width in degrees (360: every way)
+    float shapeRadius = 0.f;         // particles start anywhere in this circle
+    Vector2 gravity{0.f, 0.f};       // world units per second squared
     Color startColor = Color::white();
     Color endColor = Color::white();
     float endSizeFactor = 1.f;
-    std::string sprite;               // drawn instead of a round dot when set
+    std::string sprite;  // drawn instead of a round dot when set
     StopAction stopAction = StopAction::None;
-    uint64_t randomSeed = 0;          // 0: each system gets its own sequence
+    uint64_t randomSeed = 0;  // 0: each system gets its own sequence
 
     // Starts a play: the burst now, then the emission over duration.
     void Play();
@@ -93,7 +93,7 @@ private:
     float playTime_ = 0.f;
     float emissionDebt_ = 0.f;  // fractional particles owed by emissionRate
     bool emitting_ = false;
-    bool played_ = false;       // the stop action waits for a play to end
+    bool played_ = false;  // the stop action waits for a play to end
 };
 
 }  // namespace engine

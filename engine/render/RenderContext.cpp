@@ -14,11 +14,14 @@ namespace {
 
 constexpr float kDefaultOrthographicSize = 5.f;
 
-SDL_Color ToSdl(Color c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
 
 // Texture coordinates of a quad's corners: uv is in picture space (origin bottom-left),
 // SDL's texture space has its origin at the top-left and spans the whole texture.
-std::array<SDL_FPoint, 4> CornerUvs(const TextureRegion& picture, const Rect& uv, bool flipX, bool flipY) {
+std::array<SDL_FPoint, 4> CornerUvs(const TextureRegion& picture, const Rect& uv, bool flipX,
+                                    bool flipY) {
     float u0 = uv.x, u1 = uv.xMax();
     float v0 = 1.f - uv.y, v1 = 1.f - uv.yMax();  // bottom and top rows
     if (flipX) {
@@ -30,16 +33,22 @@ std::array<SDL_FPoint, 4> CornerUvs(const TextureRegion& picture, const Rect& uv
         v1 = 1.f - v1;
     }
     // From the picture to the texture it sits in.
-    const float sx = picture.textureWidth > 0 ? static_cast<float>(picture.rect.w) / picture.textureWidth : 1.f;
-    const float sy = picture.textureHeight > 0 ? static_cast<float>(picture.rect.h) / picture.textureHeight : 1.f;
-    const float ox = picture.textureWidth > 0 ? static_cast<float>(picture.rect.x) / picture.textureWidth : 0.f;
-    const float oy = picture.textureHeight > 0 ? static_cast<float>(picture.rect.y) / picture.textureHeight : 0.f;
+    const float sx =
+        picture.textureWidth > 0 ? static_cast<float>(picture.rect.w) / picture.textureWidth : 1.f;
+    const float sy = picture.textureHeight > 0
+                         ? static_cast<float>(picture.rect.h) / picture.textureHeight
+                         : 1.f;
+    const float ox =
+        picture.textureWidth > 0 ? static_cast<float>(picture.rect.x) / picture.textureWidth : 0.f;
+    const float oy = picture.textureHeight > 0
+                         ? static_cast<float>(picture.rect.y) / picture.textureHeight
+                         : 0.f;
     const auto at = [&](float u, float v) { return SDL_FPoint{ox + u * sx, oy + v * sy}; };
     return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
 }
 
-void AppendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const Quad& quad, SDL_Color color,
-                const std::array<SDL_FPoint, 4>& uvs) {
+void AppendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const Quad& quad,
+                SDL_Color color, const std::array<SDL_FPoint, 4>& uvs) {
     const int base = static_cast<int>(vertices.size());
     for (size_t i = 0; i < 4; ++i) vertices.push_back({{quad[i].x, quad[i].y}, color, uvs[i]});
     for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(base + index);
@@ -47,13 +56,15 @@ void AppendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, co
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer& renderer, RenderResources resources, int width, int height)
+RenderContext::RenderContext(SDL_Renderer& renderer, RenderResources resources, int width,
+                             int height)
     : renderer_(renderer), resources_(resources), width_(width), height_(height) {
     UseCamera(nullptr);
 }
 
 void RenderContext::UseCamera(const Camera* camera) {
-    const float size = camera && camera->orthographicSize > 0.f ? camera->orthographicSize : kDefaultOrthographicSize;
+    const float size = camera && camera->orthographicSize > 0.f ? camera->orthographicSize
+                                                                : kDefaultOrthographicSize;
     pixelsPerUnit_ = static_cast<float>(height_) / (2.f * size);
     const Matrix4 view = camera ? camera->worldToCameraMatrix() : Matrix4(1.f);
     // View units to SDL pixels: scale, flip y, move the origin to the screen centre.
@@ -76,7 +87,8 @@ Quad RenderContext::WorldQuad(const Matrix4& localToWorld, const Rect& local) co
         const glm::vec4 p = m * glm::vec4(x, y, 0.f, 1.f);
         return Vector2(p.x, p.y);
     };
-    return {at(local.x, local.y), at(local.xMax(), local.y), at(local.xMax(), local.yMax()), at(local.x, local.yMax())};
+    return {at(local.x, local.y), at(local.xMax(), local.y), at(local.xMax(), local.yMax()),
+            at(local.x, local.yMax())};
 }
 
 Quad RenderContext::ScreenQuad(const Matrix4& localToScreen, const Rect& local) const {
@@ -84,22 +96,23 @@ Quad RenderContext::ScreenQuad(const Matrix4& localToScreen, const Rect& local) 
         const glm::vec4 p = localToScreen * glm::vec4(x, y, 0.f, 1.f);
         return ScreenToPixel({p.x, p.y});
     };
-    return {at(local.x, local.y), at(local.xMax(), local.y), at(local.xMax(), local.yMax()), at(local.x, local.yMax())};
+    return {at(local.x, local.y), at(local.xMax(), local.y), at(local.xMax(), local.yMax()),
+            at(local.x, local.yMax())};
 }
 
-void RenderContext::DrawTexture(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
-                                bool flipX, bool flipY) {
+void RenderContext::DrawTexture(const TextureRegion& picture, const Quad& quad, Color color,
+                                const Rect& uv, bool flipX, bool flipY) {
     if (!picture || !CopyRotated(picture, quad, color, uv, flipX, flipY)) {
         DrawGeometry(picture, quad, color, uv, flipX, flipY);
     }
 }
 
-bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
-                                bool flipX, bool flipY) {
+bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, Color color,
+                                const Rect& uv, bool flipX, bool flipY) {
     const Vector2 across = quad[1] - quad[0];  // the picture's x axis on screen
     const Vector2 up = quad[3] - quad[0];      // its y axis (towards its top)
     const float width = glm::length(across), height = glm::length(up);
-    if (width < 1e-3f || height < 1e-3f) return true;  // nothing to see
+    if (width < 1e-3f || height < 1e-3f) return true;                            // nothing to see
     if (std::fabs(glm::dot(across, up)) > 1e-3f * width * height) return false;  // sheared
     // Screen y points down: an unmirrored picture has its top counter-clockwise of its x axis.
     const bool mirrored = across.x * up.y - across.y * up.x > 0.f;
@@ -110,7 +123,8 @@ bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, 
     const SDL_Rect& r = picture.rect;
     const float u0 = flipX ? 1.f - uv.xMax() : uv.x;
     const float v0 = flipY ? uv.y : 1.f - uv.yMax();
-    const SDL_Rect source{r.x + static_cast<int>(std::lround(u0 * r.w)), r.y + static_cast<int>(std::lround(v0 * r.h)),
+    const SDL_Rect source{r.x + static_cast<int>(std::lround(u0 * r.w)),
+                          r.y + static_cast<int>(std::lround(v0 * r.h)),
                           std::max(1, static_cast<int>(std::lround(uv.width * r.w))),
                           std::max(1, static_cast<int>(std::lround(uv.height * r.h)))};
     const Vector2 centre = quad[0] + (across + up) * 0.5f;
@@ -119,12 +133,13 @@ bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, 
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(picture.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(picture.texture, c.a);
-    SDL_RenderCopyExF(&renderer_, picture.texture, &source, &target, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(&renderer_, picture.texture, &source, &target, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 
-void RenderContext::DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
-                                 bool flipX, bool flipY) {
+void RenderContext::DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color,
+                                 const Rect& uv, bool flipX, bool flipY) {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     AppendQuad(vertices, indices, quad, ToSdl(color), CornerUvs(picture, uv, flipX, flipY));
@@ -138,11 +153,12 @@ TextureRegion RenderContext::SpriteTexture(const std::string& sprite, Vector2 wa
 bool RenderContext::Visible(const Quad& quad) const {
     const Vector2 lo = glm::min(glm::min(quad[0], quad[1]), glm::min(quad[2], quad[3]));
     const Vector2 hi = glm::max(glm::max(quad[0], quad[1]), glm::max(quad[2], quad[3]));
-    return hi.x >= 0.f && hi.y >= 0.f && lo.x <= static_cast<float>(width_) && lo.y <= static_cast<float>(height_);
+    return hi.x >= 0.f && hi.y >= 0.f && lo.x <= static_cast<float>(width_) &&
+           lo.y <= static_cast<float>(height_);
 }
 
-void RenderContext::DrawSprite(const std::string& sprite, const Quad& quad, Color color, const Rect& uv, bool flipX,
-                               bool flipY) {
+void RenderContext::DrawSprite(const std::string& sprite, const Quad& quad, Color color,
+                               const Rect& uv, bool flipX, bool flipY) {
     // Off-screen sprites cost nothing: not even a picture is made for them.
     if (!Visible(quad)) return;
     // The whole picture's size on screen, though only the uv part may be drawn.
@@ -155,7 +171,9 @@ void RenderContext::DrawSprite(const std::string& sprite, const Quad& quad, Colo
     }
 }
 
-void RenderContext::FillQuad(const Quad& quad, Color color) { DrawGeometry({}, quad, color, {0, 0, 1, 1}, false, false); }
+void RenderContext::FillQuad(const Quad& quad, Color color) {
+    DrawGeometry({}, quad, color, {0, 0, 1, 1}, false, false);
+}
 
 void RenderContext::FillConvex(const std::vector<Vector2>& outline, Color color) {
     if (outline.size() < 3) return;
@@ -167,11 +185,12 @@ void RenderContext::FillConvex(const std::vector<Vector2>& outline, Color color)
     for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
         indices.insert(indices.end(), {0, i, i + 1});
     }
-    SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
-void RenderContext::DrawQuads(const TextureRegion& picture, std::span<const Quad> quads, std::span<const Color> colors) {
+void RenderContext::DrawQuads(const TextureRegion& picture, std::span<const Quad> quads,
+                              std::span<const Color> colors) {
     if (quads.empty()) return;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -179,9 +198,11 @@ void RenderContext::DrawQuads(const TextureRegion& picture, std::span<const Quad
     indices.reserve(quads.size() * 6);
     const auto uvs = CornerUvs(picture, {0, 0, 1, 1}, false, false);
     for (size_t i = 0; i < quads.size(); ++i) {
-        AppendQuad(vertices, indices, quads[i], ToSdl(i < colors.size() ? colors[i] : Color::white()), uvs);
+        AppendQuad(vertices, indices, quads[i],
+                   ToSdl(i < colors.size() ? colors[i] : Color::white()), uvs);
     }
-    SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+    SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(),
+                       static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 
@@ -195,8 +216,10 @@ void RenderContext::SetClip(const Rect* screenRect) {
         return;
     }
     const Vector2 topLeft = ScreenToPixel({screenRect->x, screenRect->yMax()});
-    const SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
-                        static_cast<int>(std::ceil(screenRect->width)), static_cast<int>(std::ceil(screenRect->height))};
+    const SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)),
+                        static_cast<int>(std::floor(topLeft.y)),
+                        static_cast<int>(std::ceil(screenRect->width)),
+                        static_cast<int>(std::ceil(screenRect->height))};
     SDL_RenderSetClipRect(&renderer_, &clip);
 }
 

@@ -37,8 +37,8 @@ struct RenderSettings {
     int width = 1280;  // pixels
     int height = 720;
     std::string title = "Candy Horde";
-    bool vsync = true;       // window only
-    bool resizable = true;   // window only
+    bool vsync = true;      // window only
+    bool resizable = true;  // window only
     // false: Render draws nothing, frames are drawn only when asked for (SaveScreenshot,
     // ReadPixels, DrawFrame): for a headless run that only wants its last frame.
     bool drawEachFrame = true;

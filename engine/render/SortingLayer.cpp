@@ -30,7 +30,9 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-const std::vector<std::string>& SortingLayer::layers() { return Table().names; }
+const std::vector<std::string>& SortingLayer::layers() {
+    return Table().names;
+}
 
 void SortingLayer::SetLayers(std::vector<std::string> backToFront) {
     if (IndexOf(backToFront, "Default") < 0) backToFront.insert(backToFront.begin(), "Default");
@@ -48,6 +50,8 @@ int SortingLayer::GetLayerValue(const std::string& name) {
     return IndexOf(table.names, "Default");
 }
 
-void SortingLayer::ResetToDefault() { SetLayers(DefaultLayers()); }
+void SortingLayer::ResetToDefault() {
+    SetLayers(DefaultLayers());
+}
 
 }  // namespace engine

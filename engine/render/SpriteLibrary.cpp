@@ -45,8 +45,9 @@ std::optional<float> ParseLength(const std::string& text) {
     std::string unit;
     in >> unit;
     static const std::map<std::string, float> kUnits = {
-        {"", 1.f}, {"px", 1.f}, {"pt", 96.f / 72.f}, {"pc", 16.f}, {"mm", 96.f / 25.4f},
-        {"cm", 96.f / 2.54f}, {"in", 96.f}};
+        {"", 1.f},    {"px", 1.f},          {"pt", 96.f / 72.f},
+        {"pc", 16.f}, {"mm", 96.f / 25.4f}, {"cm", 96.f / 2.54f},
+        {"in", 96.f}};
     const auto it = kUnits.find(unit);
     if (it == kUnits.end() || value <= 0.f) return std::nullopt;
     return value * it->second;
@@ -75,7 +76,8 @@ Vector2 ParseSvgSize(const std::string& source) {
     const size_t start = source.find("<svg");
     if (start == std::string::npos) return Vector2(0.f);
     const size_t end = source.find('>', start);
-    const std::string tag = source.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string tag =
+        source.substr(start, end == std::string::npos ? std::string::npos : end - start);
     Vector2 viewBox(0.f);
     if (const auto box = Attribute(tag, "viewBox")) {
         std::string numbers = *box;
@@ -104,7 +106,8 @@ SpriteFile& Load(const std::string& name) {
         file.source = text.str();
         file.pixelSize = ParseSvgSize(*file.source);
     } else {
-        Log::Warning("Sprite \"" + name + "\" not found at " + path.string() + "; drawing a placeholder");
+        Log::Warning("Sprite \"" + name + "\" not found at " + path.string() +
+                     "; drawing a placeholder");
     }
     return state.files.emplace(name, std::move(file)).first->second;
 }
@@ -132,7 +135,9 @@ const std::string* SpriteLibrary::Source(const std::string& name) {
     return file.source ? &*file.source : nullptr;
 }
 
-Vector2 SpriteLibrary::PixelSize(const std::string& name) { return Load(name).pixelSize; }
+Vector2 SpriteLibrary::PixelSize(const std::string& name) {
+    return Load(name).pixelSize;
+}
 
 Vector2 SpriteLibrary::WorldSize(const std::string& name) {
     const SpriteFile& file = Load(name);
@@ -140,7 +145,9 @@ Vector2 SpriteLibrary::WorldSize(const std::string& name) {
     return file.pixelSize / State().pixelsPerUnit;
 }
 
-float SpriteLibrary::pixelsPerUnit() { return State().pixelsPerUnit; }
+float SpriteLibrary::pixelsPerUnit() {
+    return State().pixelsPerUnit;
+}
 
 void SpriteLibrary::SetPixelsPerUnit(float pixels) {
     if (pixels > 0.f) State().pixelsPerUnit = pixels;
@@ -151,6 +158,8 @@ void SpriteLibrary::ClearCache() {
     ++State().generation;
 }
 
-int SpriteLibrary::generation() { return State().generation; }
+int SpriteLibrary::generation() {
+    return State().generation;
+}
 
 }  // namespace engine

@@ -13,12 +13,12 @@ namespace engine {
 class SpriteRenderer : public Drawable {
 public:
     // Authored
-    std::string sprite;               // sprite name; empty draws nothing
-    Color color = Color::white();     // multiplies the picture; alpha fades it
+    std::string sprite;            // sprite name; empty draws nothing
+    Color color = Color::white();  // multiplies the picture; alpha fades it
     bool flipX = false;
     bool flipY = false;
-    Vector2 size{0.f, 0.f};           // world units before the transform; 0: the sprite's own size
-    Vector2 pivot{0.5f, 0.5f};        // point of the picture at the object's position (0..1)
+    Vector2 size{0.f, 0.f};     // world units before the transform; 0: the sprite's own size
+    Vector2 pivot{0.5f, 0.5f};  // point of the picture at the object's position (0..1)
 
     // Size in local units: size when set, else the sprite's natural size (SpriteLibrary).
     Vector2 DrawSize() const;

@@ -23,7 +23,8 @@ constexpr int kLargestPacked = 512;
 constexpr int kPadding = 2;
 
 SDL_Texture* NewTexture(SDL_Renderer& renderer, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -35,7 +36,9 @@ SDL_Texture* NewTexture(SDL_Renderer& renderer, int width, int height) {
 // clamp at its edges: tiles laid edge to edge then show no seams.
 void ExtrudeBorder(SDL_Surface& padded) {
     const int w = padded.w, h = padded.h;
-    const auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(padded.pixels) + y * padded.pitch); };
+    const auto row = [&](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(padded.pixels) + y * padded.pitch);
+    };
     for (int y = kPadding; y < h - kPadding; ++y) {
         Uint32* r = row(y);
         for (int x = 0; x < kPadding; ++x) {
@@ -61,9 +64,13 @@ int PageSizeFor(SDL_Renderer& renderer, int preferred) {
 }  // namespace
 
 SpriteTextureCache::SpriteTextureCache(SDL_Renderer& renderer, int pageSize)
-    : renderer_(renderer), pageSize_(PageSizeFor(renderer, pageSize)), libraryGeneration_(SpriteLibrary::generation()) {}
+    : renderer_(renderer),
+      pageSize_(PageSizeFor(renderer, pageSize)),
+      libraryGeneration_(SpriteLibrary::generation()) {}
 
-SpriteTextureCache::~SpriteTextureCache() { Clear(); }
+SpriteTextureCache::~SpriteTextureCache() {
+    Clear();
+}
 
 void SpriteTextureCache::Clear() {
     for (auto& [key, entry] : entries_) {
@@ -78,7 +85,9 @@ int SpriteTextureCache::ScaleStep(float scale) {
     return static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-4f)) * kStepsPerOctave - 1e-4f));
 }
 
-float SpriteTextureCache::StepScale(int step) { return std::exp2(static_cast<float>(step) / kStepsPerOctave); }
+float SpriteTextureCache::StepScale(int step) {
+    return std::exp2(static_cast<float>(step) / kStepsPerOctave);
+}
 
 TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPixels) {
     if (libraryGeneration_ != SpriteLibrary::generation()) {
@@ -97,14 +106,16 @@ TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPix
     }
     const float stepScale = StepScale(step);
     const int width = std::clamp(static_cast<int>(std::ceil(natural.x * stepScale)), 1, kMaxPixels);
-    const int height = std::clamp(static_cast<int>(std::ceil(natural.y * stepScale)), 1, kMaxPixels);
+    const int height =
+        std::clamp(static_cast<int>(std::ceil(natural.y * stepScale)), 1, kMaxPixels);
     Entry entry = Rasterise(name, width, height);
     entry.lastUsed = frame_;
     // A failed picture is remembered too, so it is not tried (and logged) every frame.
     return entries_.emplace(key, entry).first->second.region;
 }
 
-SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name, int width, int height) {
+SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name, int width,
+                                                        int height) {
     Entry entry;
     const std::string* source = SpriteLibrary::Source(name);
     if (!source) return entry;
@@ -159,17 +170,22 @@ bool SpriteTextureCache::PackInto(int pageIndex, SDL_Surface& picture, Entry& en
     }
     if (page.shelfTop + height > pageSize_) return false;
     // The picture with its border, in the page's pixel format.
-    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* padded =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!padded) return false;
     SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
     SDL_Rect inner{kPadding, kPadding, picture.w, picture.h};
     SDL_BlitSurface(&picture, nullptr, padded, &inner);
     ExtrudeBorder(*padded);
     const SDL_Rect cell{page.cursor, page.shelfTop, width, height};
-    const bool uploaded = SDL_UpdateTexture(page.texture, &cell, padded->pixels, padded->pitch) == 0;
+    const bool uploaded =
+        SDL_UpdateTexture(page.texture, &cell, padded->pixels, padded->pitch) == 0;
     SDL_FreeSurface(padded);
     if (!uploaded) return false;
-    entry.region = {page.texture, {cell.x + kPadding, cell.y + kPadding, picture.w, picture.h}, pageSize_, pageSize_};
+    entry.region = {page.texture,
+                    {cell.x + kPadding, cell.y + kPadding, picture.w, picture.h},
+                    pageSize_,
+                    pageSize_};
     entry.page = pageIndex;
     page.cursor += width;
     page.shelfHeight = std::max(page.shelfHeight, height);

@@ -19,9 +19,12 @@ std::vector<std::string> Lines(const std::string& text) {
 
 float AlignedLeft(TextMesh::Alignment alignment, float width) {
     switch (alignment) {
-        case TextMesh::Alignment::Left: return 0.f;
-        case TextMesh::Alignment::Right: return -width;
-        case TextMesh::Alignment::Center: break;
+        case TextMesh::Alignment::Left:
+            return 0.f;
+        case TextMesh::Alignment::Right:
+            return -width;
+        case TextMesh::Alignment::Center:
+            break;
     }
     return -width * 0.5f;
 }

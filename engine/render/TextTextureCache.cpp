@@ -14,7 +14,8 @@ namespace {
 constexpr long long kFramesKept = 120;
 }
 
-TextTextureCache::TextTextureCache(SDL_Renderer& renderer, FontCache& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextTextureCache::TextTextureCache(SDL_Renderer& renderer, FontCache& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
 
 TextTextureCache::~TextTextureCache() {
     for (auto& [key, entry] : lines_) {
@@ -39,7 +40,8 @@ TextImage TextTextureCache::Get(const std::string& text, int pixelSize, bool bol
 TextImage TextTextureCache::Make(const std::string& text, int pixelSize, bool bold) {
     TTF_Font* font = fonts_.Get(pixelSize, bold);
     if (!font) return {};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return {};
     TextImage image;
     image.texture = SDL_CreateTextureFromSurface(&renderer_, surface);

@@ -12,7 +12,8 @@
 namespace rendertest {
 
 bool Rgb::Near(Rgb other, int tolerance) const {
-    return std::abs(r - other.r) <= tolerance && std::abs(g - other.g) <= tolerance && std::abs(b - other.b) <= tolerance;
+    return std::abs(r - other.r) <= tolerance && std::abs(g - other.g) <= tolerance &&
+           std::abs(b - other.b) <= tolerance;
 }
 
 std::ostream& operator<<(std::ostream& out, const Rgb& c) {
@@ -21,15 +22,16 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c) {
 
 std::string HalvesSvg(int size, const std::string& left, const std::string& right) {
     const std::string s = std::to_string(size), half = std::to_string(size / 2);
-    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + s + "' height='" + s + "'>" + "<rect x='0' y='0' width='" +
-           half + "' height='" + s + "' fill='" + left + "'/>" + "<rect x='" + half + "' y='0' width='" + half +
-           "' height='" + s + "' fill='" + right + "'/></svg>";
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + s + "' height='" + s + "'>" +
+           "<rect x='0' y='0' width='" + half + "' height='" + s + "' fill='" + left + "'/>" +
+           "<rect x='" + half + "' y='0' width='" + half + "' height='" + s + "' fill='" + right +
+           "'/></svg>";
 }
 
 std::string SolidSvg(int size, const std::string& fill) {
     const std::string s = std::to_string(size);
-    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + s + "' height='" + s + "'><rect x='0' y='0' width='" + s +
-           "' height='" + s + "' fill='" + fill + "'/></svg>";
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='" + s + "' height='" + s +
+           "'><rect x='0' y='0' width='" + s + "' height='" + s + "' fill='" + fill + "'/></svg>";
 }
 
 OffscreenFixture::OffscreenFixture() {
@@ -64,7 +66,8 @@ engine::Renderer& OffscreenFixture::OpenOffscreen(int width, int height) {
     return renderer;
 }
 
-engine::Camera& OffscreenFixture::AddCamera(float orthographicSize, engine::Color background, float x, float y) {
+engine::Camera& OffscreenFixture::AddCamera(float orthographicSize, engine::Color background,
+                                            float x, float y) {
     auto& object = scene().CreateGameObject("Main Camera");
     object.tag = "MainCamera";
     object.transform().SetPosition(engine::Vector3(x, y, -10.f));
@@ -82,11 +85,14 @@ void OffscreenFixture::Capture() {
 
 Rgb OffscreenFixture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is outside the " << width_ << " x " << height_ << " frame";
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is outside the " << width_ << " x "
+                      << height_ << " frame";
         return {};
     }
-    const uint32_t p = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
-    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    const uint32_t p =
+        pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+            static_cast<int>(p & 0xFF)};
 }
 
 }  // namespace rendertest

@@ -22,7 +22,8 @@ constexpr float kDt = 1.f / 50.f;
 class Particles : public ::testing::Test {
 protected:
     // A system configured by setup before it is enabled (so before its first play).
-    ParticleSystem& Make(const std::function<void(ParticleSystem&)>& setup, Vector3 position = Vector3(0.f)) {
+    ParticleSystem& Make(const std::function<void(ParticleSystem&)>& setup,
+                         Vector3 position = Vector3(0.f)) {
         auto& object = h.scene().CreateGameObject("Burst");
         object.SetActive(false);
         object.transform().SetPosition(position);
@@ -68,7 +69,8 @@ TEST_F(Particles, StopActionDestroyRemovesTheObjectOnlyWhenAllHaveDied) {
     Run(0.5f);
     ASSERT_TRUE(system) << "the particles live 0.6 s";
     Run(0.2f);
-    EXPECT_FALSE(system) << "the object is destroyed at the end of the frame its last particle died";
+    EXPECT_FALSE(system)
+        << "the object is destroyed at the end of the frame its last particle died";
 }
 
 TEST_F(Particles, StopActionWaitsForEmissionToEnd) {
@@ -113,7 +115,7 @@ TEST_F(Particles, EmissionRateAddsParticlesOverTheDurationAndLoopsRepeat) {
         p.startLifetime = {5.f, 5.f};
     });
     Run(2.f);
-    EXPECT_EQ(once.particleCount(), 12);      // the burst and ten more over one second
+    EXPECT_EQ(once.particleCount(), 12);        // the burst and ten more over one second
     EXPECT_EQ(looping.particleCount(), 3 * 5);  // a burst at 0, 0.5, 1, 1.5 and 2 s
     EXPECT_TRUE(looping.isEmitting());
     looping.Stop();
@@ -122,20 +124,23 @@ TEST_F(Particles, EmissionRateAddsParticlesOverTheDurationAndLoopsRepeat) {
 }
 
 TEST_F(Particles, ParticlesLeaveAlongTheConeAndFallWithGravity) {
-    auto& system = Make([](ParticleSystem& p) {
-        p.burstCount = 40;
-        p.startSpeed = {2.f, 4.f};
-        p.direction = {1.f, 0.f};
-        p.spreadAngle = 0.f;
-        p.startLifetime = {3.f, 3.f};
-        p.gravity = {0.f, -10.f};
-    }, Vector3(1.f, 2.f, 0.f));
+    auto& system = Make(
+        [](ParticleSystem& p) {
+            p.burstCount = 40;
+            p.startSpeed = {2.f, 4.f};
+            p.direction = {1.f, 0.f};
+            p.spreadAngle = 0.f;
+            p.startLifetime = {3.f, 3.f};
+            p.gravity = {0.f, -10.f};
+        },
+        Vector3(1.f, 2.f, 0.f));
     Run(0.5f);
     for (const auto& p : system.particles()) {
         EXPECT_GE(p.position.x, 1.f + 2.f * 0.5f - 1e-3f);
         EXPECT_LE(p.position.x, 1.f + 4.f * 0.5f + 1e-3f);
         EXPECT_NEAR(p.velocity.y, -5.f, 1e-3f);
-        EXPECT_LT(p.position.y, 2.f - 1.f);  // fallen at least 1.25 units (discrete steps) below the start
+        EXPECT_LT(p.position.y,
+                  2.f - 1.f);  // fallen at least 1.25 units (discrete steps) below the start
     }
 }
 
@@ -149,7 +154,8 @@ TEST_F(Particles, SpreadStaysInsideItsConeAndShapeRadius) {
     });
     for (const auto& p : system.particles()) {
         EXPECT_LE(glm::length(p.position), 0.5f + 1e-4f);
-        EXPECT_GE(p.velocity.y, std::cos(glm::radians(45.f)) - 1e-4f) << "inside 45 degrees of straight up";
+        EXPECT_GE(p.velocity.y, std::cos(glm::radians(45.f)) - 1e-4f)
+            << "inside 45 degrees of straight up";
     }
 }
 
@@ -196,7 +202,8 @@ TEST(ParticleJson, ReadsTheAuthoredFieldsAndNamesBadOnes) {
     ASSERT_TRUE(system.ReadJson(nlohmann::json::parse(R"({
         "burstCount": 12, "startSpeed": [1, 2], "startLifetime": 0.5, "gravity": [0, -3],
         "startColor": "#FF000080", "stopAction": "Destroy", "sortingLayerName": "Effects", "sortingOrder": 4})"),
-                                error)) << error;
+                                error))
+        << error;
     EXPECT_EQ(system.burstCount, 12);
     EXPECT_FLOAT_EQ(system.startSpeed.max, 2.f);
     EXPECT_FLOAT_EQ(system.startLifetime.min, 0.5f);

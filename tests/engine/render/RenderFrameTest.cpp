@@ -37,7 +37,8 @@ protected:
         AddCamera(5.f, kGreenBackground);
     }
 
-    engine::SpriteRenderer& AddSprite(const std::string& sprite, Vector3 position, Vector2 size = {4.f, 4.f}) {
+    engine::SpriteRenderer& AddSprite(const std::string& sprite, Vector3 position,
+                                      Vector2 size = {4.f, 4.f}) {
         auto& object = scene().CreateGameObject(sprite);
         object.transform().SetPosition(position);
         auto& renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -96,8 +97,10 @@ TEST_F(RenderFrame, TurnedAndShearedSpritesKeepTheirPicture) {
         parent.transform().SetLocalScale({c.parentScaleX, 1.f, 1.f});
         sprite.transform().SetLocalEulerAngles({0.f, 0.f, c.zRotation});
         Capture();
-        EXPECT_TRUE(At(c.redAt.first, c.redAt.second).Near(kRed)) << At(c.redAt.first, c.redAt.second);
-        EXPECT_TRUE(At(c.blueAt.first, c.blueAt.second).Near(kBlue)) << At(c.blueAt.first, c.blueAt.second);
+        EXPECT_TRUE(At(c.redAt.first, c.redAt.second).Near(kRed))
+            << At(c.redAt.first, c.redAt.second);
+        EXPECT_TRUE(At(c.blueAt.first, c.blueAt.second).Near(kBlue))
+            << At(c.blueAt.first, c.blueAt.second);
     }
 }
 
@@ -105,7 +108,7 @@ TEST_F(RenderFrame, CameraPositionAndZoomMoveTheWorldOnScreen) {
     AddSprite("Halves", {3.f, 1.f, 0.f}, {2.f, 2.f});
     auto& camera = *engine::Camera::main();
     camera.transform().SetPosition(Vector3(3.f, 1.f, -10.f));  // the sprite at the screen's centre
-    camera.orthographicSize = 2.5f;                             // 20 pixels per unit: 40 x 40 pixels
+    camera.orthographicSize = 2.5f;                            // 20 pixels per unit: 40 x 40 pixels
     Capture();
     EXPECT_TRUE(At(85, 50).Near(kRed)) << At(85, 50);
     EXPECT_TRUE(At(115, 50).Near(kBlue)) << At(115, 50);
@@ -127,7 +130,8 @@ TEST_F(RenderFrame, SpritesAreRasterisedAgainWhenTheZoomGrows) {
     auto& camera = *engine::Camera::main();
     camera.orthographicSize = 0.125f;  // 400 px per unit: the sprite covers 80 x 80 pixels
     Capture();
-    const int blended = Count(60, 50, 140, 51, [](Rgb c) { return !c.Near(kRed, 30) && !c.Near(kBlue, 30); });
+    const int blended =
+        Count(60, 50, 140, 51, [](Rgb c) { return !c.Near(kRed, 30) && !c.Near(kBlue, 30); });
     EXPECT_LE(blended, 4) << "the red/blue edge is blurred over " << blended << " pixels";
     EXPECT_TRUE(At(70, 50).Near(kRed)) << At(70, 50);
     EXPECT_TRUE(At(130, 50).Near(kBlue)) << At(130, 50);
@@ -174,8 +178,10 @@ TEST_F(RenderFrame, WorldTextIsDrawnInItsColourAroundItsObject) {
     const auto yellow = [](Rgb c) { return c.r > 200 && c.g > 180 && c.b < 60; };
     const auto lit = [](Rgb c) { return c.r + c.g + c.b > 60; };
     EXPECT_GT(Count(30, 30, 70, 70, yellow), 100);
-    EXPECT_EQ(Count(0, 0, 200, 100, lit) - Count(20, 20, 80, 80, lit), 0) << "ink outside the text's box";
-    EXPECT_EQ(Count(0, 0, 200, 100, [&](Rgb c) { return lit(c) && !(c.r >= c.b && c.g >= c.b); }), 0)
+    EXPECT_EQ(Count(0, 0, 200, 100, lit) - Count(20, 20, 80, 80, lit), 0)
+        << "ink outside the text's box";
+    EXPECT_EQ(Count(0, 0, 200, 100, [&](Rgb c) { return lit(c) && !(c.r >= c.b && c.g >= c.b); }),
+              0)
         << "text drawn in another colour";
 }
 
@@ -192,7 +198,7 @@ TEST_F(RenderFrame, UiIsDrawnOverTheWorldWithFillAndRoundedCorners) {
     auto& image = panelObject.AddComponent<engine::Image>();
     image.color = Color::FromBytes(255, 255, 0);
     image.type = engine::Image::Type::Filled;
-    image.fillAmount = 0.5f;  // only x 0..50 is drawn
+    image.fillAmount = 0.5f;                                               // only x 0..50 is drawn
     image.cornerRadius = 10.f / engine::Canvas::ScaleFor(200, 100, 0.5f);  // 10 screen pixels
     harness.Step();
     Capture();
@@ -200,13 +206,15 @@ TEST_F(RenderFrame, UiIsDrawnOverTheWorldWithFillAndRoundedCorners) {
     EXPECT_TRUE(At(75, 50).Near(kBlue)) << "the world shows where the fill ends: " << At(75, 50);
     EXPECT_TRUE(At(1, 1).Near(kRed)) << "a rounded corner leaves the world visible: " << At(1, 1);
     EXPECT_TRUE(At(49, 98).Near(kRed)) << At(49, 98);
-    EXPECT_TRUE(At(25, 1).Near({255, 255, 0})) << "the edge between the corners is straight: " << At(25, 1);
+    EXPECT_TRUE(At(25, 1).Near({255, 255, 0}))
+        << "the edge between the corners is straight: " << At(25, 1);
 }
 
 TEST_F(RenderFrame, RectMaskClipsEverythingBelowIt) {
     auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
-    const auto fill = [&](const char* name, engine::Transform& parent, Vector2 anchorMax) -> engine::GameObject& {
+    const auto fill = [&](const char* name, engine::Transform& parent,
+                          Vector2 anchorMax) -> engine::GameObject& {
         auto& object = scene().CreateGameObjectWith<engine::RectTransform>(name, &parent);
         auto& rect = static_cast<engine::RectTransform&>(object.transform());
         rect.SetAnchors({0.f, 0.f}, anchorMax);
@@ -231,7 +239,8 @@ TEST_F(RenderFrame, UiTextIsDrawnInsideItsRectangle) {
     engine::Camera::main()->backgroundColor = Color::black();
     auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
-    auto& labelObject = scene().CreateGameObjectWith<engine::RectTransform>("Label", &canvasObject.transform());
+    auto& labelObject =
+        scene().CreateGameObjectWith<engine::RectTransform>("Label", &canvasObject.transform());
     auto& label = static_cast<engine::RectTransform&>(labelObject.transform());
     label.SetAnchors({0.5f, 0.f}, {1.f, 1.f});  // the right half
     label.SetSizeDelta({0.f, 0.f});
@@ -258,7 +267,9 @@ TEST_F(RenderFrame, ScreenshotIsAPngOfTheFrameSize) {
     ASSERT_TRUE(in.good());
     const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     EXPECT_TRUE(std::equal(signature, signature + 8, header));
-    const auto bigEndian = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    const auto bigEndian = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
     EXPECT_EQ(bigEndian(16), 200);
     EXPECT_EQ(bigEndian(20), 100);
 }

@@ -25,7 +25,8 @@ struct Placed {
 
 std::vector<std::string> DrawOrder(const engine::Scene& scene) {
     std::vector<std::string> names;
-    for (const auto* drawable : engine::Renderer::SortedDrawables(scene)) names.push_back(drawable->gameObject().name());
+    for (const auto* drawable : engine::Renderer::SortedDrawables(scene))
+        names.push_back(drawable->gameObject().name());
     return names;
 }
 
@@ -46,14 +47,24 @@ TEST(SpriteSorting, LayerThenOrderThenHigherYFirstThenCreation) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"layer beats order", {{"bullet", "Bullets", -50, 0}, {"enemy", "Enemies", 50, 0}}, {"enemy", "bullet"}},
-        {"layers follow their list", {{"fx", "Effects", 0, 0}, {"floor", "Background", 0, 0}, {"drop", "Drops", 0, 0},
-                                      {"player", "Player", 0, 0}, {"plain", "Default", 0, 0}},
+        {"layer beats order",
+         {{"bullet", "Bullets", -50, 0}, {"enemy", "Enemies", 50, 0}},
+         {"enemy", "bullet"}},
+        {"layers follow their list",
+         {{"fx", "Effects", 0, 0},
+          {"floor", "Background", 0, 0},
+          {"drop", "Drops", 0, 0},
+          {"player", "Player", 0, 0},
+          {"plain", "Default", 0, 0}},
          {"floor", "plain", "drop", "player", "fx"}},
-        {"order beats height", {{"low", "Enemies", 1, -3}, {"high", "Enemies", 0, 3}}, {"high", "low"}},
-        {"higher y is drawn first", {{"front", "Enemies", 0, -1}, {"back", "Enemies", 0, 2}, {"middle", "Enemies", 0, 0.5f}},
+        {"order beats height",
+         {{"low", "Enemies", 1, -3}, {"high", "Enemies", 0, 3}},
+         {"high", "low"}},
+        {"higher y is drawn first",
+         {{"front", "Enemies", 0, -1}, {"back", "Enemies", 0, 2}, {"middle", "Enemies", 0, 0.5f}},
          {"back", "middle", "front"}},
-        {"ties keep creation order", {{"first", "Drops", 3, 1}, {"second", "Drops", 3, 1}, {"third", "Drops", 3, 1}},
+        {"ties keep creation order",
+         {{"first", "Drops", 3, 1}, {"second", "Drops", 3, 1}, {"third", "Drops", 3, 1}},
          {"first", "second", "third"}},
     };
     for (const Case& c : cases) {
