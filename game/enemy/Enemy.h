@@ -1,10 +1,78 @@
 #pragma once
-// Base of every enemy. For now: removal at the end of a wave; health, the spawn
-// sequence, damage and death come with the enemy behaviours.
+// Base of every enemy. It holds the health, runs the spawn sequence (a pulsing marker
+// before the body shows), takes damage from the player's weapons, dies with particles and
+// announces damage and death through static events. MeleeEnemy, RangeEnemy and the boss
+// Zoomby build on it; the wave manager creates them as children of its object.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Collider2D;
+class ParticleSystem;
+class SpriteRenderer;
+}  // namespace engine
+
+class EnemyMovement;
+class Player;
 
 class Enemy : public engine::Component {
 public:
-    // Removes the enemy without any event or drop (the wave is over).
+    // Raised by TakeDamage after the health went down: the damage as given (not clipped
+    // to the health left), the enemy's position, and whether it was a critical hit.
+    static inline engine::Event<int, engine::Vector2, bool> onDamageTaken;
+    // An ordinary enemy died here (drops come from it).
+    static inline engine::Event<engine::Vector2> onPassedAway;
+    // The boss died here (no drops).
+    static inline engine::Event<engine::Vector2> onBossPassedAway;
+
+    // Spawn marker pulse: grows to this factor and back, kPulseCount times.
+    static constexpr float kPulseScale = 1.2f;
+    static constexpr float kPulseSeconds = 0.3f;
+    static constexpr int kPulseCount = 4;
+
+    // Authored
+    int maxHealth = 1;
+    engine::Ref<engine::SpriteRenderer> renderer;        // the body, hidden while spawning
+    engine::Ref<engine::SpriteRenderer> spawnIndicator;  // shown only while spawning
+    engine::Ref<engine::Collider2D> collider;            // switched on when the spawn ends
+    engine::Ref<engine::ParticleSystem> passAwayParticles;
+    float playerDetectionRadius = 1.f;  // attack range of the subclasses, world units
+    bool gizmos = false;                // debug drawing of the detection radius
+
+    // Extension point for subclasses, invoked when the spawn sequence completes.
+    engine::Event<> onSpawnSequenceCompleted;
+
+    void TakeDamage(int damage, bool isCriticalHit);
+    // Death: the event, then the particles and the removal.
+    virtual void PassAway();
+    // Removal with particles and no event (the wave is over).
     void PassAwayAfterWave();
+    // Transform position plus the collider's offset: where weapons aim.
+    engine::Vector2 GetCenter() const;
+
+    int health() const { return health_; }
+    engine::Ref<Player> player() const { return player_; }
+    engine::Ref<EnemyMovement> movement() const { return movement_; }
+
+    // The base first-frame step: health, movement, player, spawn sequence. Subclasses
+    // call it first from their own Start.
+    void Start() override;
+
+protected:
+    // True once the spawn sequence has completed (the body shows); subclasses do nothing
+    // in a frame where it is false.
+    bool CanAttack() const;
+    engine::Vector2 Position2D() const;
+    // False (and the enemy is on its way out) when no player was found at the start.
+    bool HasPlayer() const { return static_cast<bool>(player_); }
+
+private:
+    void StartSpawnSequence();
+    void SpawnSequenceCompleted();
+
+    engine::Ref<EnemyMovement> movement_;
+    engine::Ref<Player> player_;
+    int health_ = 0;
 };
