@@ -6,6 +6,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/enemy/Enemy.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerStatsManager.h"
 
@@ -17,7 +18,10 @@ constexpr float kMinRecoverySpeed = 0.0001f;
 }  // namespace
 
 void PlayerHealth::Awake() {
-    // Life steal hooks onto Enemy::onDamageTaken once enemies raise it.
+    enemyDamageConnection_ = Enemy::onDamageTaken.Connect(
+        [this](int damage, engine::Vector2 enemyPos, bool isCriticalHit) {
+            EnemyTookDamageCallback(damage, enemyPos, isCriticalHit);
+        });
 }
 
 void PlayerHealth::UpdateStats(PlayerStatsManager& playerStatsManager) {
