@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/AutoplayBot.h"
 #include "app/ButtonFinder.h"
 #include "game/scenes/MainScene.h"
 #include "app/ScriptRunner.h"
@@ -159,13 +160,14 @@ int App::Run() {
     if (!StartOutput()) return 1;
     Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +
               engine::Resources::Root().string() + ", saves " + engine::Application::persistentDataPath().string());
-    if (options_.autoplay) Log::Warning("The autoplay bot is not available yet; the game runs for ten seconds on its own");
     if (options_.headless && !options_.frames && !script_ && !options_.autoplay) {
         Log::Info("Headless run without --frames or --script: running until stopped (Ctrl+C)");
     }
     BuildScenes();
+    if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(*engine_, 1);
     RunLoop();
     Finish();
+    if (bot_) Log::Info(bot_->Summary());
     if (!options_.screenshot.empty()) {
         std::string error;
         if (!SaveScreenshot(options_.screenshot, error)) {
@@ -174,14 +176,14 @@ int App::Run() {
         }
         Log::Info("Screenshot written to " + options_.screenshot);
     }
+    if (bot_ && (bot_->stuck() || Log::ErrorCount() > 0)) return 3;
     return script_ && script_->errorCount() > 0 ? 2 : 0;
 }
 
 bool App::ShouldStop(long long frame) const {
     if (engine::Application::IsQuitRequested()) return true;
     if (options_.frames && frame >= *options_.frames) return true;
-    // Until the bot can play, a headless autoplay run lets the game run for a while and ends.
-    if (options_.headless && options_.autoplay && !options_.frames && !script_) return frame >= kAutoplayDemoFrames;
+    if (bot_ && bot_->finished()) return true;
     // A headless run that a script drives ends with the script.
     return options_.headless && !options_.frames && script_ && script_->finished();
 }
@@ -211,6 +213,7 @@ void App::RunFrame(float dt) {
     engine::Input::BeginFrame();
     if (events_) events_->Poll(renderer_ ? renderer_->window() : nullptr);
     if (script_) script_->BeforeFrame();
+    if (bot_) bot_->BeforeFrame();
     if (engine::Input::GetKeyDown(engine::Key::F11) && output_ == Output::Window) {
         SdlEventPump::ToggleFullscreen(renderer_->window());
     }

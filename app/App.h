@@ -20,6 +20,7 @@ class Engine;
 class Renderer;
 }  // namespace engine
 class ScriptRunner;
+class AutoplayBot;
 class SdlEventPump;
 
 class App : public ScriptHost {
@@ -37,8 +38,6 @@ public:
     bool SaveScreenshot(const std::string& path, std::string& error) override;
 
     static constexpr float kFixedStep = 1.f / 60.f;
-    // Frames a headless --autoplay run shows the demo for, while the bot is not built in.
-    static constexpr long long kAutoplayDemoFrames = 600;
 
 private:
     enum class Output { None, Offscreen, Window };
@@ -66,5 +65,6 @@ private:
     engine::Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlEventPump> events_;
     std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<AutoplayBot> bot_;
     bool sdlStarted_ = false;
 };

@@ -1,0 +1,200 @@
+#include "app/AutoplayBot.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiAutomation.h"
+#include "game/enemy/Enemy.h"
+#include "game/managers/Constants.h"
+#include "game/managers/UIManager.h"
+#include "game/player/Player.h"
+
+using engine::Vector2;
+
+namespace {
+// Outside a wave nothing should take this long; longer means the game is stuck.
+constexpr float kStuckSeconds = 30.f;
+// Frames between two taps, so a panel can change before the next one.
+constexpr int kTapCooldown = 12;
+// How far the bot drags the joystick knob from where it pressed, in screen pixels.
+constexpr float kStickReach = 90.f;
+// Enemies closer than this (world units) push the bot away.
+constexpr float kDangerRadius = 5.f;
+
+bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
+}  // namespace
+
+AutoplayBot::AutoplayBot(engine::Engine& engine, int runs) : engine_(engine), runsWanted_(runs) {}
+
+std::string_view AutoplayBot::NameOf(Screen screen) {
+    switch (screen) {
+        case Screen::Menu: return "menu";
+        case Screen::WeaponSelection: return "weapon selection";
+        case Screen::Game: return "game";
+        case Screen::Paused: return "pause";
+        case Screen::WaveTransition: return "wave transition";
+        case Screen::Shop: return "shop";
+        case Screen::GameOver: return "game over";
+        case Screen::StageComplete: return "stage complete";
+        case Screen::Unknown: break;
+    }
+    return "unknown";
+}
+
+AutoplayBot::Screen AutoplayBot::Observe() const {
+    const UIManager* ui = engine_.scene().FindObjectOfType<UIManager>();
+    if (!ui) return Screen::Unknown;
+    if (Shown(ui->pausePanel)) return Screen::Paused;
+    if (Shown(ui->menuPanel)) return Screen::Menu;
+    if (Shown(ui->weaponSelectionPanel)) return Screen::WeaponSelection;
+    if (Shown(ui->gamePanel)) return Screen::Game;
+    if (Shown(ui->waveTransitionPanel)) return Screen::WaveTransition;
+    if (Shown(ui->shopPanel)) return Screen::Shop;
+    if (Shown(ui->gameoverPanel)) return Screen::GameOver;
+    if (Shown(ui->stageCompletePanel)) return Screen::StageComplete;
+    return Screen::Unknown;
+}
+
+void AutoplayBot::BeforeFrame() {
+    if (finished_) return;
+    if (releasePending_) {  // the second half of a tap
+        engine::Input::SetPointer(releaseAt_.x, releaseAt_.y, false);
+        releasePending_ = false;
+        cooldownFrames_ = kTapCooldown;
+        return;
+    }
+    const Screen now = Observe();
+    if (now != screen_) OnScreenChanged(screen_, now);
+    secondsOnScreen_ += engine::Time::unscaledDeltaTime();
+    if (now != Screen::Game && secondsOnScreen_ > kStuckSeconds) {
+        engine::Log::Error("Autoplay: stuck on the " + std::string(NameOf(now)) + " screen");
+        stuck_ = finished_ = true;
+        return;
+    }
+    if (cooldownFrames_ > 0) {
+        --cooldownFrames_;
+        if (now == Screen::Game) Steer();
+        return;
+    }
+    Act(now);
+}
+
+void AutoplayBot::OnScreenChanged(Screen from, Screen to) {
+    if (from == Screen::Game) ReleaseStick();
+    if (to == Screen::Game) ++wavesSeen_;
+    if (to == Screen::GameOver || to == Screen::StageComplete) endings_.emplace_back(NameOf(to));
+    if (to == Screen::Menu && (from == Screen::GameOver || from == Screen::StageComplete)) ++runsDone_;
+    screen_ = to;
+    secondsOnScreen_ = 0.f;
+    cooldownFrames_ = kTapCooldown;
+}
+
+void AutoplayBot::Act(Screen screen) {
+    switch (screen) {
+        case Screen::Menu:
+            if (runsDone_ >= runsWanted_) {
+                finished_ = true;
+            } else {
+                TapFirst({"PlayButton"});
+            }
+            break;
+        case Screen::WeaponSelection:
+            // A card first (the chosen one grows), then Start.
+            if (secondsOnScreen_ < 1.f && TapContaining("WeaponSelectionContainer")) break;
+            TapFirst({"StartButton"});
+            break;
+        case Screen::Game: Steer(); break;
+        case Screen::Paused: TapFirst({"ResumeButton"}); break;
+        case Screen::WaveTransition:
+            if (TapContaining("TakeButton") || TapContaining("UpgradeContainer")) break;
+            TapFirst({"ContinueButton"});
+            break;
+        case Screen::Shop:
+            if (secondsOnScreen_ < 2.f && TapContaining("PurchaseButton")) break;
+            TapFirst({"NextWaveButton"});
+            break;
+        case Screen::GameOver: TapFirst({"GameOverMenuButton"}); break;
+        case Screen::StageComplete: TapFirst({"StageCompleteMenuButton"}); break;
+        case Screen::Unknown: break;
+    }
+}
+
+bool AutoplayBot::TapFirst(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        engine::Button* button = engine::UiAutomation::FindActiveButton(engine_.scene(), name);
+        if (!button || !button->interactable) continue;
+        if (!engine::UiAutomation::IsTappable(engine_.scene(), button->gameObject())) continue;
+        TapAt(engine::UiAutomation::ScreenCenter(*button->GetComponent<engine::RectTransform>()));
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::TapContaining(std::string_view fragment) {
+    for (engine::Button* button : engine_.scene().FindObjectsOfType<engine::Button>()) {
+        if (button->gameObject().name().find(fragment) == std::string::npos) continue;
+        if (!button->interactable || !button->isActiveAndEnabled()) continue;
+        if (!engine::UiAutomation::IsTappable(engine_.scene(), button->gameObject())) continue;
+        TapAt(engine::UiAutomation::ScreenCenter(*button->GetComponent<engine::RectTransform>()));
+        return true;
+    }
+    return false;
+}
+
+void AutoplayBot::TapAt(Vector2 point) {
+    engine::Input::SetPointer(point.x, point.y, true);
+    releaseAt_ = point;
+    releasePending_ = true;
+}
+
+void AutoplayBot::Steer() {
+    if (!stickHeld_) {
+        // Press where a thumb rests: the lower middle of the screen.
+        stickAnchor_ = {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f};
+        engine::Input::SetPointer(stickAnchor_.x, stickAnchor_.y, true);
+        stickHeld_ = true;
+        return;
+    }
+    const Vector2 target = stickAnchor_ + EscapeDirection() * kStickReach;
+    engine::Input::SetPointer(target.x, target.y, true);
+}
+
+void AutoplayBot::ReleaseStick() {
+    if (!stickHeld_) return;
+    engine::Input::SetPointer(stickAnchor_.x, stickAnchor_.y, false);
+    stickHeld_ = false;
+}
+
+Vector2 AutoplayBot::EscapeDirection() const {
+    if (!Player::instance) return {0.f, 0.f};
+    const Vector2 me = Player::instance->GetCenter();
+    Vector2 push{0.f, 0.f};
+    for (const Enemy* enemy : engine_.scene().FindObjectsOfType<Enemy>()) {
+        const Vector2 away = me - engine::ToVector2(enemy->transform().position());
+        const float distance = glm::length(away);
+        if (distance < 0.001f || distance > kDangerRadius) continue;
+        push += away / (distance * distance);
+    }
+    // The walls push back too, so the bot does not corner itself.
+    const Vector2 half = Constants::arenaSize / 2.f;
+    const float margin = 3.f;
+    if (me.x > half.x - margin) push.x -= 1.f / std::max(half.x - me.x, 0.3f);
+    if (me.x < -half.x + margin) push.x += 1.f / std::max(me.x + half.x, 0.3f);
+    if (me.y > half.y - margin) push.y -= 1.f / std::max(half.y - me.y, 0.3f);
+    if (me.y < -half.y + margin) push.y += 1.f / std::max(me.y + half.y, 0.3f);
+    // With nothing close, drift back toward the middle of the arena.
+    if (glm::length(push) < 0.05f) push = -me * 0.02f;
+    return engine::Normalized(push);
+}
+
+std::string AutoplayBot::Summary() const {
+    std::string endings;
+    for (const std::string& e : endings_) endings += (endings.empty() ? "" : ", ") + e;
+    return "Autoplay: " + std::to_string(runsDone_) + " run(s) finished, " + std::to_string(wavesSeen_) +
+           " wave(s) played" + (endings.empty() ? "" : ", ended by " + endings) + (stuck_ ? ", STUCK" : "");
+}

@@ -1,0 +1,55 @@
+#pragma once
+// AutoplayBot: plays the game with the same input a person uses. It looks at which panel is
+// shown, taps that panel's buttons (a weapon card and Start, a bonus card, the shop's next
+// wave, back to the menu at the end) and, during a wave, holds the joystick and steers away
+// from the enemies that come too close. It feeds engine::Input once per frame, before the
+// engine runs the frame, and ends after the given number of runs.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Vector.h"
+
+class AutoplayBot {
+public:
+    AutoplayBot(engine::Engine& engine, int runs);
+
+    void BeforeFrame();
+    bool finished() const { return finished_; }
+    // Stuck on one screen for too long; the run counts as failed.
+    bool stuck() const { return stuck_; }
+    // One line on how the runs went.
+    std::string Summary() const;
+
+    enum class Screen { Unknown, Menu, WeaponSelection, Game, Paused, WaveTransition, Shop, GameOver, StageComplete };
+    static std::string_view NameOf(Screen screen);
+
+private:
+    Screen Observe() const;
+    void Act(Screen screen);
+    void OnScreenChanged(Screen from, Screen to);
+    // Starts a tap on the first tappable button among the names; false when none is there.
+    bool TapFirst(std::initializer_list<std::string_view> names);
+    // Starts a tap on the first tappable button whose object name contains the fragment.
+    bool TapContaining(std::string_view fragment);
+    void TapAt(engine::Vector2 point);
+    void Steer();
+    void ReleaseStick();
+    engine::Vector2 EscapeDirection() const;
+
+    engine::Engine& engine_;
+    int runsWanted_;
+    int runsDone_ = 0;
+    Screen screen_ = Screen::Unknown;
+    float secondsOnScreen_ = 0.f;
+    int cooldownFrames_ = 0;
+    bool releasePending_ = false;
+    engine::Vector2 releaseAt_{0.f};
+    bool stickHeld_ = false;
+    engine::Vector2 stickAnchor_{0.f};
+    int wavesSeen_ = 0;
+    std::vector<std::string> endings_;
+    bool finished_ = false;
+    bool stuck_ = false;
+};

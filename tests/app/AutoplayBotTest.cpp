@@ -1,0 +1,63 @@
+// The bot plays the real main scene through the event system, as a person's taps would.
+#include "app/AutoplayBot.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/testing/SceneHarness.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
+#include "game/scenes/MainScene.h"
+
+namespace {
+
+struct Autoplay : ::testing::Test {
+    engine::testing::SceneHarness h{7};
+    void SetUp() override {
+        engine::Input::Reset();
+        engine::Canvas::SetScreenSize(1280, 720);
+        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
+        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+    }
+    // Frames as the app runs them: the bot feeds input, then the engine runs.
+    void Play(AutoplayBot& bot, int frames) {
+        for (int i = 0; i < frames && !bot.finished(); ++i) {
+            engine::Input::BeginFrame();
+            bot.BeforeFrame();
+            h.engine().RunFrame(1.f / 60.f);
+        }
+    }
+};
+
+TEST_F(Autoplay, PlaysFromTheMenuIntoTheNextWaveOrToTheEndOfTheRun) {
+    AutoplayBot bot(h.engine(), 1);
+    Play(bot, 60 * 90);
+    EXPECT_FALSE(bot.stuck()) << bot.Summary();
+    EXPECT_GE(h.logs().Count("Game state: WEAPONSELECTION"), 1);
+    // Either it survived the first wave and started the second, or it died and went back
+    // to the menu, which ends its one run.
+    EXPECT_TRUE(h.logs().Count("Game state: GAME") >= 2 || bot.finished()) << bot.Summary();
+    for (const engine::LogLine& line : h.logs().lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+}
+
+TEST_F(Autoplay, StuckScreenIsReportedAsAnError) {
+    AutoplayBot bot(h.engine(), 1);
+    // Hide every button of the menu: nothing can be tapped, so the bot must give up.
+    h.Step(2);
+    engine::GameObject* play = nullptr;
+    for (engine::Button* b : h.scene().FindObjectsOfType<engine::Button>()) {
+        if (b->gameObject().name() == "PlayButton") play = &b->gameObject();
+    }
+    ASSERT_NE(play, nullptr);
+    play->SetActive(false);
+    Play(bot, 60 * 40);
+    EXPECT_TRUE(bot.stuck());
+    EXPECT_TRUE(bot.finished());
+    EXPECT_EQ(h.logs().Count("Autoplay: stuck on the menu screen"), 1);
+}
+
+}  // namespace
