@@ -1,11 +1,14 @@
 #pragma once
-// A candy drop: one experience point and five coins when it reaches the player.
-// (Its flight and pooling come with the drops; the collection event is here already.)
-#include "engine/core/Component.h"
+// A candy drop: one experience point (PlayerLevel) and five coins (CurrencyManager) once it
+// has flown into the player. Pooled by the DropManager.
 #include "engine/core/Event.h"
+#include "game/drops/DroppableCurrency.h"
 
-class Candy : public engine::Component {
+class Candy : public DroppableCurrency {
 public:
     // Raised when a candy has reached the player.
     static inline engine::Event<Candy&> onCollected;
+
+protected:
+    void Collected() override { onCollected.Invoke(*this); }
 };
