@@ -60,10 +60,11 @@ void Enemy::PassAway() {
 void Enemy::PassAwayAfterWave() {
     if (passAwayParticles) {
         // The burst outlives the enemy: it becomes a root object that removes itself
-        // once its last particle has died.
+        // once its last particle has died. Templates keep it inactive until now, and it
+        // starts on activation when it is authored to.
         passAwayParticles->transform().SetParent(nullptr, true);
         passAwayParticles->gameObject().SetActive(true);
-        passAwayParticles->Play();
+        if (!passAwayParticles->isAlive()) passAwayParticles->Play();
     }
     scene().Destroy(gameObject());
 }
