@@ -119,7 +119,8 @@ bool App::StartOutput() {
     } else {
         renderer_ = &engine_->System<engine::Renderer>();
         const auto backend = output_ == Output::Window ? engine::RenderBackend::Window : engine::RenderBackend::Offscreen;
-        if (!renderer_->Open({.backend = backend})) {
+        // Nobody watches an offscreen run: draw only the frames a screenshot asks for.
+        if (!renderer_->Open({.backend = backend, .drawEachFrame = output_ == Output::Window})) {
             std::cerr << "candy-horde: cannot draw: " << renderer_->lastError() << "\n";
             return false;
         }
