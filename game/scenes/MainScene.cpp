@@ -16,6 +16,7 @@
 #include "game/player/PlayerLevel.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/PhysicsLayers.h"
+#include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UiTheme.h"
 
@@ -36,6 +37,7 @@ void MainScene::Build(engine::Scene& scene) {
     BuildCanvas(c);
     // Each subsystem adds its objects and widgets below, one builder call a line. The
     // player exists already (BuildManagers makes it), so builders may add to it.
+    PlayerBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
@@ -66,14 +68,7 @@ void MainScene::BuildManagers(MainSceneContext& c) {
     c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
 
-    auto& player = c.scene.CreateGameObject("Player");
-    player.AddComponent<PlayerLevel>();
-    player.AddComponent<PlayerStatsManager>();
-    c.player = &player.AddComponent<Player>();
-    auto& body = player.AddComponent<engine::SpriteRenderer>();
-    body.sprite = "Characters/Gummy Knight";
-    body.size = {1.4f, 1.4f};
-    body.sortingLayerName = "Player";
+    c.player = &PlayerBuilder::BuildPlayer(c);
 
     auto& waveObject = c.scene.CreateGameObject("WaveManager");
     waveObject.AddComponent<WaveManagerUI>();

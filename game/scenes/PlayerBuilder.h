@@ -1,0 +1,37 @@
+#pragma once
+// The player and everything that steers, shows or follows it: the player object (body,
+// health, movement, looks, pickup circle), its health bar and text and the floating joystick
+// on the game screen, the camera that follows it, and the arena walls that keep it in.
+#include "engine/core/Vector.h"
+
+struct MainSceneContext;
+class Player;
+
+class PlayerBuilder {
+public:
+    PlayerBuilder() = delete;
+
+    // Authored content of the player's screen parts and camera, in canvas units and world
+    // units. The stick's reach is half the outline's width.
+    static constexpr float kOutlineSize = 256.f;
+    static constexpr float kKnobSize = 128.f;
+    static constexpr float kMoveFactor = 1.f;
+    // The camera (orthographic size 7) may drift this far from the centre: at 16:9 its view
+    // then ends at the walls' outer edges.
+    static constexpr engine::Vector2 kCameraBounds{7.5f, 4.f};
+    // The character's picture: its size, and the body circle's centre above the feet.
+    static constexpr float kPictureSize = 1.4f;
+    static constexpr engine::Vector2 kBodyOffset{0.f, 0.5f};
+    static constexpr float kPickupRadius = 1.5f;
+
+    // The player object; called where the managers are made, before the canvas exists.
+    static Player& BuildPlayer(MainSceneContext& c);
+    // The health bar and text, the joystick, the camera and the walls; needs the canvas.
+    static void Build(MainSceneContext& c);
+
+private:
+    static void BuildLooks(MainSceneContext& c, Player& player);
+    static void BuildHealthDisplay(MainSceneContext& c);
+    static void BuildJoystick(MainSceneContext& c);
+    static void BuildCamera(MainSceneContext& c);
+};
