@@ -65,5 +65,10 @@ std::optional<EnemyData> EnemyParser::Parse(JsonFields& fields) {
     // Strikes or shots wait 1 / attackFrequency seconds.
     data.attackFrequency = fields.Number("attackFrequency", Bounds::Above(0)).value_or(0.f);
     data.particleColors = fields.ColorList("particleColors").value_or(std::vector<engine::Color>{});
+    if (fields.Has("gizmos")) {
+        data.gizmos = fields.Bool("gizmos").value_or(false);
+    } else {
+        fields.Ignore("gizmos");
+    }
     return data;
 }

@@ -11,7 +11,7 @@ public:
 
     // Fields of every kind: Name, Prefab ("MeleeEnemy", "RangeEnemy" or "Zoomby"), Sprite,
     // size, maxHealth, colliderRadius, playerDetectionRadius, moveSpeed, damage,
-    // attackFrequency, particleColors. RangeEnemy and Zoomby add bullet {sprite, moveSpeed,
+    // attackFrequency, particleColors, gizmos (optional, false). RangeEnemy and Zoomby add bullet {sprite, moveSpeed,
     // angularSpeed, radius}; Zoomby adds maxIdleDuration, attackShots, attackShotInterval.
     static std::optional<EnemyData> Parse(JsonFields& fields);
 };

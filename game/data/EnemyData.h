@@ -32,6 +32,7 @@ struct EnemyData {
     int damage = 1;                       // per strike or per bullet
     float attackFrequency = 1.f;          // strikes or shots per second
     std::vector<engine::Color> particleColors;  // death burst colours
+    bool gizmos = false;                  // draws the attack radius in play (debugging)
     Bullet bullet;                        // RangeEnemy and Zoomby
     float maxIdleDuration = 1.f;          // Zoomby: longest idle period, seconds (at least 1)
     int attackShots = 8;                  // Zoomby: shots in one attack animation

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/enemy/DetectionRadiusGizmo.h"
 #include "game/enemy/EnemyMovement.h"
 #include "game/player/Player.h"
 
@@ -18,6 +19,7 @@ void Enemy::Start() {
         scene().Destroy(gameObject());
         return;
     }
+    if (gizmos && !GetComponent<DetectionRadiusGizmo>()) gameObject().AddComponent<DetectionRadiusGizmo>();
     StartSpawnSequence();
 }
 

@@ -110,6 +110,7 @@ void Wire(Enemy& enemy, const EnemyData& kind) {
     engine::Transform& t = root.transform();
     enemy.maxHealth = kind.maxHealth;
     enemy.playerDetectionRadius = kind.playerDetectionRadius;
+    enemy.gizmos = kind.gizmos;
     enemy.renderer = *t.Find("Body")->gameObject().GetComponent<engine::SpriteRenderer>();
     enemy.spawnIndicator = *t.Find("Spawn Indicator")->gameObject().GetComponent<engine::SpriteRenderer>();
     enemy.collider = *root.GetComponent<engine::CircleCollider2D>();
