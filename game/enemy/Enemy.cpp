@@ -49,6 +49,9 @@ void Enemy::SpawnSequenceCompleted() {
 bool Enemy::CanAttack() const { return renderer && renderer->enabled(); }
 
 void Enemy::TakeDamage(int damage, bool isCriticalHit) {
+    // A hit landing after the killing one in the same frame (two bullets in one physics
+    // step) must not kill the enemy, and drop its loot, a second time.
+    if (gameObject().IsDestroyQueued()) return;
     health_ = health_ - damage > 0 ? health_ - damage : 0;
     onDamageTaken.Invoke(damage, Position2D(), isCriticalHit);
     if (health_ <= 0) PassAway();
@@ -60,6 +63,7 @@ void Enemy::PassAway() {
 }
 
 void Enemy::PassAwayAfterWave() {
+    if (gameObject().IsDestroyQueued()) return;
     if (passAwayParticles) {
         // The burst outlives the enemy: it becomes a root object that removes itself
         // once its last particle has died. Templates keep it inactive until now, and it

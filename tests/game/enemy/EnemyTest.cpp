@@ -84,6 +84,10 @@ TEST_F(Enemies, DamageLowersHealthAndRaisesTheEventsKillingOnlyAtZero) {
         EXPECT_EQ(events.damages[0].critical, c.critical);
         EXPECT_EQ(events.deaths.size(), c.dies ? 1u : 0u);
         EXPECT_TRUE(events.bossDeaths.empty());
+        // A second hit in the same frame counts only while the enemy lives.
+        enemy.TakeDamage(1, false);
+        EXPECT_EQ(events.damages.size(), c.dies ? 1u : 2u);
+        EXPECT_EQ(events.deaths.size(), c.dies ? 1u : 0u);
         world.Step();
         EXPECT_EQ(static_cast<bool>(alive), !c.dies);
         if (alive) alive->PassAwayAfterWave();
