@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/testing/SceneHarness.h"
+#include "engine/core/Log.h"
 #include "game/persistence/TarquenPrefs.h"
 
 namespace {
@@ -56,6 +56,7 @@ TEST(FolderPreferences, RemoveAndGetValue) {
 
 TEST(FolderPreferences, EntryTextAndLog) {
     EXPECT_EQ(FolderData("k", "v").ToString(), "Key : k\nValue : v");
+    engine::Log::SetConsoleEnabled(false);
     engine::LogCapture logs;
     TarquenPrefs prefs;
     prefs.Add({"a", "1"});
