@@ -42,5 +42,7 @@ function(candy_test name folder)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   candy_warnings(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "CANDY_HORDE_CONTENT=${PROJECT_SOURCE_DIR}/content;SDL_AUDIODRIVER=dummy")
+  # A hung test fails after ten minutes instead of holding CI to its limit.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+    ENVIRONMENT "CANDY_HORDE_CONTENT=${PROJECT_SOURCE_DIR}/content;SDL_AUDIODRIVER=dummy")
 endfunction()
