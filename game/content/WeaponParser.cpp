@@ -1,6 +1,7 @@
 #include "game/content/WeaponParser.h"
 
 #include "game/content/ContentRules.h"
+#include "game/content/WeaponAnimations.h"
 
 namespace {
 
@@ -28,8 +29,9 @@ WeaponTemplate::Bullet ParseBullet(JsonFields& fields) {
     return bullet;
 }
 
-// The template name, its kind and the part of the file that belongs to that kind.
-void ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
+// The template name, its kind and the part of the file that belongs to that kind; false when
+// the kind is unknown.
+bool ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
     prefab.aimLerp = fields.Number("aimLerp", Bounds::Above(0)).value_or(0.f);
     prefab.size = fields.Number("size", Bounds::Above(0)).value_or(0.f);
     const std::optional<std::string> name = fields.String("Prefab");
@@ -39,7 +41,7 @@ void ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
         // Without a known kind the template's part cannot be judged; do not report it twice.
         fields.Ignore("hitBox");
         fields.Ignore("bullet");
-        return;
+        return false;
     }
     prefab.name = *name;
     prefab.kind = *kind;
@@ -50,6 +52,7 @@ void ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
         prefab.bullet = ParseBullet(fields);
         fields.RejectIfPresent("hitBox", "only a MeleeWeapon has a hit box");
     }
+    return true;
 }
 
 }  // namespace
@@ -65,7 +68,19 @@ std::optional<WeaponDataSO::Authored> WeaponParser::Parse(JsonFields& fields) {
     authored.RecyclePrice = recycle.value_or(0);
     authored.AttackSound = fields.Sound("AttackSound").value_or("");
     authored.AnimatorOverride = fields.OptionalString("AnimatorOverride", "");
-    ParseTemplate(fields, authored.Prefab);
+    const bool knownTemplate = ParseTemplate(fields, authored.Prefab);
+    // The template's animations, and the override set that replaces some of their clips, can
+    // only be judged once the template is known.
+    if (knownTemplate) {
+        std::string error;
+        if (!WeaponAnimations::CheckController(authored.Prefab.kind, error)) {
+            fields.Problem("Prefab", error);
+        } else if (!authored.AnimatorOverride.empty() &&
+                   !WeaponAnimations::CheckOverride(authored.AnimatorOverride, authored.Prefab.kind, error)) {
+            fields.Problem("AnimatorOverride", error);
+        }
+    }
+    if (fields.Has("starter")) authored.starter = fields.Bool("starter").value_or(false);
     authored.attack = fields.Number("attack", Bounds::AtLeast(0)).value_or(0.f);
     // The weapon waits 1 / attackSpeed seconds between attacks.
     authored.attackSpeed = fields.Number("attackSpeed", Bounds::Above(0)).value_or(0.f);

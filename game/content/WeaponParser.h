@@ -10,7 +10,8 @@ public:
     WeaponParser() = delete;
 
     // Fields: Name, Sprite, PurchasePrice, RecyclePrice (0 <= recycle <= purchase),
-    // AttackSound, AnimatorOverride (optional), Prefab ("MeleeWeapon" or "RangeWeapon"),
+    // AttackSound, AnimatorOverride (optional: an animation override set of the template,
+    // see WeaponAnimations), starter (optional, false), Prefab ("MeleeWeapon" or "RangeWeapon"),
     // aimLerp, size, attack, attackSpeed, criticalChance, criticalPercent, range, and the
     // template's own part: hitBox {width, height, offset} for MeleeWeapon, bullet {sprite,
     // moveSpeed, radius} for RangeWeapon.

@@ -23,6 +23,7 @@ public:
         float criticalChance = 0.f;  // percent
         float criticalPercent = 1.f; // damage multiplier of a critical hit
         float range = 0.f;           // detection radius, world units
+        bool starter = false;        // may be offered as a run's starting weapon
     };
 
     WeaponDataSO() = default;
@@ -35,6 +36,7 @@ public:
     const std::string& AttackSound() const { return data_.AttackSound; }
     const std::string& AnimatorOverride() const { return data_.AnimatorOverride; }
     const WeaponTemplate& Prefab() const { return data_.Prefab; }
+    bool IsStarter() const { return data_.starter; }
 
     // Attack, AttackSpeed, CriticalChance, CriticalPercent, Range: a new dictionary per call.
     StatDictionary BaseStats() const;

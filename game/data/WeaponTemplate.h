@@ -26,6 +26,19 @@ struct WeaponTemplate {
         float radius = 0.f;     // trigger circle, world units
     };
 
+    // The parts of a weapon's object tree that its animations may move, by path from the
+    // weapon's own object. Melee: the swinging blade carries the picture, a swing trail and
+    // the hit box. Range: the body carries the picture and a muzzle flash; the shooting
+    // point stays put so a recoil does not move where bullets appear.
+    static constexpr const char* bladePart = "Blade";
+    static constexpr const char* bladeSpritePart = "Blade/Sprite";
+    static constexpr const char* trailPart = "Blade/Trail";
+    static constexpr const char* hitDetectionPart = "Blade/HitDetection";
+    static constexpr const char* bodyPart = "Body";
+    static constexpr const char* bodySpritePart = "Body/Sprite";
+    static constexpr const char* flashPart = "Body/Flash";
+    static constexpr const char* shootingPointPart = "ShootingPoint";
+
     std::string name = "MeleeWeapon";  // template name as content writes it
     WeaponKind kind = WeaponKind::Melee;
     float aimLerp = 8.f;  // how fast an idle weapon turns back to pointing up
@@ -36,4 +49,6 @@ struct WeaponTemplate {
     // The template kinds content may name, e.g. "MeleeWeapon" -> Melee.
     static std::optional<WeaponKind> KindOf(std::string_view templateName);
     static const std::vector<std::string>& KnownNames();
+    // The paths an animation of this kind may name ("" is the weapon itself).
+    static const std::vector<std::string>& AnimatedParts(WeaponKind kind);
 };

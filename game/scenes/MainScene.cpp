@@ -14,12 +14,12 @@
 #include "game/managers/WaveManagerUI.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLevel.h"
-#include "game/scenes/DropsBuilder.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/PhysicsLayers.h"
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UiTheme.h"
+#include "game/scenes/WeaponsBuilder.h"
 
 using engine::Vector2;
 
@@ -39,7 +39,7 @@ void MainScene::Build(engine::Scene& scene) {
     // Each subsystem adds its objects and widgets below, one builder call a line. The
     // player exists already (BuildManagers makes it), so builders may add to it.
     PlayerBuilder::Build(c);
-    DropsBuilder::Build(c);
+    WeaponsBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {

@@ -110,6 +110,12 @@ void ContentTree::WriteValidTree() const {
                              {{"name", "Boss"}, {"segments", {{{"tStartEnd", {90, 100}}, {"spawnFrequency", 1}, {"prefab", "Zoomby"}, {"spawnOnce", true}}}}}}}});
     Write(player, {{"baseMaxHealth", 10}, {"baseMoveSpeed", 200}, {"colliderRadius", 0.4}});
 
+    // The weapon templates' state machines: an idle pose and an attack (the swing ends on StopAttack).
+    WriteText("Animations/Weapons/Templates/MeleeWeapon.json",
+              R"({"states": [{"name": "Idle"}, {"name": "Attack", "next": "Idle", "clip": {"name": "Swing",)"
+              R"( "length": 1, "events": [{"time": 1, "function": "StopAttack"}]}}]})");
+    WriteText("Animations/Weapons/Templates/RangeWeapon.json",
+              R"({"states": [{"name": "Idle"}, {"name": "Attack", "next": "Idle", "clip": {"name": "Recoil", "length": 0.1}}]})");
     WriteText("Sounds/Swing.json", R"({"wave": "square", "frequency": 440, "duration": 0.05})");
     for (const char* sprite : {"Characters/Hero", "Characters/Rogue", "Weapons/Stick", "Weapons/Pea Shooter",
                                "Bullets/Pea", "Objects/Gem", "Enemies/Blob", "Enemies/Zoomby", "Bullets/Spit"}) {

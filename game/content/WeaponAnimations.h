@@ -1,0 +1,41 @@
+#pragma once
+// The animations of the weapon templates. Each template kind has one shared state machine,
+// Animations/Weapons/Templates/<kind>.json, with an "Idle" state and an "Attack" state (the
+// melee swing, whose clip ends with the StopAttack event; the range recoil). A weapon's
+// AnimatorOverride names Animations/Weapons/<name>.json, which replaces clips of that state
+// machine by clip name, so every weapon can swing or recoil its own way:
+//
+//   {"Swing": {"name": "Hammer Smash", "length": 1, "tracks": [...],
+//              "events": [{"time": 1, "function": "StopAttack"}]}}
+//
+// Everything is read once and kept for the life of the process, like the other content.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/AnimatorController.h"
+#include "engine/render/AnimatorOverrideController.h"
+#include "game/data/WeaponTemplate.h"
+
+class WeaponAnimations {
+public:
+    WeaponAnimations() = delete;
+
+    static constexpr std::string_view folder = "Animations/Weapons/";
+    static constexpr std::string_view templatesFolder = "Animations/Weapons/Templates/";
+
+    // The kind's state machine; nullptr (logged once) when its file is missing or broken.
+    static std::shared_ptr<const engine::AnimatorController> Controller(WeaponKind kind);
+    // The override set on its kind's state machine; nullptr (logged once) on failure.
+    static std::shared_ptr<const engine::AnimatorOverrideController> Override(const std::string& name,
+                                                                              WeaponKind kind);
+    // Content checks, reading the files afresh: false with "file: field: problem" in error.
+    static bool CheckController(WeaponKind kind, std::string& error);
+    static bool CheckOverride(const std::string& name, WeaponKind kind, std::string& error);
+
+    static std::string ControllerPath(WeaponKind kind);
+    static std::string OverridePath(const std::string& name) { return std::string(folder) + name + ".json"; }
+
+    // Forgets everything read (tests that switch the content root).
+    static void Clear();
+};

@@ -1,0 +1,98 @@
+#include "game/weapons/RangeWeapon.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Animator.h"
+#include "game/enemy/Enemy.h"
+#include "game/managers/PlayerStatsManager.h"
+#include "game/weapons/Bullet.h"
+
+namespace {
+// Pool settings shared by every pool of the game's shots.
+constexpr bool kCollectionCheck = true;
+constexpr int kDefaultCapacity = 10;
+constexpr int kMaxSize = 10000;
+}  // namespace
+
+void RangeWeapon::UpdateStats(PlayerStatsManager& playerStatsManager) {
+    ApplyPlayerStats(playerStatsManager);
+    range_ = range_ + playerStatsManager.GetStatValue(Stat::Range) / 10.f;
+}
+
+void RangeWeapon::Start() {
+    bulletPool_ = std::make_unique<engine::ObjectPool<Bullet*>>(
+        [this] { return CreateFunction(); }, [this](Bullet*& b) { ActionOnGet(b); },
+        [this](Bullet*& b) { ActionOnRelease(b); }, [this](Bullet*& b) { ActionOnDestroy(b); }, kCollectionCheck,
+        kDefaultCapacity, kMaxSize);
+}
+
+void RangeWeapon::OnDestroy() {
+    // Idle bullets go with their weapon; those in flight finish on their own.
+    if (bulletPool_) bulletPool_->Clear();
+}
+
+Bullet* RangeWeapon::CreateFunction() {
+    if (!bulletPrefab) return nullptr;
+    Bullet& bullet = scene().Instantiate(bulletPrefab, ShootingPosition());
+    bullet.Configure(*this);
+    return &bullet;
+}
+
+void RangeWeapon::ActionOnGet(Bullet* bullet) {
+    if (!bullet) return;
+    bullet->Reload();
+    bullet->transform().SetPosition(ShootingPosition());
+    bullet->gameObject().SetActive(true);
+}
+
+void RangeWeapon::ActionOnRelease(Bullet* bullet) {
+    if (bullet) bullet->gameObject().SetActive(false);
+}
+
+void RangeWeapon::ActionOnDestroy(Bullet* bullet) {
+    if (bullet) scene().Destroy(bullet->gameObject());
+}
+
+void RangeWeapon::ReleaseBullet(Bullet& bullet) {
+    if (bulletPool_) bulletPool_->Release(&bullet);
+}
+
+void RangeWeapon::Update() { AutoAim(); }
+
+void RangeWeapon::AutoAim() {
+    Enemy* enemy = GetClosestEnemy();
+    if (!enemy) {
+        EaseBackToUp();
+        return;
+    }
+    // Range weapons aim at the enemy's centre, not its feet.
+    const engine::Vector2 direction = engine::Normalized(enemy->GetCenter() - Position2D());
+    transform().SetUp(engine::ToVector3(direction));
+    ManageShooting();
+}
+
+void RangeWeapon::ManageShooting() {
+    // The timer only runs while there is a target.
+    attackTimer_ += engine::Time::deltaTime();
+    if (attackTimer_ < attackDelay_) return;
+    attackTimer_ = 0.f;
+    Shoot();
+}
+
+void RangeWeapon::Shoot() {
+    bool isCriticalHit = false;
+    const int hit = GetDamage(isCriticalHit);
+    if (bulletPool_) {
+        if (Bullet* bullet = bulletPool_->Get()) {
+            bullet->Shoot(hit, engine::ToVector2(transform().up()), isCriticalHit);
+        }
+    }
+    // The recoil starts again on every shot, however fast the weapon fires.
+    if (animator) animator->Play(attackState, 0.f);
+    onBulletShot.Invoke();
+    PlayAttackSound();
+}
+
+engine::Vector3 RangeWeapon::ShootingPosition() const {
+    return shootingPoint ? shootingPoint->position() : transform().position();
+}

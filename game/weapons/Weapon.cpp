@@ -1,0 +1,102 @@
+#include "game/weapons/Weapon.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Animator.h"
+#include "game/content/WeaponAnimations.h"
+#include "game/data/WeaponDataSO.h"
+#include "game/data/WeaponStatsCalculator.h"
+#include "game/enemy/Enemy.h"
+#include "game/managers/PlayerStatsManager.h"
+
+void Weapon::Awake() {
+    auto& source = gameObject().AddComponent<engine::AudioSource>();
+    source.playOnAwake = false;
+    if (weaponData) source.clip = engine::SoundLibrary::Clip(weaponData->AttackSound());
+    audioSource_ = source;
+    if (animator && weaponData && !weaponData->AnimatorOverride().empty()) {
+        if (auto overrides = WeaponAnimations::Override(weaponData->AnimatorOverride(), weaponData->Prefab().kind))
+            animator->SetOverrideController(std::move(overrides));
+    }
+}
+
+void Weapon::Upgrade() { UpgradeTo(level_ + 1); }
+
+void Weapon::UpgradeTo(int targetLevel) {
+    level_ = targetLevel;
+    ConfigureStats();
+}
+
+int Weapon::GetRecyclePrice() const {
+    return weaponData ? WeaponStatsCalculator::GetRecyclePrice(*weaponData, level_) : 0;
+}
+
+void Weapon::ConfigureStats() {
+    if (!weaponData) return;
+    const StatDictionary stats = WeaponStatsCalculator::GetStats(*weaponData, level_);
+    const auto value = [&stats](Stat stat) {
+        const float* found = stats.Find(stat);
+        return found ? *found : 0.f;
+    };
+    damage_ = engine::Mathf::RoundToInt(value(Stat::Attack));
+    attackDelay_ = 1.f / value(Stat::AttackSpeed);
+    criticalChance_ = engine::Mathf::RoundToInt(value(Stat::CriticalChance));
+    criticalPercent_ = value(Stat::CriticalPercent);
+    range_ = value(Stat::Range);
+}
+
+void Weapon::ApplyPlayerStats(PlayerStatsManager& playerStatsManager) {
+    ConfigureStats();
+    const auto factor = [&playerStatsManager](Stat stat) {
+        return playerStatsManager.GetStatValue(stat) / 100.f + 1.f;
+    };
+    damage_ = engine::Mathf::RoundToInt(factor(Stat::Attack) * static_cast<float>(damage_));
+    attackDelay_ = attackDelay_ / factor(Stat::AttackSpeed);
+    criticalChance_ = engine::Mathf::RoundToInt(factor(Stat::CriticalChance) * static_cast<float>(criticalChance_));
+    criticalPercent_ = criticalPercent_ + playerStatsManager.GetStatValue(Stat::CriticalPercent);
+}
+
+Enemy* Weapon::GetClosestEnemy() const {
+    const engine::Vector2 position = Position2D();
+    Enemy* best = nullptr;
+    float bestDistance = range_;
+    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(position, range_, enemyMask)) {
+        Enemy* enemy = collider->GetComponent<Enemy>();
+        if (!enemy) continue;
+        const float distance = glm::distance(position, engine::ToVector2(enemy->transform().position()));
+        // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
+        if (distance < bestDistance) {
+            best = enemy;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int Weapon::GetDamage(bool& isCriticalHit) const {
+    isCriticalHit = false;
+    // 101 outcomes, 0 to 100: a chance of 0 still crits on a draw of 0.
+    const int draw = engine::Random::Range(0, 101);
+    if (draw > criticalChance_) return damage_;
+    isCriticalHit = true;
+    return engine::Mathf::RoundToInt(criticalPercent_ * static_cast<float>(damage_));
+}
+
+void Weapon::PlayAttackSound() {
+    if (!audioSource_) return;
+    audioSource_->pitch = engine::Random::Range(minAttackPitch, maxAttackPitch);
+    audioSource_->Play();
+}
+
+engine::Vector2 Weapon::Position2D() const { return engine::ToVector2(transform().position()); }
+
+void Weapon::EaseBackToUp() {
+    const engine::Vector3 up = transform().up();
+    const float t = engine::Mathf::Clamp01(engine::Time::deltaTime() * aimLerp);
+    transform().SetUp(engine::Mathf::Lerp(up, engine::Vector3(0.f, 1.f, 0.f), t));
+}

@@ -1,0 +1,158 @@
+// The starting weapon: three cards with their level labels and colours, the last tap is the
+// choice, and the run starts with it in the first free slot, once.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/ColorHolder.h"
+#include "game/data/PaletteSO.h"
+#include "game/managers/StatContainerManager.h"
+#include "game/managers/WeaponSelectionManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerWeapons.h"
+#include "game/scenes/StatContainerPrefab.h"
+#include "game/scenes/WeaponsBuilder.h"
+#include "game/ui/StatContainer.h"
+#include "game/ui/WeaponSelectionContainer.h"
+#include "game/weapons/Weapon.h"
+#include "tests/game/weapons/WeaponFixture.h"
+
+namespace {
+
+using engine::Color;
+
+struct Selection : WeaponFixture {
+    const PaletteSO palette{{Color(0.1f, 0.f, 0.f, 1.f), Color(0.2f, 0.f, 0.f, 1.f), Color(0.3f, 0.f, 0.f, 1.f),
+                             Color(0.4f, 0.f, 0.f, 1.f)},
+                            {Color(0.f, 0.1f, 0.f, 1.f), Color(0.f, 0.2f, 0.f, 1.f), Color(0.f, 0.3f, 0.f, 1.f),
+                             Color(0.f, 0.4f, 0.f, 1.f)}};
+    const WeaponDataSO& sword = Asset(Sword());
+    const WeaponDataSO& pistol = Asset(Pistol());
+    WeaponSelectionManager* manager = nullptr;
+    PlayerWeapons* slots = nullptr;
+    engine::RectTransform* cards = nullptr;
+
+    void SetUp() override {
+        engine::Canvas::SetScreenSize(1920, 1080);
+        engine::Scene::BuildScope build(h.scene());
+        h.scene().CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+        h.scene().CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette = &palette;
+        h.scene().CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
+            StatContainerPrefab::Make();
+        auto& canvas = h.scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        auto& parent = h.scene().CreateGameObjectWith<engine::RectTransform>("Cards", &canvas.transform());
+        cards = parent.GetComponent<engine::RectTransform>();
+        cards->SetSizeDelta({1800.f, 800.f});
+        slots = &WeaponsBuilder::BuildSlots(h.scene(), h.scene().FindObjectOfType<Player>()->gameObject());
+        manager = &h.scene().CreateGameObject("WeaponSelectionManager").AddComponent<WeaponSelectionManager>();
+        manager->containersParent = *cards;
+        manager->weaponContainerPrefab = WeaponsBuilder::CardPrefab();
+        manager->playerWeapons = *slots;
+        manager->starterWeapons = {&sword, &pistol};
+    }
+
+    std::vector<WeaponSelectionContainer*> Cards() const {
+        std::vector<WeaponSelectionContainer*> out;
+        for (engine::Transform* child : cards->children()) out.push_back(child->GetComponent<WeaponSelectionContainer>());
+        return out;
+    }
+    // The level index a card shows in its name: "Sword (lvl 3)" -> 2.
+    static int LevelOf(const WeaponSelectionContainer& card) {
+        const std::string& text = card.nameText->text;
+        return text[text.size() - 2] - '1';
+    }
+    static const WeaponDataSO* WeaponOf(const WeaponSelectionContainer& card, const std::vector<const WeaponDataSO*>& all) {
+        for (const WeaponDataSO* data : all) {
+            if (card.nameText->text.rfind(data->Name() + " (lvl ", 0) == 0) return data;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Selection, ThreeCardsShowTheirWeaponLevelAndLevelColours) {
+    std::set<int> levelsSeen;
+    for (int deal = 0; deal < 12; ++deal) {
+        manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
+        const auto dealt = Cards();
+        ASSERT_EQ(dealt.size(), 3u) << "earlier cards are gone at once";
+        for (size_t i = 0; i < dealt.size(); ++i) {
+            const WeaponSelectionContainer& card = *dealt[i];
+            EXPECT_EQ(card.gameObject().name(), "WeaponCard" + std::to_string(i + 1));
+            const WeaponDataSO* weapon = WeaponOf(card, {&sword, &pistol});
+            ASSERT_NE(weapon, nullptr) << card.nameText->text;
+            const int level = LevelOf(card);
+            ASSERT_GE(level, 0);
+            ASSERT_LE(level, 3);
+            levelsSeen.insert(level);
+            EXPECT_EQ(card.icon->sprite, weapon->Sprite());
+            EXPECT_EQ(card.nameText->color, palette.LevelColors()[static_cast<size_t>(level)]);
+            EXPECT_EQ(card.outline->color, palette.LevelOutlineColors()[static_cast<size_t>(level)]);
+            for (const auto& image : card.levelDependentImages) EXPECT_EQ(image->color, card.nameText->color);
+            // The stat rows are the weapon's at that level: Attack first.
+            ASSERT_EQ(card.statContainersParent->childCount(), 5);
+            const StatContainer* attack = card.statContainersParent->GetChild(0)->GetComponent<StatContainer>();
+            EXPECT_EQ(attack->statText->text, "Attack");
+            EXPECT_EQ(attack->statValueText->text,
+                      StatContainer::FormatValue(weapon->GetStatValue(Stat::Attack) * (level / 3.f + 1.f)));
+        }
+        h.Step(1);
+    }
+    EXPECT_EQ(levelsSeen, (std::set<int>{0, 1, 2, 3})) << "lvl 1 to lvl 4 are all offered";
+}
+
+TEST_F(Selection, TheLastTapWinsAndTheRunStartsWithItOnce) {
+    engine::testing::UiDriver driver(h.engine());
+    manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
+    h.Step(2);
+    EXPECT_EQ(manager->selectedWeapon(), nullptr) << "nothing is chosen when the cards appear";
+    const auto dealt = Cards();
+    ASSERT_TRUE(driver.ClickButton("WeaponCard2"));
+    ASSERT_TRUE(driver.ClickButton("WeaponCard3"));
+    h.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(dealt[2]->transform().localScale().x, WeaponSelectionContainer::selectedScale);
+    EXPECT_FLOAT_EQ(dealt[1]->transform().localScale().x, 1.f);
+    EXPECT_FLOAT_EQ(dealt[0]->transform().localScale().x, 1.f);
+    const WeaponDataSO* chosen = WeaponOf(*dealt[2], {&sword, &pistol});
+    EXPECT_EQ(manager->selectedWeapon(), chosen);
+    EXPECT_EQ(manager->initialWeaponLevel(), LevelOf(*dealt[2]));
+
+    manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
+    EXPECT_EQ(manager->selectedWeapon(), chosen) << "dealing again keeps the choice";
+
+    manager->GameStateChangedCallback(GameState::GAME);
+    const auto weapons = slots->GetWeapons();
+    ASSERT_NE(weapons[0], nullptr);
+    EXPECT_EQ(weapons[0]->WeaponData(), chosen);
+    EXPECT_EQ(weapons[0]->Level(), LevelOf(*dealt[2]));
+    EXPECT_EQ(manager->selectedWeapon(), nullptr);
+    EXPECT_EQ(manager->initialWeaponLevel(), 0);
+    manager->GameStateChangedCallback(GameState::SHOP);
+    manager->GameStateChangedCallback(GameState::GAME);
+    EXPECT_EQ(slots->GetWeapons()[1], nullptr) << "the next wave adds nothing";
+}
+
+TEST_F(Selection, WithoutATapOrWithEverySlotTakenTheRunStartsWithNothingNew) {
+    manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
+    manager->GameStateChangedCallback(GameState::GAME);
+    EXPECT_EQ(slots->GetWeapons()[0], nullptr);
+
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(slots->TryAddWeapon(sword, 0));
+    manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
+    Cards()[0]->Button()->Press();
+    ASSERT_NE(manager->selectedWeapon(), nullptr);
+    manager->GameStateChangedCallback(GameState::GAME);
+    EXPECT_EQ(manager->selectedWeapon(), nullptr) << "the choice is cleared all the same";
+    for (Weapon* weapon : slots->GetWeapons()) EXPECT_EQ(weapon->WeaponData(), &sword);
+}
+
+}  // namespace
