@@ -11,6 +11,11 @@
 #include "game/enemy/MeleeEnemy.h"
 #include "game/enemy/RangeEnemyAttack.h"
 #include "game/enemy/Zoomby.h"
+#include "game/drops/Candy.h"
+#include "game/drops/Cash.h"
+#include "game/drops/Chest.h"
+#include "game/managers/DropManager.h"
+#include "game/scenes/DropsBuilder.h"
 #include "game/player/Player.h"
 #include "tests/game/enemy/EnemyTestWorld.h"
 
@@ -139,24 +144,45 @@ TEST_F(Bosses, DamageToAnyEnemyRefreshesTheBarWithTheBossesOwnHealth) {
     EXPECT_EQ(boss->healthText->text, "350 / 500");
 }
 
-TEST_F(Bosses, KillingTheBossRaisesOnlyTheBossEventAndTakesItsBarAlong) {
+// With a drop manager that leaves a drop and a chest for every ordinary death, the boss
+// leaves nothing, while a grunt killed beside it does.
+TEST_F(Bosses, KillingTheBossRaisesOnlyTheBossEventLeavesNoDropAndTakesItsBarAlong) {
     int deaths = 0;
     std::vector<Vector2> bossDeaths;
     engine::Connection a = Enemy::onPassedAway.Connect([&](Vector2) { ++deaths; });
     engine::Connection b = Enemy::onBossPassedAway.Connect([&](Vector2 p) { bossDeaths.push_back(p); });
+    {
+        engine::Scene::BuildScope build(world.scene());
+        auto& drops = world.scene().CreateGameObject("DropManager").AddComponent<DropManager>();
+        drops.candyPrefab = DropsBuilder::CandyPrefab();
+        drops.cashPrefab = DropsBuilder::CashPrefab();
+        drops.chestPrefab = DropsBuilder::ChestPrefab();
+        drops.chestDropChance = DropManager::kHighestDraw;
+    }
     Build();
+    MeleeEnemy& grunt = world.Spawn<MeleeEnemy>(world.Kind(EnemyKind::Melee), {-4.f, 3.f});
     world.FinishSpawning();
     boss->transform().SetPosition(engine::Vector3(2.f, -1.f, 0.f));
     engine::Ref<Zoomby> alive(*boss);
     engine::Ref<engine::Slider> bar = boss->healthBar;
+    const auto dropsOnTheFloor = [&] {
+        return world.scene().FindObjectsOfType<Candy>().size() + world.scene().FindObjectsOfType<Cash>().size() +
+               world.scene().FindObjectsOfType<Chest>().size();
+    };
 
     boss->TakeDamage(600, true);
     world.Step(2);
     EXPECT_EQ(deaths, 0);
     ASSERT_EQ(bossDeaths.size(), 1u);
     EXPECT_EQ(bossDeaths[0], Vector2(2.f, -1.f));
+    EXPECT_EQ(dropsOnTheFloor(), 0u);
     EXPECT_FALSE(alive);
     EXPECT_FALSE(bar);
+
+    grunt.TakeDamage(100, false);
+    world.Step();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(dropsOnTheFloor(), 2u);
 }
 
 }  // namespace
