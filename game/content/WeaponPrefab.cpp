@@ -32,6 +32,7 @@ constexpr float kMuzzleShare = 0.9f;
 // Bullet pictures have some air around the shot.
 constexpr float kBulletPictureShare = 2.8f;
 constexpr float kMinBulletPicture = 0.28f;
+constexpr engine::Color kTrailTint{1.f, 0.45f, 0.7f, 0.f};
 
 GameObject& Child(Scene& scene, GameObject& parent, const char* path) {
     // Paths name nested parts ("Blade/Sprite"); the last segment is the object's name.
@@ -78,9 +79,10 @@ Weapon& BuildMelee(Scene& scene, const WeaponDataSO& data) {
 
     GameObject& trail = Child(scene, blade, WeaponTemplate::trailPart);
     trail.transform().SetLocalPosition({0.f, prefab.hitBox.offset, 0.f});
-    const float trailSize = std::max(prefab.hitBox.height, prefab.hitBox.width) * 1.2f;
+    const float trailSize = std::max(prefab.hitBox.height, prefab.hitBox.width) * 1.5f;
     SpriteRenderer& trailPicture = Picture(trail, "Effects/Slash", {trailSize, trailSize}, "Effects");
-    trailPicture.color.a = 0.f;
+    // Tinted so the white slash reads on the pale floor; the swing fades it in and out.
+    trailPicture.color = kTrailTint;
 
     GameObject& hit = Child(scene, blade, WeaponTemplate::hitDetectionPart);
     hit.transform().SetLocalPosition({0.f, prefab.hitBox.offset, 0.f});

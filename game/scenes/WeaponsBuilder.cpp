@@ -89,7 +89,7 @@ std::vector<const WeaponDataSO*> WeaponsBuilder::StarterWeapons() {
 
 void WeaponsBuilder::BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& playerWeapons) {
     // The cards sit in a row between the title and the Start button.
-    RectTransform& cards = c.ui.Rect("WeaponContainers", *c.weaponSelectionPanel, kCentre, {0.f, 10.f},
+    RectTransform& cards = c.ui.Rect("WeaponContainers", *c.weaponSelectionPanel, kCentre, {0.f, 0.f},
                                      {cardSize.x * 3.f + 160.f, cardSize.y + 60.f});
     auto& row = cards.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = 70.f;
@@ -116,15 +116,15 @@ engine::Prefab<WeaponSelectionContainer> WeaponsBuilder::CardPrefab() {
         ui.Background(ui.Fill("Background", root, kOutlineWidth), UiTheme::card, UiTheme::cardRadius).raycastTarget =
             false;
 
-        RectTransform& iconBackdrop = ui.Rect("IconBackdrop", root, kTop, {0.f, -40.f}, {240.f, 240.f});
-        engine::Image& backdrop = ui.Background(iconBackdrop, UiTheme::text, 120.f);
+        RectTransform& iconBackdrop = ui.Rect("IconBackdrop", root, kTop, {0.f, -32.f}, {210.f, 210.f});
+        engine::Image& backdrop = ui.Background(iconBackdrop, UiTheme::text, 105.f);
         backdrop.raycastTarget = false;
         card.levelDependentImages.emplace_back(backdrop);
-        card.icon = ui.Picture(ui.Fill("Icon", iconBackdrop, 28.f), "");
+        card.icon = ui.Picture(ui.Fill("Icon", iconBackdrop, 24.f), "");
 
-        card.nameText = BoldLabel(ui, ui.Rect("Name", root, kTop, {0.f, -300.f}, {cardSize.x - 50.f, 70.f}), 48.f,
+        card.nameText = BoldLabel(ui, ui.Rect("Name", root, kTop, {0.f, -250.f}, {cardSize.x - 50.f, 70.f}), 48.f,
                                   UiTheme::text);
-        RectTransform& stats = ui.Rect("StatContainers", root, kTop, {0.f, -385.f}, {cardSize.x - 70.f, 250.f});
+        RectTransform& stats = ui.Rect("StatContainers", root, kTop, {0.f, -328.f}, {cardSize.x - 70.f, 260.f});
         StatContainerPrefab::MakeList(stats, 0.f);
         card.statContainersParent = stats;
         return card;

@@ -23,17 +23,17 @@ class WeaponsBuilder {
 public:
     WeaponsBuilder() = delete;
 
-    // Where the slots sit around the player's feet (world units), in slot order: the body's
-    // centre is half a unit up, and the weapons fan out on both sides of it.
+    // Where the slots sit relative to the player's feet (world units), in slot order: a ring
+    // round the body's centre half a unit up, the first two level with it, left and right.
     static constexpr std::array<engine::Vector2, 6> slotPositions{{
-        {0.95f, 0.45f},
-        {-0.95f, 0.45f},
-        {1.05f, 0.95f},
-        {-1.05f, 0.95f},
-        {0.8f, -0.05f},
-        {-0.8f, -0.05f},
+        {1.25f, 0.5f},
+        {-1.25f, 0.5f},
+        {0.9f, 1.4f},
+        {-0.9f, 1.4f},
+        {0.9f, -0.4f},
+        {-0.9f, -0.4f},
     }};
-    static constexpr engine::Vector2 cardSize{500.f, 660.f};
+    static constexpr engine::Vector2 cardSize{500.f, 605.f};
 
     static void Build(MainSceneContext& c);
 
