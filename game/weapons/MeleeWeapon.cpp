@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -34,8 +33,7 @@ void MeleeWeapon::AutoAim() {
         ManageAttack();
     }
     // With a target this changes nothing; without one the weapon eases back to pointing up.
-    const float t = engine::Mathf::Clamp01(engine::Time::deltaTime() * aimLerp);
-    transform().SetUp(engine::Mathf::Lerp(transform().up(), engine::ToVector3(targetUp), t));
+    TurnUpToward(targetUp);
     // The timer runs whether or not an enemy is near: after a quiet spell the first enemy
     // to come within range is struck at once.
     IncrementAttackTimer();

@@ -62,7 +62,7 @@ void RangeWeapon::Update() { AutoAim(); }
 void RangeWeapon::AutoAim() {
     Enemy* enemy = GetClosestEnemy();
     if (!enemy) {
-        EaseBackToUp();
+        TurnUpToward({0.f, 1.f});
         return;
     }
     // Range weapons aim at the enemy's centre, not its feet.

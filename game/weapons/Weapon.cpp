@@ -95,8 +95,7 @@ void Weapon::PlayAttackSound() {
 
 engine::Vector2 Weapon::Position2D() const { return engine::ToVector2(transform().position()); }
 
-void Weapon::EaseBackToUp() {
-    const engine::Vector3 up = transform().up();
+void Weapon::TurnUpToward(engine::Vector2 target) {
     const float t = engine::Mathf::Clamp01(engine::Time::deltaTime() * aimLerp);
-    transform().SetUp(engine::Mathf::Lerp(up, engine::Vector3(0.f, 1.f, 0.f), t));
+    transform().SetUp(engine::Mathf::Lerp(transform().up(), engine::ToVector3(target), t));
 }

@@ -64,8 +64,9 @@ protected:
     void PlayAttackSound();
 
     engine::Vector2 Position2D() const;
-    // Eases the up axis toward straight up when there is nothing to aim at.
-    void EaseBackToUp();
+    // Turns the up axis toward target by the frame's share of aimLerp (how an idle weapon
+    // eases back to pointing up).
+    void TurnUpToward(engine::Vector2 target);
 
     float range_ = 0.f;
     int damage_ = 0;
