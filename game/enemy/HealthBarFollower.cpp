@@ -16,5 +16,9 @@ void HealthBarFollower::LateUpdate() {
     if (!camera || !bar || !canvas_ || canvas_->scaleFactor() <= 0.f) return;
     const engine::Vector3 anchor = target->position() + engine::Vector3(worldOffset, 0.f);
     const engine::Vector3 screen = camera->WorldToScreenPoint(anchor);
-    bar->SetAnchoredPosition(engine::Vector2(screen.x, screen.y) / canvas_->scaleFactor());
+    const engine::Vector2 wanted = engine::Vector2(screen.x, screen.y) / canvas_->scaleFactor();
+    // A boss at the edge of the view keeps its whole bar on screen.
+    const engine::Vector2 half = bar->rect().size() / 2.f;
+    const engine::Vector2 screenSize = canvas_->rectTransform()->rect().size();
+    bar->SetAnchoredPosition(glm::clamp(wanted, half, glm::max(half, screenSize - half)));
 }
