@@ -19,6 +19,7 @@
 #include "game/scenes/PlayerBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/scenes/UiTheme.h"
+#include "game/scenes/WaveTransitionBuilder.h"
 #include "game/scenes/WeaponsBuilder.h"
 
 using engine::Vector2;
@@ -39,6 +40,7 @@ void MainScene::Build(engine::Scene& scene) {
     // Each subsystem adds its objects and widgets below, one builder call a line. The
     // player exists already (BuildManagers makes it), so builders may add to it.
     PlayerBuilder::Build(c);
+    WaveTransitionBuilder::Build(c);
     WeaponsBuilder::Build(c);
 }
 
@@ -167,8 +169,6 @@ void MainScene::BuildBetweenWavePanels(MainSceneContext& c) {
     auto& transition = c.ui.Panel("WaveTransitionPanel", *c.canvas, "Level Up!");
     c.waveTransitionPanel = &transition;
     c.uiManager->waveTransitionPanel = transition.gameObject();
-    c.ui.MakeButton("ContinueButton", transition, {0.5f, 0.f}, {0.f, 90.f}, kButtonSize, "Continue",
-                    UiTheme::primary, [game] { game->WaveCompletedCallback(); });
 
     auto& shop = c.ui.Panel("ShopPanel", *c.canvas, "Shop");
     c.shopPanel = &shop;
