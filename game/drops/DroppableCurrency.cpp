@@ -8,7 +8,9 @@
 #include "engine/core/Vector.h"
 #include "game/player/Player.h"
 
-void DroppableCurrency::OnEnable() { collected_ = false; }
+void DroppableCurrency::OnEnable() {
+    collected_ = false;
+}
 
 void DroppableCurrency::Collect(Player& player) {
     if (collected_) return;

@@ -12,11 +12,15 @@
 
 void CurrencyManager::Awake() {
     singleton::Claim(instance, *this);  // a duplicate goes at the end of the frame
-    candyConnection_ = Candy::onCollected.Connect([this](Candy& candy) { CandyCollectedCallback(candy); });
-    cashConnection_ = Cash::onCollected.Connect([this](Cash& cash) { CashCollectedCallback(cash); });
+    candyConnection_ =
+        Candy::onCollected.Connect([this](Candy& candy) { CandyCollectedCallback(candy); });
+    cashConnection_ =
+        Cash::onCollected.Connect([this](Cash& cash) { CashCollectedCallback(cash); });
 }
 
-void CurrencyManager::Start() { UpdateTexts(); }
+void CurrencyManager::Start() {
+    UpdateTexts();
+}
 
 void CurrencyManager::AddCurrency(int amount) {
     currency_ += amount;
@@ -38,11 +42,19 @@ void CurrencyManager::UsePremiumCurrency(int price) {
     UpdateVisuals();
 }
 
-void CurrencyManager::Add500Currency() { AddCurrency(500); }
-void CurrencyManager::Add500PCurrency() { AddPremiumCurrency(500); }
+void CurrencyManager::Add500Currency() {
+    AddCurrency(500);
+}
+void CurrencyManager::Add500PCurrency() {
+    AddPremiumCurrency(500);
+}
 
-void CurrencyManager::CandyCollectedCallback(Candy& /*candy*/) { AddCurrency(kCandyValue); }
-void CurrencyManager::CashCollectedCallback(Cash& /*cash*/) { AddPremiumCurrency(kCashValue); }
+void CurrencyManager::CandyCollectedCallback(Candy& /*candy*/) {
+    AddCurrency(kCandyValue);
+}
+void CurrencyManager::CashCollectedCallback(Cash& /*cash*/) {
+    AddPremiumCurrency(kCashValue);
+}
 
 void CurrencyManager::UpdateVisuals() {
     UpdateTexts();
@@ -53,15 +65,20 @@ void CurrencyManager::UpdateVisuals() {
 void CurrencyManager::UpdateTexts() {
     // Inactive ones too, so a panel shows the right amount when it opens.
     const std::string currency = std::to_string(currency_);
-    for (CurrencyText* text : scene().FindObjectsOfType<CurrencyText>(true)) text->UpdateText(currency);
+    for (CurrencyText* text : scene().FindObjectsOfType<CurrencyText>(true))
+        text->UpdateText(currency);
     const std::string premium = std::to_string(premiumCurrency_);
-    for (PremiumCurrencyText* text : scene().FindObjectsOfType<PremiumCurrencyText>(true)) text->UpdateText(premium);
+    for (PremiumCurrencyText* text : scene().FindObjectsOfType<PremiumCurrencyText>(true))
+        text->UpdateText(premium);
 }
 
-void CurrencyManager::Save() { Vostrel::Save(*this, premiumCurrencyKey, premiumCurrency_); }
+void CurrencyManager::Save() {
+    Vostrel::Save(*this, premiumCurrencyKey, premiumCurrency_);
+}
 
 void CurrencyManager::Load() {
     int stored = 0;
-    premiumCurrency_ += Vostrel::TryLoad(*this, premiumCurrencyKey, stored) ? stored : kStartingGift;
+    premiumCurrency_ +=
+        Vostrel::TryLoad(*this, premiumCurrencyKey, stored) ? stored : kStartingGift;
     UpdateVisuals();
 }

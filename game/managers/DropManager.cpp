@@ -15,7 +15,8 @@ constexpr int kMaxSize = 10000;
 }  // namespace
 
 void DropManager::Awake() {
-    enemyConnection_ = Enemy::onPassedAway.Connect([this](engine::Vector2 at) { EnemyPassedAwayCallback(at); });
+    enemyConnection_ =
+        Enemy::onPassedAway.Connect([this](engine::Vector2 at) { EnemyPassedAwayCallback(at); });
     candyConnection_ = Candy::onCollected.Connect([this](Candy& candy) { ReleaseCandy(candy); });
     cashConnection_ = Cash::onCollected.Connect([this](Cash& cash) { ReleaseCash(cash); });
 }
@@ -27,7 +28,9 @@ void DropManager::Start() {
 
 template <class T>
 std::unique_ptr<DropManager::Pool<T>> DropManager::MakePool(const engine::Prefab<T>& prefab) {
-    auto create = [this, &prefab] { return engine::Ref<T>(scene().Instantiate(prefab, &transform())); };
+    auto create = [this, &prefab] {
+        return engine::Ref<T>(scene().Instantiate(prefab, &transform()));
+    };
     auto onGet = [](engine::Ref<T>& drop) {
         if (drop) drop->gameObject().SetActive(true);
     };
@@ -37,11 +40,13 @@ std::unique_ptr<DropManager::Pool<T>> DropManager::MakePool(const engine::Prefab
     auto onDestroy = [this](engine::Ref<T>& drop) {
         if (drop) scene().Destroy(drop->gameObject());
     };
-    return std::make_unique<Pool<T>>(create, onGet, onRelease, onDestroy, kCollectionCheck, kDefaultCapacity,
-                                     kMaxSize);
+    return std::make_unique<Pool<T>>(create, onGet, onRelease, onDestroy, kCollectionCheck,
+                                     kDefaultCapacity, kMaxSize);
 }
 
-int DropManager::Draw() { return engine::Random::Range(0, kHighestDraw + 1); }
+int DropManager::Draw() {
+    return engine::Random::Range(0, kHighestDraw + 1);
+}
 
 void DropManager::EnemyPassedAwayCallback(engine::Vector2 enemyPosition) {
     if (!candyPool_ || !cashPool_) return;  // no enemy dies before the first frame

@@ -22,7 +22,8 @@ void GameData::Add(const std::string& key, const std::string& dataType, const st
     data_.Set(key, GameDataItem(dataType, value));
 }
 
-bool GameData::TryGetValue(const std::string& key, std::string& dataType, std::string& value) const {
+bool GameData::TryGetValue(const std::string& key, std::string& dataType,
+                           std::string& value) const {
     const GameDataItem* item = data_.Find(key);
     if (!item) {
         dataType.clear();

@@ -8,7 +8,7 @@
 #include "game/persistence/GameDataItem.h"
 
 class GameData {
-public:
+  public:
     GameData() = default;
 
     // Stores the entry; a key stored before keeps its place in the order.
@@ -27,6 +27,6 @@ public:
 
     bool operator==(const GameData&) const = default;
 
-private:
+  private:
     OrderedMap<std::string, GameDataItem> data_;
 };

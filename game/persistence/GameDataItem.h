@@ -9,7 +9,8 @@ struct GameDataItem {
     std::string value;
 
     GameDataItem() = default;
-    GameDataItem(std::string dataType_, std::string value_) : dataType(std::move(dataType_)), value(std::move(value_)) {}
+    GameDataItem(std::string dataType_, std::string value_)
+        : dataType(std::move(dataType_)), value(std::move(value_)) {}
 
     bool operator==(const GameDataItem&) const = default;
 };

@@ -21,7 +21,9 @@ std::optional<SavedValue> DecodeAs(const std::string& typeTag, const std::string
 }  // namespace
 
 std::string SavedValueCodec::TypeTagOf(const SavedValue& value) {
-    return std::visit([](const auto& v) { return SerializableObject<std::decay_t<decltype(v)>>::TypeTag(); }, value);
+    return std::visit(
+        [](const auto& v) { return SerializableObject<std::decay_t<decltype(v)>>::TypeTag(); },
+        value);
 }
 
 std::string SavedValueCodec::Encode(const SavedValue& value) {
@@ -33,6 +35,7 @@ std::string SavedValueCodec::Encode(const SavedValue& value) {
         value);
 }
 
-std::optional<SavedValue> SavedValueCodec::Decode(const std::string& typeTag, const std::string& valueText) {
+std::optional<SavedValue> SavedValueCodec::Decode(const std::string& typeTag,
+                                                  const std::string& valueText) {
     return DecodeAs(typeTag, valueText);
 }

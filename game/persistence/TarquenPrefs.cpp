@@ -9,7 +9,9 @@
 
 using Json = nlohmann::ordered_json;
 
-TarquenPrefs::TarquenPrefs() { Initialize(); }
+TarquenPrefs::TarquenPrefs() {
+    Initialize();
+}
 
 void TarquenPrefs::Initialize() {
     if (!folderDatas_) folderDatas_.emplace();
@@ -21,7 +23,8 @@ std::vector<FolderData>& TarquenPrefs::List() {
 }
 
 std::vector<FolderData>::iterator TarquenPrefs::Find(const std::string& key) {
-    return std::find_if(List().begin(), List().end(), [&](const FolderData& d) { return d.GetKey() == key; });
+    return std::find_if(List().begin(), List().end(),
+                        [&](const FolderData& d) { return d.GetKey() == key; });
 }
 
 void TarquenPrefs::Add(const std::pair<std::string, std::string>& keyValuePair) {
@@ -60,7 +63,8 @@ std::string TarquenPrefs::ToText() const {
     Json record = Json::object();
     if (folderDatas_) {
         Json list = Json::array();
-        for (const FolderData& d : *folderDatas_) list.push_back(Json{{"key", d.GetKey()}, {"value", d.GetValue()}});
+        for (const FolderData& d : *folderDatas_)
+            list.push_back(Json{{"key", d.GetKey()}, {"value", d.GetValue()}});
         record["folderDatas"] = std::move(list);
     }
     return JsonPrinter::Print(record);
@@ -77,7 +81,8 @@ std::optional<TarquenPrefs> TarquenPrefs::FromText(const std::string& text) {
     for (const Json& entry : *list) {
         const auto key = entry.is_object() ? entry.find("key") : entry.end();
         const auto value = entry.is_object() ? entry.find("value") : entry.end();
-        if (key == entry.end() || value == entry.end() || !key->is_string() || !value->is_string()) return std::nullopt;
+        if (key == entry.end() || value == entry.end() || !key->is_string() || !value->is_string())
+            return std::nullopt;
         prefs.folderDatas_->emplace_back(key->get<std::string>(), value->get<std::string>());
     }
     return prefs;

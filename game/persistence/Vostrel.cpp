@@ -11,8 +11,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/persistence/IWantToBeSaved.h"
 #include "game/persistence/SavedValueCodec.h"
 #include "game/utilities/Singleton.h"
@@ -26,8 +26,8 @@ namespace {
 std::string TypeNameOf(const engine::Object& object) {
     const char* mangled = typeid(object).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
@@ -73,11 +73,14 @@ void Vostrel::Awake() {
     Load();
 }
 
-void Vostrel::OnDestroy() { singleton::Release(instance, *this); }
+void Vostrel::OnDestroy() {
+    singleton::Release(instance, *this);
+}
 
 void Vostrel::Save(const engine::Object& sender, const std::string& key, const SavedValue& data) {
     if (!gameData_) gameData_.emplace();
-    gameData_->Add(GetFullKey(sender, key), SavedValueCodec::TypeTagOf(data), SavedValueCodec::Encode(data));
+    gameData_->Add(GetFullKey(sender, key), SavedValueCodec::TypeTagOf(data),
+                   SavedValueCodec::Encode(data));
     Save();
 }
 
@@ -130,19 +133,21 @@ void Vostrel::MoveAside(const std::string& reason) {
     std::error_code ec;
     fs::rename(dataPath_, aside, ec);
     if (ec) {
-        Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason + ") and cannot be moved aside (" +
-                   ec.message() + "); starting with an empty save");
+        Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason +
+                   ") and cannot be moved aside (" + ec.message() +
+                   "); starting with an empty save");
         return;
     }
-    Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason + "); moved it to " + aside.string() +
-               " and started with an empty save");
+    Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason +
+               "); moved it to " + aside.string() + " and started with an empty save");
 }
 
 void Vostrel::LocalSave() {
     const std::string text = gameData_->ToFileText();
     if (FileHolds(dataPath_, text)) return;  // most saves (every candy) change nothing
     std::string error;
-    if (!engine::AtomicFile::Write(dataPath_, text, error)) Log::Error("Save file not written: " + error);
+    if (!engine::AtomicFile::Write(dataPath_, text, error))
+        Log::Error("Save file not written: " + error);
 }
 
 void Vostrel::Save() {
@@ -151,6 +156,7 @@ void Vostrel::Save() {
         return;
     }
     static bool warned = false;
-    if (!warned) Log::Warning("Save store: no store object in the scene; values are kept in memory only");
+    if (!warned)
+        Log::Warning("Save store: no store object in the scene; values are kept in memory only");
     warned = true;
 }

@@ -68,7 +68,8 @@ void DropsBuilder::BuildSaveStore(MainSceneContext& c) {
 }
 
 void DropsBuilder::BuildWallet(MainSceneContext& c) {
-    c.scene.CreateGameObject("CurrencyManager").AddComponent<CurrencyManager>(kStartCurrency, kStartPremiumCurrency);
+    c.scene.CreateGameObject("CurrencyManager")
+        .AddComponent<CurrencyManager>(kStartCurrency, kStartPremiumCurrency);
 }
 
 void DropsBuilder::BuildDropManager(MainSceneContext& c) {
@@ -85,7 +86,8 @@ void DropsBuilder::BuildPlayerDetection(MainSceneContext& c) {
     engine::Transform* pickup = c.player->transform().Find(kPickupCircleName);
     auto* circle = pickup ? pickup->gameObject().GetComponent<engine::CircleCollider2D>() : nullptr;
     if (!circle) {
-        engine::Log::Error("The player has no PickupCircle with a circle collider: drops cannot be picked up");
+        engine::Log::Error(
+            "The player has no PickupCircle with a circle collider: drops cannot be picked up");
         return;
     }
     detection.collectableCollider = *circle;
@@ -93,24 +95,28 @@ void DropsBuilder::BuildPlayerDetection(MainSceneContext& c) {
 
 void DropsBuilder::BuildAmountTexts(MainSceneContext& c) {
     // Under the experience and health bars, where the eye goes for the run's numbers.
-    AmountChip<CurrencyText>(c, *c.gamePanel, "CurrencyChip", {0.f, 1.f}, {40.f, -180.f}, "Icons/Currency");
-    AmountChip<CurrencyText>(c, *c.shopPanel, "CurrencyChip", {1.f, 1.f}, {-60.f, -48.f}, "Icons/Currency");
-    AmountChip<PremiumCurrencyText>(c, *c.menuPanel, "PremiumCurrencyChip", {1.f, 1.f}, {-40.f, -40.f},
-                                    "Icons/Premium");
+    AmountChip<CurrencyText>(c, *c.gamePanel, "CurrencyChip", {0.f, 1.f}, {40.f, -180.f},
+                             "Icons/Currency");
+    AmountChip<CurrencyText>(c, *c.shopPanel, "CurrencyChip", {1.f, 1.f}, {-60.f, -48.f},
+                             "Icons/Currency");
+    AmountChip<PremiumCurrencyText>(c, *c.menuPanel, "PremiumCurrencyChip", {1.f, 1.f},
+                                    {-40.f, -40.f}, "Icons/Premium");
     AmountChip<PremiumCurrencyText>(c, *c.characterSelectionCard, "PremiumCurrencyChip", {1.f, 1.f},
                                     {-40.f, -40.f}, "Icons/Premium");
 }
 
 template <class T>
-void DropsBuilder::AmountChip(MainSceneContext& c, engine::Transform& parent, const std::string& name,
-                              Vector2 anchor, Vector2 position, const std::string& icon) {
+void DropsBuilder::AmountChip(MainSceneContext& c, engine::Transform& parent,
+                              const std::string& name, Vector2 anchor, Vector2 position,
+                              const std::string& icon) {
     auto& chip = c.ui.Rect(name, parent, anchor, position, kChipSize);
     c.ui.Background(chip, UiTheme::bar, kChipSize.y / 2.f).raycastTarget = false;
     const float inset = (kChipSize.y - kChipIconSize) / 2.f;
-    c.ui.Picture(c.ui.Rect("Icon", chip, {0.f, 0.5f}, {inset, 0.f}, {kChipIconSize, kChipIconSize}), icon);
+    c.ui.Picture(c.ui.Rect("Icon", chip, {0.f, 0.5f}, {inset, 0.f}, {kChipIconSize, kChipIconSize}),
+                 icon);
     const float labelLeft = inset * 2.f + kChipIconSize;
-    auto& labelRect =
-        c.ui.Rect("Amount", chip, {0.f, 0.5f}, {labelLeft, 0.f}, {kChipSize.x - labelLeft - inset * 2.f, kChipSize.y});
+    auto& labelRect = c.ui.Rect("Amount", chip, {0.f, 0.5f}, {labelLeft, 0.f},
+                                {kChipSize.x - labelLeft - inset * 2.f, kChipSize.y});
     auto& label = c.ui.Label(labelRect, "0", 52.f, engine::TextAnchor::MiddleLeft, UiTheme::title);
     label.bold = true;
     label.wrap = false;

@@ -19,7 +19,7 @@ class Transform;
 }
 
 class DropsBuilder {
-public:
+  public:
     DropsBuilder() = delete;
 
     // Authored tuning. A chance c gives (c + 1) in 101 deaths: cash about one death in
@@ -43,7 +43,7 @@ public:
     static engine::Prefab<Cash> CashPrefab();
     static engine::Prefab<Chest> ChestPrefab();
 
-private:
+  private:
     static void BuildSaveStore(MainSceneContext& c);
     static void BuildWallet(MainSceneContext& c);
     static void BuildDropManager(MainSceneContext& c);
@@ -53,5 +53,6 @@ private:
     // kind T.
     template <class T>
     static void AmountChip(MainSceneContext& c, engine::Transform& parent, const std::string& name,
-                           engine::Vector2 anchor, engine::Vector2 position, const std::string& icon);
+                           engine::Vector2 anchor, engine::Vector2 position,
+                           const std::string& icon);
 };

@@ -69,7 +69,7 @@ struct DropRig {
     // Runs frames until the game time has advanced by `seconds`.
     void Play(float seconds) { h.StepSeconds(seconds); }
 
-private:
+  private:
     void BuildPlayer() {
         auto& object = h.scene().CreateGameObject("Player");
         object.SetLayer(PhysicsLayers::Player);
@@ -80,7 +80,8 @@ private:
         body->offset = {0.f, 0.5f};
         player = &object.AddComponent<Player>();
         player->collider = *body;
-        auto& circle = h.scene().CreateGameObject(DropsBuilder::kPickupCircleName, &object.transform());
+        auto& circle =
+            h.scene().CreateGameObject(DropsBuilder::kPickupCircleName, &object.transform());
         circle.SetLayer(PhysicsLayers::Player);
         pickup = &circle.AddComponent<engine::CircleCollider2D>();
         pickup->isTrigger = true;

@@ -12,8 +12,8 @@ namespace {
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Vector2 kFarAway{10.f, 6.f};   // out of the pickup circle's reach
-constexpr Vector2 kInReach{1.f, 0.f};    // inside the pickup circle, off the body
+constexpr Vector2 kFarAway{10.f, 6.f};  // out of the pickup circle's reach
+constexpr Vector2 kInReach{1.f, 0.f};   // inside the pickup circle, off the body
 constexpr float kFrame = 1.f / 60.f;
 
 // The drop draws of `deaths` deaths from this seed: (currency draw, chest draw) each.
@@ -49,7 +49,8 @@ TEST(DropOdds, EachDeathDropsOneCurrencyAndTheThresholdsIncludeTheirEdges) {
         const int cash = static_cast<int>(rig.CashOnTheFloor().size());
         const int candy = static_cast<int>(rig.CandiesOnTheFloor().size());
         const int chests = static_cast<int>(rig.ChestsOnTheFloor().size());
-        SCOPED_TRACE(testing::Message() << "cash " << c.cashDropChance << ", chest " << c.chestDropChance);
+        SCOPED_TRACE(testing::Message()
+                     << "cash " << c.cashDropChance << ", chest " << c.chestDropChance);
         EXPECT_EQ(cash + candy, kDeaths) << "never both, never neither";
         EXPECT_EQ(cash, expectedCash);
         EXPECT_EQ(chests, expectedChests);
@@ -104,14 +105,16 @@ TEST(Drops, CandyFliesForOneSecondThenIsCollectedOnceAndPooled) {
     EXPECT_TRUE(rig.candies.empty());
     const Vector2 half = engine::ToVector2(candy->transform().position());
     const Vector2 centre = rig.player->GetCenter();
-    EXPECT_NEAR(glm::distance(half, (kInReach + centre) / 2.f), 0.f, 0.05f) << "halfway after half the time";
+    EXPECT_NEAR(glm::distance(half, (kInReach + centre) / 2.f), 0.f, 0.05f)
+        << "halfway after half the time";
 
     rig.Play(0.6f);
     ASSERT_EQ(rig.candies.size(), 1u);
     EXPECT_EQ(rig.candies.front(), candy);
     EXPECT_GE(rig.collectedAt.front() - touchedAt, 1.f - 1e-4f);
     EXPECT_LE(rig.collectedAt.front() - touchedAt, 1.f + kFrame + 1e-4f);
-    EXPECT_NEAR(glm::distance(engine::ToVector2(candy->transform().position()), centre), 0.f, 0.05f);
+    EXPECT_NEAR(glm::distance(engine::ToVector2(candy->transform().position()), centre), 0.f,
+                0.05f);
     EXPECT_FALSE(candy->gameObject().activeSelf()) << "back in the pool";
     EXPECT_EQ(rig.drops->candyPool()->CountInactive(), 1);
     EXPECT_TRUE(rig.cashes.empty());
@@ -122,7 +125,8 @@ TEST(Drops, CandyFliesForOneSecondThenIsCollectedOnceAndPooled) {
 
 TEST(Drops, ADropTouchedAgainWhileFlyingFliesOnce) {
     DropRig rig(100, 0);  // cash this time
-    rig.Death(rig.player->GetCenter());  // on the body and in the pickup circle: two contacts at once
+    rig.Death(
+        rig.player->GetCenter());  // on the body and in the pickup circle: two contacts at once
     rig.h.Step(3);
     ASSERT_EQ(rig.CashOnTheFloor().size(), 1u);
     ASSERT_TRUE(rig.CashOnTheFloor().front()->collected());
@@ -171,7 +175,8 @@ TEST(Drops, OnlyThePickupCircleCollects) {
     rig.Play(2.f);
     EXPECT_TRUE(rig.candies.empty());
     ASSERT_EQ(rig.CandiesOnTheFloor().size(), 1u);
-    EXPECT_FALSE(rig.CandiesOnTheFloor().front()->collected()) << "the body touching it does not count";
+    EXPECT_FALSE(rig.CandiesOnTheFloor().front()->collected())
+        << "the body touching it does not count";
 }
 
 TEST(Drops, TouchingAChestRemovesItAtOnceAndCountsOneChest) {
@@ -209,7 +214,9 @@ TEST(Drops, TheFlightChasesAMovingPlayerAndHaltsInAPause) {
     rig.player->transform().SetPosition(Vector3(-4.f, 2.f, 0.f));
     rig.Play(1.f);
     ASSERT_EQ(rig.candies.size(), 1u);
-    EXPECT_NEAR(glm::distance(engine::ToVector2(candy->transform().position()), rig.player->GetCenter()), 0.f, 0.1f);
+    EXPECT_NEAR(
+        glm::distance(engine::ToVector2(candy->transform().position()), rig.player->GetCenter()),
+        0.f, 0.1f);
 }
 
 }  // namespace

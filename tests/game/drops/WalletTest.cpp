@@ -23,7 +23,8 @@ constexpr int kSceneIndex = 1;
 // The save file holding only the premium currency.
 std::string FileWithPremium(int amount) {
     GameData store;
-    store.Add("CurrencyManager_PremiumCurrency", SavedValueCodec::TypeTagOf(amount), SavedValueCodec::Encode(amount));
+    store.Add("CurrencyManager_PremiumCurrency", SavedValueCodec::TypeTagOf(amount),
+              SavedValueCodec::Encode(amount));
     return store.ToFileText();
 }
 
@@ -37,10 +38,12 @@ struct WalletScene {
     int updates = 0;
     engine::Connection updateConnection = CurrencyManager::onUpdated.Connect([this] { ++updates; });
 
-    explicit WalletScene(int startCurrency_ = 0, int startPremium_ = 0, const std::string& saveFile = "")
+    explicit WalletScene(int startCurrency_ = 0, int startPremium_ = 0,
+                         const std::string& saveFile = "")
         : startCurrency(startCurrency_), startPremium(startPremium_) {
         if (!saveFile.empty()) folder.WriteSaveFile(saveFile);
-        h.engine().sceneManager().Register(kSceneIndex, "Main", [this](engine::Scene& s) { Build(s); });
+        h.engine().sceneManager().Register(kSceneIndex, "Main",
+                                           [this](engine::Scene& s) { Build(s); });
         h.engine().sceneManager().LoadSceneImmediately(kSceneIndex);
         h.Step(1);
     }
@@ -53,7 +56,8 @@ struct WalletScene {
         premium.AddComponent<engine::Text>();
         premium.AddComponent<PremiumCurrencyText>();
         panel.SetActive(false);
-        scene.CreateGameObject("CurrencyManager").AddComponent<CurrencyManager>(startCurrency, startPremium);
+        scene.CreateGameObject("CurrencyManager")
+            .AddComponent<CurrencyManager>(startCurrency, startPremium);
         scene.CreateGameObject("Vostrel").AddComponent<Vostrel>();
     }
     CurrencyManager& wallet() const { return *CurrencyManager::instance; }
@@ -61,7 +65,10 @@ struct WalletScene {
         return h.scene().FindObjectOfType<CurrencyText>(true)->GetComponent<engine::Text>()->text;
     }
     std::string PremiumLabel() {
-        return h.scene().FindObjectOfType<PremiumCurrencyText>(true)->GetComponent<engine::Text>()->text;
+        return h.scene()
+            .FindObjectOfType<PremiumCurrencyText>(true)
+            ->GetComponent<engine::Text>()
+            ->text;
     }
 };
 
@@ -69,8 +76,10 @@ TEST(Wallet, FirstStartAddsTheGiftToTheAuthoredValueAndStoresItAtOnce) {
     for (const int authored : {0, 7}) {
         WalletScene game(0, authored);
         EXPECT_EQ(game.wallet().PremiumCurrency(), authored + 100);
-        EXPECT_EQ(game.folder.ReadSaveFile(), FileWithPremium(authored + 100)) << "the whole file, byte for byte";
-        EXPECT_EQ(game.PremiumLabel(), std::to_string(authored + 100)) << "hidden labels are updated too";
+        EXPECT_EQ(game.folder.ReadSaveFile(), FileWithPremium(authored + 100))
+            << "the whole file, byte for byte";
+        EXPECT_EQ(game.PremiumLabel(), std::to_string(authored + 100))
+            << "hidden labels are updated too";
         EXPECT_EQ(game.CurrencyLabel(), "0");
     }
 }

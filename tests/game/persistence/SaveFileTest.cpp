@@ -13,14 +13,17 @@ const std::string kIntTag = "SerializableObject<std::int32_t>";
 const std::string kBoolTag = "SerializableObject<bool>";
 
 // An entry as the file lays it out at the depth of the store's entries.
-std::string EntryText(const std::string& key, const std::string& tag, const std::string& quotedValue, bool last) {
-    return "\t\t\"" + key + "\": {\n" +          //
+std::string EntryText(const std::string& key, const std::string& tag,
+                      const std::string& quotedValue, bool last) {
+    return "\t\t\"" + key + "\": {\n" +                //
            "\t\t\t\"dataType\": \"" + tag + "\",\n" +  //
            "\t\t\t\"value\": " + quotedValue + "\n" +  //
            "\t\t}" + (last ? "\n" : ",\n");
 }
 
-std::string FileText(const std::string& entries) { return "{\n\t\"data\": {\n" + entries + "\t}\n}\n"; }
+std::string FileText(const std::string& entries) {
+    return "{\n\t\"data\": {\n" + entries + "\t}\n}\n";
+}
 
 GameData StoreOf(const std::vector<std::pair<std::string, SavedValue>>& entries) {
     GameData store;
@@ -38,7 +41,8 @@ TEST(SaveFile, ValueTextsStandInTheFileAsLaidOut) {
     const Case cases[] = {
         {150, R"("{\n\t\"myObject\": 150\n}")"},
         {true, R"("{\n\t\"myObject\": true\n}")"},
-        {std::vector<bool>{true, false, false}, R"("{\n\t\"myObject\": [\n\t\ttrue,\n\t\tfalse,\n\t\tfalse\n\t]\n}")"},
+        {std::vector<bool>{true, false, false},
+         R"("{\n\t\"myObject\": [\n\t\ttrue,\n\t\tfalse,\n\t\tfalse\n\t]\n}")"},
         {-7, R"("{\n\t\"myObject\": -7\n}")"},
         {0, R"("{\n\t\"myObject\": 0\n}")"},
         {false, R"("{\n\t\"myObject\": false\n}")"},
@@ -50,22 +54,27 @@ TEST(SaveFile, ValueTextsStandInTheFileAsLaidOut) {
 }
 
 TEST(SaveFile, WorkedExampleByteForByte) {
-    const GameData store = StoreOf({{"CurrencyManager_PremiumCurrency", 150}, {"SettingsManager_sfx", true}});
-    const std::string expected =
-        FileText(EntryText("CurrencyManager_PremiumCurrency", kIntTag, R"("{\n\t\"myObject\": 150\n}")", false) +
-                 EntryText("SettingsManager_sfx", kBoolTag, R"("{\n\t\"myObject\": true\n}")", true));
+    const GameData store =
+        StoreOf({{"CurrencyManager_PremiumCurrency", 150}, {"SettingsManager_sfx", true}});
+    const std::string expected = FileText(
+        EntryText("CurrencyManager_PremiumCurrency", kIntTag, R"("{\n\t\"myObject\": 150\n}")",
+                  false) +
+        EntryText("SettingsManager_sfx", kBoolTag, R"("{\n\t\"myObject\": true\n}")", true));
     EXPECT_EQ(store.ToFileText(), expected);
 }
 
-TEST(SaveFile, EmptyStoreIsThreeLines) { EXPECT_EQ(GameData().ToFileText(), "{\n\t\"data\": { }\n}\n"); }
+TEST(SaveFile, EmptyStoreIsThreeLines) {
+    EXPECT_EQ(GameData().ToFileText(), "{\n\t\"data\": { }\n}\n");
+}
 
 TEST(SaveFile, StoringAKeyAgainKeepsItsPlaceAndNewKeysGoLast) {
     GameData store = StoreOf({{"A_first", 1}, {"B_second", 2}});
     store.Add("A_first", SavedValueCodec::TypeTagOf(9), SavedValueCodec::Encode(9));
     store.Add("C_third", SavedValueCodec::TypeTagOf(true), SavedValueCodec::Encode(true));
-    const std::string expected = FileText(EntryText("A_first", kIntTag, R"("{\n\t\"myObject\": 9\n}")", false) +
-                                          EntryText("B_second", kIntTag, R"("{\n\t\"myObject\": 2\n}")", false) +
-                                          EntryText("C_third", kBoolTag, R"("{\n\t\"myObject\": true\n}")", true));
+    const std::string expected =
+        FileText(EntryText("A_first", kIntTag, R"("{\n\t\"myObject\": 9\n}")", false) +
+                 EntryText("B_second", kIntTag, R"("{\n\t\"myObject\": 2\n}")", false) +
+                 EntryText("C_third", kBoolTag, R"("{\n\t\"myObject\": true\n}")", true));
     EXPECT_EQ(store.ToFileText(), expected);
 }
 
@@ -80,11 +89,11 @@ TEST(SaveFile, EscapesEveryCodeUnitOutsidePrintableAscii) {
         {"\b\t\n\f\r", R"("\b\t\n\f\r")"},
         {std::string("\x01\x1f\x7f", 3), R"("\u0001\u001F\u007F")"},
         {std::string(1, '\0'), R"("\u0000")"},
-        {"caf\xC3\xA9", R"("caf\u00E9")"},           // é, two UTF-8 bytes, one unit
-        {"\xE2\x82\xAC", R"("\u20AC")"},             // €
-        {"\xF0\x9F\x8D\xAC", R"("\uD83C\uDF6C")"},   // 🍬 beyond the basic plane: a surrogate pair
-        {"bad\xFFtail", R"("bad\uFFFDtail")"},       // a stray byte is no character
-        {" ~", R"(" ~")"},                           // the printable range's ends
+        {"caf\xC3\xA9", R"("caf\u00E9")"},          // é, two UTF-8 bytes, one unit
+        {"\xE2\x82\xAC", R"("\u20AC")"},            // €
+        {"\xF0\x9F\x8D\xAC", R"("\uD83C\uDF6C")"},  // 🍬 beyond the basic plane: a surrogate pair
+        {"bad\xFFtail", R"("bad\uFFFDtail")"},      // a stray byte is no character
+        {" ~", R"(" ~")"},                          // the printable range's ends
     };
     for (const Case& c : cases) EXPECT_EQ(JsonPrinter::Quote(c.text), c.quoted) << c.quoted;
 }
@@ -97,10 +106,10 @@ TEST(SaveFile, EscapedKeysStayPlainAscii) {
 }
 
 TEST(SaveFile, ReadsBackWhatItWrites) {
-    const GameData store =
-        StoreOf({{"CurrencyManager_PremiumCurrency", 2147483647},
-                 {"CharacterSelectionManager_unlockedStatesKey", std::vector<bool>{true, false, true}},
-                 {"Caf\xC3\xA9_\xF0\x9F\x8D\xAC", false}});
+    const GameData store = StoreOf(
+        {{"CurrencyManager_PremiumCurrency", 2147483647},
+         {"CharacterSelectionManager_unlockedStatesKey", std::vector<bool>{true, false, true}},
+         {"Caf\xC3\xA9_\xF0\x9F\x8D\xAC", false}});
     std::string error;
     const auto read = GameData::FromFileText(store.ToFileText(), error);
     ASSERT_TRUE(read) << error;
@@ -108,8 +117,9 @@ TEST(SaveFile, ReadsBackWhatItWrites) {
 }
 
 TEST(SaveFile, AcceptsWhiteSpaceAndIgnoresUnknownMembers) {
-    const std::string text = "  \r\n{\"extra\": 1, \"data\": {\"K_k\": {\"note\": [], \"dataType\": \"" + kIntTag +
-                             "\", \"value\": \"{\\\"myObject\\\": 3, \\\"more\\\": null}\"}}}\n\n";
+    const std::string text =
+        "  \r\n{\"extra\": 1, \"data\": {\"K_k\": {\"note\": [], \"dataType\": \"" + kIntTag +
+        "\", \"value\": \"{\\\"myObject\\\": 3, \\\"more\\\": null}\"}}}\n\n";
     std::string error;
     const auto read = GameData::FromFileText(text, error);
     ASSERT_TRUE(read) << error;
@@ -132,10 +142,14 @@ TEST(SaveFile, RefusesFilesThatCannotBeDecoded) {
         {"{\"data\": 5}", "no \"data\""},
         {"{\"data\": {\"K\": {\"value\": " + goodValue + "}}}", "entry \"K\" lacks"},
         {"{\"data\": {\"K\": {\"dataType\": \"" + kIntTag + "\"}}}", "entry \"K\" lacks"},
-        {"{\"data\": {\"K\": {\"dataType\": \"Nope\", \"value\": " + goodValue + "}}}", "no readable Nope"},
-        {"{\"data\": {\"K\": {\"dataType\": \"" + kBoolTag + "\", \"value\": " + goodValue + "}}}", "no readable"},
-        {"{\"data\": {\"K\": {\"dataType\": \"" + kIntTag + "\", \"value\": \"{ }\"}}}", "no readable"},
-        {"{\"data\": {\"K\": {\"dataType\": \"" + kIntTag + "\", \"value\": \"{\\\"myObject\\\": 4294967296}\"}}}",
+        {"{\"data\": {\"K\": {\"dataType\": \"Nope\", \"value\": " + goodValue + "}}}",
+         "no readable Nope"},
+        {"{\"data\": {\"K\": {\"dataType\": \"" + kBoolTag + "\", \"value\": " + goodValue + "}}}",
+         "no readable"},
+        {"{\"data\": {\"K\": {\"dataType\": \"" + kIntTag + "\", \"value\": \"{ }\"}}}",
+         "no readable"},
+        {"{\"data\": {\"K\": {\"dataType\": \"" + kIntTag +
+             "\", \"value\": \"{\\\"myObject\\\": 4294967296}\"}}}",
          "no readable"},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@
 #include "engine/platform/Application.h"
 
 class SaveFolder {
-public:
+  public:
     SaveFolder() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
@@ -33,7 +33,9 @@ public:
     std::filesystem::path saveFile() const { return path_ / "GameData.txt"; }
 
     std::string ReadSaveFile() const { return Read(saveFile()); }
-    void WriteSaveFile(const std::string& text) const { std::ofstream(saveFile(), std::ios::binary) << text; }
+    void WriteSaveFile(const std::string& text) const {
+        std::ofstream(saveFile(), std::ios::binary) << text;
+    }
     static std::string Read(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
@@ -49,6 +51,6 @@ public:
         return n;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };

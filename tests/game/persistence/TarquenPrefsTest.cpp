@@ -29,7 +29,10 @@ TEST(FolderPreferences, AddReplacesRemovesOrAppends) {
         {"replace in place", {{"a", "1"}, {"b", "2"}}, {"a", "2"}, {{"a", "2"}, {"b", "2"}}},
         {"append a new key last", {{"a", "1"}}, {"b", "2"}, {{"a", "1"}, {"b", "2"}}},
         {"empty value removes", {{"a", "1"}, {"b", "2"}}, {"a", ""}, {{"b", "2"}}},
-        {"empty value for an absent key is stored", {{"b", "2"}}, {"a", ""}, {{"b", "2"}, {"a", ""}}},
+        {"empty value for an absent key is stored",
+         {{"b", "2"}},
+         {"a", ""},
+         {{"b", "2"}, {"a", ""}}},
         {"keys are case-sensitive", {{"a", "1"}}, {"A", "2"}, {{"a", "1"}, {"A", "2"}}},
     };
     for (const Case& c : cases) {
@@ -72,7 +75,9 @@ TEST(FolderPreferences, WrittenAndReadLikeTheSaveFile) {
     EXPECT_EQ(prefs.ToText(), "{\n\t\"folderDatas\": [ ]\n}");
     prefs.Add({"path", "a/b\xC3\xA9"});
     const std::string text = prefs.ToText();
-    EXPECT_EQ(text, "{\n\t\"folderDatas\": [\n\t\t{\n\t\t\t\"key\": \"path\",\n\t\t\t\"value\": \"a/b\\u00E9\"\n\t\t}\n\t]\n}");
+    EXPECT_EQ(text,
+              "{\n\t\"folderDatas\": [\n\t\t{\n\t\t\t\"key\": \"path\",\n\t\t\t\"value\": "
+              "\"a/b\\u00E9\"\n\t\t}\n\t]\n}");
     const auto read = TarquenPrefs::FromText(text);
     ASSERT_TRUE(read);
     EXPECT_EQ(Entries(*read), (std::vector<Pair>{{"path", "a/b\xC3\xA9"}}));

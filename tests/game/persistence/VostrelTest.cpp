@@ -13,7 +13,7 @@
 
 // A savable component that counts the store's Load() calls and keeps one stored number.
 class StoreProbe : public engine::Component, public IWantToBeSaved {
-public:
+  public:
     int loads = 0;
     int number = 0;
     bool foundNumber = false;
@@ -46,7 +46,8 @@ struct SaveStore : ::testing::Test {
         scene.CreateGameObject("Vostrel").AddComponent<Vostrel>();
     }
     void LoadScene() {
-        h.engine().sceneManager().Register(kSceneIndex, "Main", [this](engine::Scene& s) { BuildScene(s); });
+        h.engine().sceneManager().Register(kSceneIndex, "Main",
+                                           [this](engine::Scene& s) { BuildScene(s); });
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(kSceneIndex));
     }
     StoreProbe& probe() { return *h.scene().FindObjectsOfType<StoreProbe>().front(); }
@@ -145,7 +146,8 @@ TEST_F(SaveStore, AnUnreadableFileIsMovedAsideAndTheGameGoesOn) {
     ASSERT_EQ(folder.CountFilesStartingWith("GameData.unreadable-"), 1);
     std::filesystem::path aside;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        if (entry.path().filename().string().rfind("GameData.unreadable-", 0) == 0) aside = entry.path();
+        if (entry.path().filename().string().rfind("GameData.unreadable-", 0) == 0)
+            aside = entry.path();
     }
     EXPECT_EQ(aside.extension(), ".txt");
     EXPECT_EQ(SaveFolder::Read(aside), broken) << "the broken file is kept as it was";
@@ -153,7 +155,8 @@ TEST_F(SaveStore, AnUnreadableFileIsMovedAsideAndTheGameGoesOn) {
 
     probe().number = 8;
     probe().Save();
-    EXPECT_NE(folder.ReadSaveFile().find("StoreProbe_number"), std::string::npos) << "saving works again";
+    EXPECT_NE(folder.ReadSaveFile().find("StoreProbe_number"), std::string::npos)
+        << "saving works again";
 }
 
 TEST_F(SaveStore, EveryKindOfBrokenFileIsMovedAsideUnderItsOwnName) {
@@ -161,9 +164,11 @@ TEST_F(SaveStore, EveryKindOfBrokenFileIsMovedAsideUnderItsOwnName) {
         "not json at all",
         "{\"data\": []}",
         "{\"data\": {\"StoreProbe_number\": {\"value\": \"{\\\"myObject\\\": 1}\"}}}",
-        "{\"data\": {\"StoreProbe_number\": {\"dataType\": \"Nothing\", \"value\": \"{\\\"myObject\\\": 1}\"}}}",
+        "{\"data\": {\"StoreProbe_number\": {\"dataType\": \"Nothing\", \"value\": "
+        "\"{\\\"myObject\\\": 1}\"}}}",
     };
-    h.engine().sceneManager().Register(kSceneIndex, "Main", [this](engine::Scene& s) { BuildScene(s); });
+    h.engine().sceneManager().Register(kSceneIndex, "Main",
+                                       [this](engine::Scene& s) { BuildScene(s); });
     int n = 0;
     for (const std::string& text : cases) {
         folder.WriteSaveFile(text);
