@@ -105,7 +105,7 @@ void AutoplayBot::Act(Screen screen) {
             break;
         case Screen::WeaponSelection:
             // A card first (the chosen one grows), then Start.
-            if (secondsOnScreen_ < 1.f && TapContaining("WeaponSelectionContainer")) break;
+            if (secondsOnScreen_ < 1.f && TapContaining("WeaponCard")) break;
             TapFirst({"StartButton"});
             break;
         case Screen::Game: Steer(); break;
