@@ -114,7 +114,8 @@ void WaveTransitionBuilder::BuildPlayerStats(engine::Scene& scene, RectTransform
               engine::TextAnchor::MiddleCenter, UiTheme::title)
         .text = "Your Stats";
 
-    const float rowsHeight = kAllStats.size() * (StatContainerPrefab::rowHeight + kStatRowSpacing);
+    const float rowsHeight =
+        static_cast<float>(kAllStats.size()) * (StatContainerPrefab::rowHeight + kStatRowSpacing);
     RectTransform& list = ui.Rect("PlayerStatContainers", card, kTop, {0.f, -112.f},
                                   {kStatsCardSize.x - 70.f, rowsHeight});
     StatContainerPrefab::MakeList(list, kStatRowSpacing);
