@@ -44,5 +44,5 @@ function(candy_test name folder)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   # A hung test fails after ten minutes instead of holding CI to its limit.
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "CANDY_HORDE_CONTENT=${PROJECT_SOURCE_DIR}/content;SDL_AUDIODRIVER=dummy")
+    ENVIRONMENT "CANDY_HORDE_CONTENT=${PROJECT_SOURCE_DIR}/content;CANDY_HORDE_SAVE_DIR=${CMAKE_BINARY_DIR}/test-saves;SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -1,6 +1,7 @@
 #pragma once
 // SceneHarness: a fresh engine for a test. Make objects in scene(), step frames, read the log.
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,11 +10,13 @@ namespace engine::testing {
 
 class SceneHarness {
 public:
-    // Resets time and seeds the random generator, so every test starts alike.
+    // Resets time and seeds the random generator, so every test starts alike. Saves go to a
+    // fresh folder of this harness, never to the player's own data folder.
     explicit SceneHarness(uint64_t seed = 1);
     ~SceneHarness();
 
     Engine& engine() { return engine_; }
+    const std::filesystem::path& saveFolder() const { return saveFolder_; }
     Scene& scene() { return engine_.scene(); }
     const LogCapture& logs() const { return logs_; }
     LogCapture& logs() { return logs_; }
@@ -24,6 +27,7 @@ public:
     void StepSeconds(float seconds, float dt = 1.f / 60.f);
 
 private:
+    std::filesystem::path saveFolder_;
     LogCapture logs_;
     Engine engine_;
 };

@@ -31,8 +31,8 @@ std::string FileWithPremium(int amount) {
 // A game start: a save folder (with a file, if given), and a scene with the wallet, a store,
 // a run-currency label on the screen and a premium label on a hidden panel.
 struct WalletScene {
-    SaveFolder folder;
     engine::testing::SceneHarness h;
+    SaveFolder folder{h.saveFolder()};
     int startCurrency;
     int startPremium;
     int updates = 0;

@@ -1,33 +1,16 @@
 #pragma once
-// A fresh, empty persistent data folder for one test; the save store and the preferences
-// write there. Removed again when the test ends.
-#include <unistd.h>
-
-#include <atomic>
+// The files of a test's persistent data folder: every SceneHarness gives each test a fresh,
+// empty one, where the save store and the preferences write.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include "engine/platform/Application.h"
+#include <utility>
 
 class SaveFolder {
   public:
-    SaveFolder() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("candy-horde-save-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-        engine::Application::SetPersistentDataPath(path_);
-    }
-    ~SaveFolder() {
-        engine::Application::ResetPersistentDataPath();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
+    // The harness's own save folder (SceneHarness::saveFolder()).
+    explicit SaveFolder(std::filesystem::path path) : path_(std::move(path)) {}
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path saveFile() const { return path_ / "GameData.txt"; }

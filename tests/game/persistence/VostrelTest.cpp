@@ -34,8 +34,8 @@ constexpr const char* kEmptyFile = "{\n\t\"data\": { }\n}\n";
 constexpr int kSceneIndex = 1;
 
 struct SaveStore : ::testing::Test {
-    SaveFolder folder;
     engine::testing::SceneHarness h;
+    SaveFolder folder{h.saveFolder()};
 
     // A scene as the game builds it: savable components, and a store object with them.
     void BuildScene(engine::Scene& scene) {
