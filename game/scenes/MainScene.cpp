@@ -14,6 +14,7 @@
 #include "game/managers/WaveManagerUI.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLevel.h"
+#include "game/scenes/DropsBuilder.h"
 #include "game/scenes/MainSceneContext.h"
 #include "game/scenes/PhysicsLayers.h"
 #include "game/scenes/PlayerBuilder.h"
@@ -40,6 +41,7 @@ void MainScene::Build(engine::Scene& scene) {
     // Each subsystem adds its objects and widgets below, one builder call a line. The
     // player exists already (BuildManagers makes it), so builders may add to it.
     PlayerBuilder::Build(c);
+    DropsBuilder::Build(c);
     WaveTransitionBuilder::Build(c);
     WeaponsBuilder::Build(c);
 }
