@@ -88,6 +88,8 @@ void UiPainter::DrawImage(RenderContext& context, const Image& image) {
 
 void UiPainter::DrawRoundedRect(RenderContext& context, const Image& image) {
     const Rect r = image.visibleRect();
+    // A rectangle squeezed to nothing (or inside out, by its offsets) shows nothing.
+    if (r.width <= 0.f || r.height <= 0.f) return;
     const float radius = std::min({image.cornerRadius, r.width * 0.5f, r.height * 0.5f});
     const Matrix4 toScreen = image.rectTransform()->localToWorldMatrix();
     std::vector<Vector2> outline = RoundedOutline(r, std::max(radius, 0.f));

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/content/ContentCache.h"
+#include "game/data/ColorHolder.h"
 #include "game/managers/Constants.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/PlayerStatsManager.h"
@@ -73,6 +74,8 @@ void MainScene::BuildWorld(MainSceneContext& c) {
 void MainScene::BuildManagers(MainSceneContext& c) {
     c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+    // Every card and panel takes its level and rarity colours from the one live palette.
+    c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette = &ContentCache::Palette();
 
     c.player = &PlayerBuilder::BuildPlayer(c);
 

@@ -6,8 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/content/ContentCache.h"
-#include "game/data/ColorHolder.h"
 #include "game/managers/PlayerStatsManager.h"
 #include "game/managers/WaveTransitionManager.h"
 #include "game/player/Player.h"
@@ -86,17 +84,9 @@ engine::Button& RecycleButton(UiFactory& ui, RectTransform& parent, engine::Text
     return button;
 }
 
-// Rarity colours come from the live palette; the scene has one holder.
-void EnsureColorHolder(engine::Scene& scene) {
-    if (scene.FindObjectOfType<ColorHolder>(true)) return;
-    scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette =
-        &ContentCache::Palette();
-}
-
 }  // namespace
 
 void WaveTransitionBuilder::Build(MainSceneContext& c) {
-    EnsureColorHolder(c.scene);
     engine::GameObject& player = c.player->gameObject();
     auto* objects = player.GetComponent<PlayerObjects>();
     if (!objects) objects = &player.AddComponent<PlayerObjects>();

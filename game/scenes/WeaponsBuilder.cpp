@@ -7,9 +7,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/content/ContentCache.h"
 #include "game/content/ResourcesManager.h"
-#include "game/data/ColorHolder.h"
 #include "game/managers/StatContainerManager.h"
 #include "game/managers/WeaponMerger.h"
 #include "game/managers/WeaponSelectionManager.h"
@@ -37,12 +35,6 @@ constexpr Vector2 kPauseCardPosition{330.f, 0.f};
 constexpr Vector2 kStatsCardPosition{-560.f, 0.f};
 constexpr Vector2 kStatsCardSize{640.f, 880.f};
 
-// Level colours come from the live palette; the scene has one holder.
-void EnsureColorHolder(engine::Scene& scene) {
-    if (scene.FindObjectOfType<ColorHolder>(true)) return;
-    scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette = &ContentCache::Palette();
-}
-
 engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float size, engine::Color color) {
     engine::Text& text = ui.Label(rect, "", size, engine::TextAnchor::MiddleCenter, color);
     text.bold = true;
@@ -56,7 +48,6 @@ engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float size, engine::
 }  // namespace
 
 void WeaponsBuilder::Build(MainSceneContext& c) {
-    EnsureColorHolder(c.scene);
     PlayerWeapons& playerWeapons = BuildSlots(c.scene, c.player->gameObject());
     BuildManagers(c, playerWeapons);
     BuildWeaponSelection(c, playerWeapons);
