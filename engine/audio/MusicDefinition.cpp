@@ -5,13 +5,14 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/audio/JsonFields.h"
+#include "engine/core/JsonFields.h"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
+using Bounds = JsonFields::Bounds;
 
 constexpr int kMaxSteps = 1 << 16;
 
@@ -70,27 +71,28 @@ bool ReadNotes(const std::string& text, MusicChannel& channel, std::string& prob
 
 void ReadChannel(JsonFields& fields, const MusicDefinition& music, MusicChannel& channel) {
     fields.Child("comment");
-    fields.Text("instrument", channel.instrument);
+    fields.Read("instrument", channel.instrument);
     if (fields.ok() && !music.instruments.count(channel.instrument)) {
-        fields.Fail("instrument", "unknown instrument \"" + channel.instrument + "\"");
+        fields.Problem("instrument", "unknown instrument \"" + channel.instrument + "\"");
     }
-    fields.Number("volume", channel.volume, 0.f, 1.f);
-    const json* notes = fields.Child("notes");
-    if (!notes) {
-        if (fields.ok()) fields.Fail("notes", "missing");
-        return;
-    }
+    fields.Read("volume", channel.volume, Bounds::Between(0.f, 1.f));
+    const json* notes = fields.Required("notes");
+    if (!notes) return;
     std::vector<std::string> parts;
     if (notes->is_string()) {
         parts.push_back(notes->get<std::string>());
     } else if (notes->is_array() && std::all_of(notes->begin(), notes->end(), [](const json& p) { return p.is_string(); })) {
         for (const json& part : *notes) parts.push_back(part.get<std::string>());
     } else {
-        return fields.Fail("notes", "must be a text or a list of texts");
+        fields.Problem("notes", "must be a text or a list of texts");
+        return;
     }
     std::string problem;
     for (const std::string& part : parts) {
-        if (!ReadNotes(part, channel, problem)) return fields.Fail("notes", problem);
+        if (!ReadNotes(part, channel, problem)) {
+            fields.Problem("notes", problem);
+            return;
+        }
     }
 }
 
@@ -98,13 +100,16 @@ void ReadInstruments(JsonFields& fields, MusicDefinition& music) {
     const json* instruments = fields.Child("instruments");
     if (!fields.ok()) return;
     if (!instruments || !instruments->is_object() || instruments->empty()) {
-        return fields.Fail("instruments", "must name at least one instrument");
+        fields.Problem("instruments", "must name at least one instrument");
+        return;
     }
     for (auto it = instruments->begin(); it != instruments->end(); ++it) {
         SoundDefinition instrument;
         std::string problem;
         if (!SoundDefinition::FromJson(it.value(), instrument, problem, "instruments." + it.key())) {
-            return fields.Absorb(JsonFields::Failed(problem));
+            // The instrument's problem names its full path already.
+            fields.ProblemLine(problem);
+            return;
         }
         music.instruments.emplace(it.key(), std::move(instrument));
     }
@@ -134,29 +139,30 @@ float MusicDefinition::NoteFrequency(const std::string& name) {
 
 bool MusicDefinition::FromJson(const json& source, MusicDefinition& out, std::string& error) {
     MusicDefinition music;
-    JsonFields fields(source, "");
+    JsonProblems problems(JsonProblems::Keep::First);
+    JsonFields fields(source, "", problems, SoundDefinition::kJsonWording);
     fields.Child("comment");
-    fields.Number("tempo", music.tempo, 20.f, 400.f);
-    fields.Integer("stepsPerBeat", music.stepsPerBeat, 1, 16);
-    fields.Integer("lengthSteps", music.lengthSteps, 1, kMaxSteps);
-    fields.Number("volume", music.volume, 0.f, 1.f);
-    fields.Integer("sampleRate", music.sampleRate, 8000, 96000);
+    fields.Read("tempo", music.tempo, Bounds::Between(20.f, 400.f));
+    fields.Read("stepsPerBeat", music.stepsPerBeat, Bounds::Between(1, 16));
+    fields.Read("lengthSteps", music.lengthSteps, Bounds::Between(1, kMaxSteps));
+    fields.Read("volume", music.volume, Bounds::Between(0.f, 1.f));
+    fields.Read("sampleRate", music.sampleRate, Bounds::Between(8000, 96000));
 
     ReadInstruments(fields, music);
     const json* channels = fields.Child("channels");
     if (fields.ok() && (!channels || !channels->is_array() || channels->empty())) {
-        fields.Fail("channels", "must be a list of at least one channel");
+        fields.Problem("channels", "must be a list of at least one channel");
     }
     for (size_t i = 0; fields.ok() && channels && i < channels->size(); ++i) {
-        JsonFields channelFields((*channels)[i], "channels[" + std::to_string(i) + "]");
+        JsonFields channelFields = fields.Nested((*channels)[i], fields.PathOf("channels", i));
         MusicChannel channel;
         ReadChannel(channelFields, music, channel);
-        channelFields.Finish();
-        fields.Absorb(channelFields);
+        channelFields.RejectUnknown();
         music.channels.push_back(std::move(channel));
     }
-    if (!fields.Finish()) {
-        error = fields.error();
+    fields.RejectUnknown();
+    if (!fields.ok()) {
+        error = problems.first();
         return false;
     }
     if (!fields.Has("lengthSteps")) {

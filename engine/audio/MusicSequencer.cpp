@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/JsonFields.h"
+#include "engine/core/JsonFields.h"
 #include "engine/audio/SoundSynth.h"
 
 namespace engine {

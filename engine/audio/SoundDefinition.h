@@ -21,6 +21,8 @@
 // are allowed anywhere and ignored.
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonFields.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -72,6 +74,8 @@ struct SoundDefinition {
     static bool FromJson(const nlohmann::json& json, SoundDefinition& out, std::string& error,
                          const std::string& path = "");
     static const char* WaveformName(Waveform wave);
+    // The words of the sound and music files' problems ("must be a text").
+    static constexpr JsonFields::Wording kJsonWording{.text = "a text", .object = "a JSON object"};
 };
 
 }  // namespace engine

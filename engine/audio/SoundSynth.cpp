@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/JsonFields.h"
+#include "engine/core/JsonFields.h"
 
 namespace engine {
 

@@ -5,11 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/JsonFieldReader.h"
+#include "engine/core/JsonFields.h"
 
 namespace engine {
 
 namespace {
+
+using Bounds = JsonFields::Bounds;
+using Need = JsonFields::Need;
 
 template <class Key>
 void InsertSorted(std::vector<Key>& keys, Key key) {
@@ -101,62 +104,80 @@ bool ReadValue(const nlohmann::json& value, const AnimationTrack& track, glm::ve
     return true;
 }
 
-bool ReadKey(const nlohmann::json& json, const std::string& path, AnimationTrack& track,
-             std::string& error) {
-    JsonFieldReader key(json, path, error);
+bool ReadKey(JsonFields key, AnimationTrack& track) {
     float time = 0.f;
-    if (!key.Check({"time", "value"}) || !key.Number("time", time, true, 0.f)) return false;
-    if (!key.Has("value")) return key.Fail("value", "missing");
-    const auto& value = key.At("value");
+    if (!key.AllowOnly({"time", "value"}) ||
+        !key.Read("time", time, Bounds::AtLeast(0.f), Need::Required))
+        return false;
+    const nlohmann::json* found = key.Required("value");
+    if (!found) return false;
+    const auto& value = *found;
     if (track.property == AnimatedProperty::Sprite) {
-        if (!value.is_string()) return key.Fail("value", "must be a sprite name");
+        if (!value.is_string()) return key.Problem("value", "must be a sprite name");
         track.Key(time, value.get<std::string>());
         return true;
     }
     Keyframe frame{time, glm::vec4(0.f)};
     std::string problem;
-    if (!ReadValue(value, track, frame.value, problem)) return key.Fail("value", problem);
+    if (!ReadValue(value, track, frame.value, problem)) return key.Problem("value", problem);
     InsertSorted(track.keys, frame);
     return true;
 }
 
-bool ReadTrack(const nlohmann::json& json, const std::string& path, AnimationClip& clip,
-               std::string& error) {
-    JsonFieldReader field(json, path, error);
+bool ReadTrack(JsonFields field, AnimationClip& clip) {
     std::string propertyName, interpolation = "linear", target;
-    if (!field.Check({"path", "property", "interpolation", "keys"}) ||
-        !field.String("path", target, false) || !field.String("property", propertyName, true) ||
-        !field.String("interpolation", interpolation, false)) {
+    if (!field.AllowOnly({"path", "property", "interpolation", "keys"}) ||
+        !field.Read("path", target) || !field.Read("property", propertyName, Need::Required) ||
+        !field.Read("interpolation", interpolation)) {
         return false;
     }
     const auto property = PropertyNames().find(propertyName);
     if (property == PropertyNames().end())
-        return field.Fail("property", "unknown property (" + PropertyList() + ")");
+        return field.Problem("property", "unknown property (" + PropertyList() + ")");
     if (interpolation != "linear" && interpolation != "step")
-        return field.Fail("interpolation", "must be linear or step");
+        return field.Problem("interpolation", "must be linear or step");
     const nlohmann::json* keys = nullptr;
-    if (!field.Array("keys", keys, true)) return false;
-    if (keys->empty()) return field.Fail("keys", "needs at least one key");
+    if (!field.List("keys", keys, Need::Required)) return false;
+    if (keys->empty()) return field.Problem("keys", "needs at least one key");
     AnimationTrack& track =
         clip.AddTrack(property->second.property, target, property->second.channels);
     track.stepped = interpolation == "step";
     for (size_t i = 0; i < keys->size(); ++i) {
-        if (!ReadKey((*keys)[i], field.PathOf("keys", i), track, error)) return false;
+        if (!ReadKey(field.Nested((*keys)[i], field.PathOf("keys", i)), track)) return false;
     }
     return true;
 }
 
-bool ReadEvent(const nlohmann::json& json, const std::string& path, AnimationClip& clip,
-               std::string& error) {
-    JsonFieldReader field(json, path, error);
+bool ReadEvent(JsonFields field, AnimationClip& clip) {
     float time = 0.f;
     std::string function;
-    if (!field.Check({"time", "function"}) || !field.Number("time", time, true, 0.f) ||
-        !field.String("function", function, true)) {
+    if (!field.AllowOnly({"time", "function"}) ||
+        !field.Read("time", time, Bounds::AtLeast(0.f), Need::Required) ||
+        !field.Read("function", function, Need::Required)) {
         return false;
     }
-    if (function.empty()) return field.Fail("function", "must not be empty");
+    if (function.empty()) return field.Problem("function", "must not be empty");
     clip.AddEvent(time, function);
+    return true;
+}
+
+bool ReadClip(JsonFields field, AnimationClip& clip) {
+    float clipLength = 0.f;
+    if (!field.AllowOnly({"name", "length", "loop", "tracks", "events"}) ||
+        !field.Read("name", clip.name, Need::Required) ||
+        !field.Read("length", clipLength, Bounds::AtLeast(0.f)) || !field.Read("loop", clip.loop)) {
+        return false;
+    }
+    clip.SetLength(clipLength);
+    const nlohmann::json* tracks = nullptr;
+    const nlohmann::json* events = nullptr;
+    if (!field.List("tracks", tracks) || !field.List("events", events)) return false;
+    for (size_t i = 0; tracks && i < tracks->size(); ++i) {
+        if (!ReadTrack(field.Nested((*tracks)[i], field.PathOf("tracks", i)), clip)) return false;
+    }
+    for (size_t i = 0; events && i < events->size(); ++i) {
+        if (!ReadEvent(field.Nested((*events)[i], field.PathOf("events", i)), clip)) return false;
+    }
     return true;
 }
 
@@ -238,23 +259,10 @@ float AnimationClip::length() const {
 
 bool AnimationClip::FromJson(const nlohmann::json& json, AnimationClip& out, std::string& error) {
     AnimationClip clip;
-    JsonFieldReader field(json, "", error);
-    float clipLength = 0.f;
-    if (!field.Check({"name", "length", "loop", "tracks", "events"}) ||
-        !field.String("name", clip.name, true) || !field.Number("length", clipLength, false, 0.f) ||
-        !field.Bool("loop", clip.loop, false)) {
+    JsonProblems problems(JsonProblems::Keep::First);
+    if (!ReadClip(JsonFields(json, "", problems), clip)) {
+        error = problems.first();
         return false;
-    }
-    clip.SetLength(clipLength);
-    const nlohmann::json* tracks = nullptr;
-    const nlohmann::json* events = nullptr;
-    if (!field.Array("tracks", tracks, false) || !field.Array("events", events, false))
-        return false;
-    for (size_t i = 0; tracks && i < tracks->size(); ++i) {
-        if (!ReadTrack((*tracks)[i], field.PathOf("tracks", i), clip, error)) return false;
-    }
-    for (size_t i = 0; events && i < events->size(); ++i) {
-        if (!ReadEvent((*events)[i], field.PathOf("events", i), clip, error)) return false;
     }
     out = std::move(clip);
     return true;

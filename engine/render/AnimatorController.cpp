@@ -2,44 +2,44 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/JsonFieldReader.h"
+#include "engine/core/JsonFields.h"
 
 namespace engine {
 
 namespace {
 
-bool ReadClip(const JsonFieldReader& field, const AnimatorController::ClipLookup& clips,
-              std::shared_ptr<const AnimationClip>& out, std::string& error) {
-    if (!field.Has("clip")) return true;
-    const auto& value = field.At("clip");
+using Need = JsonFields::Need;
+
+bool ReadClip(JsonFields& field, const AnimatorController::ClipLookup& clips,
+              std::shared_ptr<const AnimationClip>& out) {
+    const nlohmann::json* found = field.Child("clip");
+    if (!found) return true;
+    const auto& value = *found;
     if (value.is_string()) {
         const std::string name = value.get<std::string>();
         out = clips ? clips(name) : nullptr;
-        return out ? true : field.Fail("clip", "no clip named \"" + name + "\"");
+        return out ? true : field.Problem("clip", "no clip named \"" + name + "\"");
     }
     AnimationClip clip;
-    if (!AnimationClip::FromJson(value, clip, error)) {
-        error = field.PathOf("clip") + "." + error;
-        return false;
-    }
+    std::string error;
+    if (!AnimationClip::FromJson(value, clip, error))
+        return field.ProblemLine(field.PathOf("clip") + "." + error);
     out = std::make_shared<const AnimationClip>(std::move(clip));
     return true;
 }
 
-bool ReadState(const nlohmann::json& json, const std::string& path,
-               const AnimatorController::ClipLookup& clips, AnimatorController& controller,
-               std::string& error) {
-    JsonFieldReader field(json, path, error);
+bool ReadState(JsonFields field, const AnimatorController::ClipLookup& clips,
+               AnimatorController& controller) {
     AnimatorState state;
-    if (!field.Check({"name", "clip", "speed", "next"}) ||
-        !field.String("name", state.name, true) ||
-        !field.Number("speed", state.speed, false, 0.f) ||
-        !field.String("next", state.nextState, false) ||
-        !ReadClip(field, clips, state.clip, error)) {
+    if (!field.AllowOnly({"name", "clip", "speed", "next"}) ||
+        !field.Read("name", state.name, Need::Required) ||
+        !field.Read("speed", state.speed, JsonFields::Bounds::AtLeast(0.f)) ||
+        !field.Read("next", state.nextState) || !ReadClip(field, clips, state.clip)) {
         return false;
     }
-    if (state.name.empty()) return field.Fail("name", "must not be empty");
-    if (controller.FindState(state.name)) return field.Fail("name", "another state has this name");
+    if (state.name.empty()) return field.Problem("name", "must not be empty");
+    if (controller.FindState(state.name))
+        return field.Problem("name", "another state has this name");
     controller.AddState(state.name, state.clip, state.nextState).speed = state.speed;
     return true;
 }
@@ -69,26 +69,35 @@ const std::string& AnimatorController::defaultState() const {
 bool AnimatorController::FromJson(const nlohmann::json& json, AnimatorController& out,
                                   std::string& error, const ClipLookup& clips) {
     AnimatorController controller;
-    JsonFieldReader field(json, "", error);
-    const nlohmann::json* states = nullptr;
-    if (!field.Check({"default", "states"}) ||
-        !field.String("default", controller.defaultState_, false) ||
-        !field.Array("states", states, true)) {
-        return false;
-    }
-    for (size_t i = 0; i < states->size(); ++i) {
-        if (!ReadState((*states)[i], field.PathOf("states", i), clips, controller, error))
+    JsonProblems problems(JsonProblems::Keep::First);
+    JsonFields field(json, "", problems);
+    const auto read = [&] {
+        const nlohmann::json* states = nullptr;
+        if (!field.AllowOnly({"default", "states"}) ||
+            !field.Read("default", controller.defaultState_) ||
+            !field.List("states", states, Need::Required)) {
             return false;
-    }
-    if (!controller.defaultState_.empty() && !controller.FindState(controller.defaultState_)) {
-        return field.Fail("default", "no state named \"" + controller.defaultState_ + "\"");
-    }
-    for (size_t i = 0; i < controller.states_.size(); ++i) {
-        const std::string& next = controller.states_[i].nextState;
-        if (!next.empty() && !controller.FindState(next)) {
-            return field.FailAt(field.PathOf("states", i) + ".next",
-                                "no state named \"" + next + "\"");
         }
+        for (size_t i = 0; i < states->size(); ++i) {
+            if (!ReadState(field.Nested((*states)[i], field.PathOf("states", i)), clips,
+                           controller))
+                return false;
+        }
+        if (!controller.defaultState_.empty() && !controller.FindState(controller.defaultState_)) {
+            return field.Problem("default", "no state named \"" + controller.defaultState_ + "\"");
+        }
+        for (size_t i = 0; i < controller.states_.size(); ++i) {
+            const std::string& next = controller.states_[i].nextState;
+            if (!next.empty() && !controller.FindState(next)) {
+                return field.ProblemAt(field.PathOf("states", i) + ".next",
+                                       "no state named \"" + next + "\"");
+            }
+        }
+        return true;
+    };
+    if (!read()) {
+        error = problems.first();
+        return false;
     }
     out = std::move(controller);
     return true;

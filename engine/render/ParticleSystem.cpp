@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonFields.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/render/JsonFieldReader.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
@@ -159,40 +159,43 @@ void ParticleSystem::Draw(RenderContext& context) const {
 
 namespace {
 
-bool ReadRange(JsonFieldReader& field, const char* key, ParticleSystem::Range& out) {
-    if (!field.Has(key)) return true;
-    const auto& value = field.At(key);
+bool ReadRange(JsonFields& field, const char* key, ParticleSystem::Range& out) {
+    const nlohmann::json* found = field.Child(key);
+    if (!found) return true;
+    const auto& value = *found;
     if (value.is_number()) {
         out = {value.get<float>(), value.get<float>()};
         return true;
     }
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        return field.Fail(key, "must be a number or [min, max]");
+        return field.Problem(key, "must be a number or [min, max]");
     }
     out = {value[0].get<float>(), value[1].get<float>()};
-    return out.min <= out.max ? true : field.Fail(key, "min must not exceed max");
+    return out.min <= out.max ? true : field.Problem(key, "min must not exceed max");
 }
 
-bool ReadVector(JsonFieldReader& field, const char* key, Vector2& out) {
-    if (!field.Has(key)) return true;
-    const auto& value = field.At(key);
+bool ReadVector(JsonFields& field, const char* key, Vector2& out) {
+    const nlohmann::json* found = field.Child(key);
+    if (!found) return true;
+    const auto& value = *found;
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-        return field.Fail(key, "must be [x, y]");
+        return field.Problem(key, "must be [x, y]");
     }
     out = {value[0].get<float>(), value[1].get<float>()};
     return true;
 }
 
-bool ReadColor(JsonFieldReader& field, const char* key, Color& out) {
+bool ReadColor(JsonFields& field, const char* key, Color& out) {
     std::string text;
-    if (!field.String(key, text, false)) return false;
+    if (!field.Read(key, text)) return false;
     if (text.empty()) return true;
-    return Color::TryParseHex(text, out) ? true : field.Fail(key, "must be #RRGGBB or #RRGGBBAA");
+    return Color::TryParseHex(text, out) ? true
+                                         : field.Problem(key, "must be #RRGGBB or #RRGGBBAA");
 }
 
-bool ReadStopAction(JsonFieldReader& field, ParticleSystem::StopAction& out) {
+bool ReadStopAction(JsonFields& field, ParticleSystem::StopAction& out) {
     std::string text;
-    if (!field.String("stopAction", text, false)) return false;
+    if (!field.Read("stopAction", text)) return false;
     if (text.empty()) return true;
     if (text == "None")
         out = ParticleSystem::StopAction::None;
@@ -201,39 +204,43 @@ bool ReadStopAction(JsonFieldReader& field, ParticleSystem::StopAction& out) {
     else if (text == "Destroy")
         out = ParticleSystem::StopAction::Destroy;
     else
-        return field.Fail("stopAction", "must be None, Disable or Destroy");
+        return field.Problem("stopAction", "must be None, Disable or Destroy");
     return true;
 }
 
 }  // namespace
 
 bool ParticleSystem::ReadJson(const nlohmann::json& json, std::string& error) {
-    JsonFieldReader field(json, "", error);
+    using Bounds = JsonFields::Bounds;
+    JsonProblems problems(JsonProblems::Keep::First);
+    JsonFields field(json, "", problems);
     float count = static_cast<float>(burstCount), most = static_cast<float>(maxParticles);
     const bool ok =
-        field.Check({"playOnEnable", "burstCount",   "emissionRate",     "duration",
-                     "loop",         "maxParticles", "startLifetime",    "startSpeed",
-                     "startSize",    "direction",    "spreadAngle",      "shapeRadius",
-                     "gravity",      "startColor",   "endColor",         "endSizeFactor",
-                     "sprite",       "stopAction",   "sortingLayerName", "sortingOrder"}) &&
-        field.Bool("playOnEnable", playOnEnable, false) &&
-        field.Number("burstCount", count, false, 0.f) &&
-        field.Number("emissionRate", emissionRate, false, 0.f) &&
-        field.Number("duration", duration, false, 0.f) && field.Bool("loop", loop, false) &&
-        field.Number("maxParticles", most, false, 1.f) &&
+        field.AllowOnly({"playOnEnable", "burstCount",   "emissionRate",     "duration",
+                         "loop",         "maxParticles", "startLifetime",    "startSpeed",
+                         "startSize",    "direction",    "spreadAngle",      "shapeRadius",
+                         "gravity",      "startColor",   "endColor",         "endSizeFactor",
+                         "sprite",       "stopAction",   "sortingLayerName", "sortingOrder"}) &&
+        field.Read("playOnEnable", playOnEnable) &&
+        field.Read("burstCount", count, Bounds::AtLeast(0.f)) &&
+        field.Read("emissionRate", emissionRate, Bounds::AtLeast(0.f)) &&
+        field.Read("duration", duration, Bounds::AtLeast(0.f)) && field.Read("loop", loop) &&
+        field.Read("maxParticles", most, Bounds::AtLeast(1.f)) &&
         ReadRange(field, "startLifetime", startLifetime) &&
         ReadRange(field, "startSpeed", startSpeed) && ReadRange(field, "startSize", startSize) &&
         ReadVector(field, "direction", direction) &&
-        field.Number("spreadAngle", spreadAngle, false, 0.f) &&
-        field.Number("shapeRadius", shapeRadius, false, 0.f) &&
+        field.Read("spreadAngle", spreadAngle, Bounds::AtLeast(0.f)) &&
+        field.Read("shapeRadius", shapeRadius, Bounds::AtLeast(0.f)) &&
         ReadVector(field, "gravity", gravity) && ReadColor(field, "startColor", startColor) &&
         ReadColor(field, "endColor", endColor) &&
-        field.Number("endSizeFactor", endSizeFactor, false, 0.f) &&
-        field.String("sprite", sprite, false) && ReadStopAction(field, stopAction) &&
-        field.String("sortingLayerName", sortingLayerName, false);
-    if (!ok) return false;
+        field.Read("endSizeFactor", endSizeFactor, Bounds::AtLeast(0.f)) &&
+        field.Read("sprite", sprite) && ReadStopAction(field, stopAction) &&
+        field.Read("sortingLayerName", sortingLayerName);
     float order = static_cast<float>(sortingOrder);
-    if (!field.Number("sortingOrder", order, false)) return false;
+    if (!ok || !field.Read("sortingOrder", order, Bounds::AtLeast(-1e30f))) {
+        error = problems.first();
+        return false;
+    }
     burstCount = static_cast<int>(count);
     maxParticles = static_cast<int>(most);
     sortingOrder = static_cast<int>(order);

@@ -16,12 +16,6 @@ std::string WithoutPath(const std::string& error, const std::string& path) {
     return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] ".
-std::string ParserMessage(const std::string& what) {
-    const size_t end = what.find("] ");
-    return end == std::string::npos ? what : what.substr(end + 2);
-}
-
 }  // namespace
 
 std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativePath,
@@ -38,7 +32,8 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
         parsed = nlohmann::json::parse(text, std::ref(finder));
     } catch (const nlohmann::json::exception& e) {
         // The parser reports by exception; it never leaves this function.
-        problems.Add(relativePath, kWholeFile, "not valid JSON: " + ParserMessage(e.what()));
+        problems.Add(relativePath, kWholeFile,
+                     "not valid JSON: " + JsonFields::ParserMessage(e.what()));
         return std::nullopt;
     }
     if (!parsed.is_object()) {
