@@ -8,7 +8,6 @@
 #include "game/data/ColorHolder.h"
 #include "game/managers/Constants.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/PlayerStatsManager.h"
 #include "game/managers/StageWaves.h"
 #include "game/managers/UIManager.h"
 #include "game/managers/WaveManager.h"
@@ -23,6 +22,7 @@
 #include "game/scenes/UiTheme.h"
 #include "game/scenes/WaveTransitionBuilder.h"
 #include "game/scenes/WeaponsBuilder.h"
+#include "game/ui/RunSummary.h"
 
 using engine::Vector2;
 
@@ -167,6 +167,14 @@ void MainScene::BuildEndPanels(MainSceneContext& c) {
     c.uiManager->stageCompletePanel = complete.gameObject();
     c.ui.MakeButton("StageCompleteMenuButton", complete, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
                     UiTheme::positive, [game] { game->ManageGameover(); });
+
+    // How far the run got, under each title.
+    auto& summary = c.scene.CreateGameObject("RunSummary").AddComponent<RunSummary>();
+    summary.waveManager = *c.waves;
+    summary.gameoverText = c.ui.Label(c.ui.Rect("SummaryText", gameover, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}),
+                                      "", 56.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
+    summary.stageCompleteText = c.ui.Label(c.ui.Rect("SummaryText", complete, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}),
+                                           "", 56.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
 }
 
 void MainScene::BuildBetweenWavePanels(MainSceneContext& c) {
