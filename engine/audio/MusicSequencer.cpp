@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/JsonFields.h"
+#include "engine/audio/DefinitionText.h"
 #include "engine/audio/SoundSynth.h"
 
 namespace engine {
@@ -47,18 +47,8 @@ std::shared_ptr<AudioClip> MusicSequencer::Render(const MusicDefinition& music, 
 
 std::shared_ptr<AudioClip> MusicSequencer::FromJsonText(const std::string& text, const std::string& name,
                                                         std::string& error) {
-    nlohmann::json json;
-    std::string problem;
-    if (!JsonFields::Parse(text, json, problem)) {
-        error = name + ": " + problem;
-        return nullptr;
-    }
-    MusicDefinition music;
-    if (!MusicDefinition::FromJson(json, music, problem)) {
-        error = name + ": " + problem;
-        return nullptr;
-    }
-    return Render(music, name);
+    return RenderDefinitionText<MusicDefinition>(
+        text, name, error, [](const MusicDefinition& d, const std::string& n) { return Render(d, n); });
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/JsonFields.h"
+#include "engine/audio/DefinitionText.h"
 
 namespace engine {
 
@@ -126,18 +126,8 @@ std::shared_ptr<AudioClip> SoundSynth::Render(const SoundDefinition& definition,
 
 std::shared_ptr<AudioClip> SoundSynth::FromJsonText(const std::string& text, const std::string& name,
                                                     std::string& error) {
-    nlohmann::json json;
-    std::string problem;
-    if (!JsonFields::Parse(text, json, problem)) {
-        error = name + ": " + problem;
-        return nullptr;
-    }
-    SoundDefinition definition;
-    if (!SoundDefinition::FromJson(json, definition, problem)) {
-        error = name + ": " + problem;
-        return nullptr;
-    }
-    return Render(definition, name);
+    return RenderDefinitionText<SoundDefinition>(
+        text, name, error, [](const SoundDefinition& d, const std::string& n) { return Render(d, n); });
 }
 
 }  // namespace engine
