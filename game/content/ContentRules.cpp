@@ -7,10 +7,16 @@ std::string ContentRules::UnknownTemplate(const std::string& name,
     return "unknown template \"" + name + "\" (known: " + list + ")";
 }
 
-void ContentRules::CheckRecyclePrice(const JsonFields& fields, int recyclePrice, int purchasePrice) {
-    fields.Check(recyclePrice <= purchasePrice, "RecyclePrice",
-                 "must not exceed the purchase price " + std::to_string(purchasePrice) + ", got " +
-                     std::to_string(recyclePrice));
+void ContentRules::ReadPrices(JsonFields& fields, std::string_view priceKey, int32_t& price, int32_t& recyclePrice) {
+    const std::optional<int32_t> purchase = fields.Integer(priceKey, JsonFields::Bounds::AtLeast(0));
+    const std::optional<int32_t> recycle = fields.Integer("RecyclePrice", JsonFields::Bounds::AtLeast(0));
+    if (purchase && recycle) {
+        fields.Check(*recycle <= *purchase, "RecyclePrice",
+                     "must not exceed the purchase price " + std::to_string(*purchase) + ", got " +
+                         std::to_string(*recycle));
+    }
+    price = purchase.value_or(0);
+    recyclePrice = recycle.value_or(0);
 }
 
 std::optional<Stat> ContentRules::ReadStat(JsonFields& fields, std::string_view key) {

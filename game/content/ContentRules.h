@@ -1,5 +1,6 @@
 #pragma once
 // Problem texts and rules shared by several loaders.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,10 @@ public:
 
     // unknown template "Sword" (known: MeleeWeapon, RangeWeapon)
     static std::string UnknownTemplate(const std::string& name, const std::vector<std::string>& known);
-    // A recycle price above the purchase price would let a player buy and recycle for profit.
-    static void CheckRecyclePrice(const JsonFields& fields, int recyclePrice, int purchasePrice);
+    // Reads the price field (priceKey) and "RecyclePrice", both at least 0, into the two
+    // outputs (0 when missing). A recycle price above the price would let a player buy and
+    // recycle for profit, so it is a problem too.
+    static void ReadPrices(JsonFields& fields, std::string_view priceKey, int32_t& price, int32_t& recyclePrice);
     // A stat named by its enumeration name ("AttackSpeed").
     static std::optional<Stat> ReadStat(JsonFields& fields, std::string_view key);
     // Reports a stat that a list holds twice; seen maps each stat to where it first came.

@@ -28,11 +28,7 @@ std::optional<ObjectDataSO::Authored> ObjectParser::Parse(JsonFields& fields) {
     ObjectDataSO::Authored authored;
     authored.Name = fields.String("Name").value_or("");
     authored.Icon = fields.Sprite("Icon").value_or("");
-    const std::optional<int32_t> price = fields.Integer("Price", Bounds::AtLeast(0));
-    const std::optional<int32_t> recycle = fields.Integer("RecyclePrice", Bounds::AtLeast(0));
-    if (price && recycle) ContentRules::CheckRecyclePrice(fields, *recycle, *price);
-    authored.Price = price.value_or(0);
-    authored.RecyclePrice = recycle.value_or(0);
+    ContentRules::ReadPrices(fields, "Price", authored.Price, authored.RecyclePrice);
     authored.Rarity = fields.Integer("Rarity", Bounds::AtLeast(0)).value_or(0);
     authored.statDatas = ParseStatDatas(fields);
     return authored;

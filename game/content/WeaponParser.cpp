@@ -61,11 +61,7 @@ std::optional<WeaponDataSO::Authored> WeaponParser::Parse(JsonFields& fields) {
     WeaponDataSO::Authored authored;
     authored.Name = fields.String("Name").value_or("");
     authored.Sprite = fields.Sprite("Sprite").value_or("");
-    const std::optional<int32_t> price = fields.Integer("PurchasePrice", Bounds::AtLeast(0));
-    const std::optional<int32_t> recycle = fields.Integer("RecyclePrice", Bounds::AtLeast(0));
-    if (price && recycle) ContentRules::CheckRecyclePrice(fields, *recycle, *price);
-    authored.PurchasePrice = price.value_or(0);
-    authored.RecyclePrice = recycle.value_or(0);
+    ContentRules::ReadPrices(fields, "PurchasePrice", authored.PurchasePrice, authored.RecyclePrice);
     authored.AttackSound = fields.Sound("AttackSound").value_or("");
     authored.AnimatorOverride = fields.OptionalString("AnimatorOverride", "");
     const bool knownTemplate = ParseTemplate(fields, authored.Prefab);
