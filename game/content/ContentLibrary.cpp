@@ -74,6 +74,7 @@ void ContentLibrary::CheckAcrossFiles(ContentProblems& problems) const {
     CheckFirstCharacterIsFree(problems);
     CheckRarities(problems);
     CheckWeaponBullets(problems);
+    CheckSomeStarterWeapon(problems);
     CheckEnemyBullets(problems);
     CheckWaveEnemies(problems);
 }
@@ -100,6 +101,19 @@ void ContentLibrary::CheckRarities(ContentProblems& problems) const {
                          "the palette colours rarities 0 to " + std::to_string(count - 1) + ", got " +
                              std::to_string(rarity));
         }
+    }
+}
+
+void ContentLibrary::CheckSomeStarterWeapon(ContentProblems& problems) const {
+    // Without one, the starting cards are empty and every run begins unarmed. Weapon files
+    // that failed to load have their own problems listed; judge only when all loaded.
+    const size_t files = ContentFile::ListJson(std::string(ContentLoader::weaponsFolder)).size();
+    if (weapons.empty() || weapons.size() != files) return;
+    const bool anyStarter = std::any_of(weapons.begin(), weapons.end(),
+                                        [](const auto& loaded) { return loaded.asset->IsStarter(); });
+    if (!anyStarter) {
+        problems.Add(ContentLoader::weaponsFolder, kFolder,
+                     "no weapon is marked \"starter\": true, so a run would start without a weapon");
     }
 }
 

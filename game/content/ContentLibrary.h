@@ -42,6 +42,7 @@ private:
     void CheckFirstCharacterIsFree(ContentProblems& problems) const;
     void CheckRarities(ContentProblems& problems) const;
     void CheckWeaponBullets(ContentProblems& problems) const;
+    void CheckSomeStarterWeapon(ContentProblems& problems) const;
     void CheckEnemyBullets(ContentProblems& problems) const;
     void CheckWaveEnemies(ContentProblems& problems) const;
 };

@@ -81,6 +81,7 @@ void ContentTree::WriteValidTree() const {
 
     json stick = Weapon("Stick", "MeleeWeapon");
     stick["hitBox"] = {{"width", 0.5}, {"height", 1.2}, {"offset", 0.8}};
+    stick["starter"] = true;
     Write(ContentTree::stick, stick);
     json pea = Weapon("Pea Shooter", "RangeWeapon");
     pea["bullet"] = {{"sprite", "Bullets/Pea"}, {"moveSpeed", 10}, {"radius", 0.1}};

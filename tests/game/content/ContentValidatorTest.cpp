@@ -60,6 +60,8 @@ std::vector<BrokenCase> BrokenCases() {
          {stick + ": PurchasePrice: must be at least 0, got -5"}},
         {"recycling for profit", gem, [](json& j) { j["RecyclePrice"] = 13; },
          {gem + ": RecyclePrice: must not exceed the purchase price 12, got 13"}},
+        {"no starting weapon", stick, [](json& j) { j["starter"] = false; },
+         {"Data/Weapons/: (folder): no weapon is marked \"starter\": true, so a run would start without a weapon"}},
         {"zero attack speed", stick, [](json& j) { j["attackSpeed"] = 0; },
          {stick + ": attackSpeed: must be greater than 0, got 0"}},
         {"critical chance above 100", stick, [](json& j) { j["criticalChance"] = 120; },
