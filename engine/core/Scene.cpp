@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -141,9 +142,10 @@ void Scene::DestroyNow(GameObject& object) {
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
         go->destroyQueued_ = true;
-        for (auto& c : go->components_) {
-            Deactivate(*c);
-            CancelInvoke(*c, nullptr);
+        // By index: an OnDisable may add a component.
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Deactivate(*go->components_[i]);
+            CancelInvoke(*go->components_[i], nullptr);
         }
     }
     for (GameObject* go : subtree) {
@@ -155,9 +157,7 @@ void Scene::DestroyNow(GameObject& object) {
             }
         }
     }
-    // Detach the root of the subtree from its parent (or from the scene roots).
-    auto& siblings = object.transform().SiblingList();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform()), siblings.end());
+    DetachDoomed(subtree);
     for (GameObject* go : subtree) {
         for (auto& c : go->components_) {
             if (&*c != &go->transform()) {
@@ -175,6 +175,19 @@ void Scene::DestroyNow(GameObject& object) {
         }
         objects_.pop_back();  // deletes the object and its components
     }
+}
+
+void Scene::DetachDoomed(const std::vector<GameObject*>& doomed) {
+    // The callbacks may have moved objects: one moved under a doomed object survives at the
+    // root, and every doomed object leaves the sibling list it is in now (not only the top one).
+    const std::unordered_set<const GameObject*> set(doomed.begin(), doomed.end());
+    for (GameObject* go : doomed) {
+        const std::vector<Transform*> children = go->transform().children();
+        for (Transform* child : children) {
+            if (!set.contains(&child->gameObject())) child->SetParent(nullptr, true);
+        }
+    }
+    for (GameObject* go : doomed) std::erase(go->transform().SiblingList(), &go->transform());
 }
 
 void Scene::DestroyComponentNow(Component& c) {

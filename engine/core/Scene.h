@@ -98,6 +98,7 @@ private:
     void Deactivate(Component& component, bool stopRoutines = true);
     void EndBuild();
     void DestroyNow(GameObject& object);
+    void DetachDoomed(const std::vector<GameObject*>& doomed);
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void CompactRegistry();

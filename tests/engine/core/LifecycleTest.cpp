@@ -163,3 +163,45 @@ TEST(Destroy, NeverAwokenComponentGetsNoOnDestroy) {
 }
 
 }  // namespace
+
+namespace {
+
+// Moves its object's first child to the scene root when it is switched off.
+class ChildReleaser : public engine::Component {
+public:
+    void OnDisable() override {
+        if (transform().childCount() > 0) transform().GetChild(0)->SetParent(nullptr, true);
+    }
+};
+
+// Adopts another object when it is destroyed.
+class Adopter : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> orphan;
+    void OnDestroy() override {
+        if (orphan) orphan->transform().SetParent(&transform(), true);
+    }
+};
+
+TEST(Destroy, ObjectsMovedByTheCallbacksLeaveNoDanglingParentOrRoot) {
+    SceneHarness h;
+    auto& parent = h.scene().CreateGameObject("parent");
+    parent.AddComponent<ChildReleaser>();
+    h.scene().CreateGameObject("child", &parent.transform());
+    auto& adopter = h.scene().CreateGameObject("adopter").AddComponent<Adopter>();
+    auto& outsider = h.scene().CreateGameObject("outsider");
+    adopter.orphan = outsider;
+    engine::Ref<engine::GameObject> outsiderRef(outsider);
+
+    h.scene().Destroy(parent);   // the child moves to the root on the way out, and goes too
+    h.scene().Destroy(adopter.gameObject());  // the outsider joins a doomed object, and stays
+    h.Step(1, 0.001f);
+
+    ASSERT_TRUE(outsiderRef);
+    EXPECT_EQ(outsiderRef->transform().parent(), nullptr);
+    EXPECT_EQ(h.scene().objectCount(), 1u);
+    ASSERT_EQ(h.scene().rootTransforms().size(), 1u);
+    EXPECT_EQ(h.scene().rootTransforms()[0], &outsiderRef->transform());
+}
+
+}  // namespace
