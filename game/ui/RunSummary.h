@@ -15,4 +15,9 @@ public:
     engine::Ref<engine::Text> stageCompleteText;
 
     void GameStateChangedCallback(GameState gameState) override;
+
+private:
+    // The wave of the last GAME state, counted from 1: bullets fired before a wave ended can
+    // still fell the player in the shop, when the wave manager already points at the next.
+    int waveFought_ = 1;
 };

@@ -26,6 +26,9 @@ TEST(RunSummary, EndScreensSayHowFarTheRunGot) {
     game.StartGame();
     h.StepSeconds(1.2f);  // the first wave ends: on to the shop
     game.StartGame();
+    h.StepSeconds(1.2f);  // the second one too: the wave manager points at the third
+    // A bullet still in flight fells the player in the shop: the screen names the wave that
+    // was fought, not the next one.
     game.SetGameState(GameState::GAMEOVER);
     EXPECT_EQ(over.text, "You fell in wave 2 of 3");
     EXPECT_EQ(complete.text, "");
