@@ -1,5 +1,8 @@
 #include "game/managers/CurrencyManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -9,6 +12,16 @@
 #include "game/ui/CurrencyText.h"
 #include "game/ui/PremiumCurrencyText.h"
 #include "game/utilities/Singleton.h"
+
+namespace {
+// Amounts stop at the ends of the whole-number range instead of wrapping round (a saved
+// value near the top would otherwise turn negative and be stored that way).
+int Add(int amount, int64_t delta) {
+    const int64_t sum = static_cast<int64_t>(amount) + delta;
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
 
 void CurrencyManager::Awake() {
     singleton::Claim(instance, *this);  // a duplicate goes at the end of the frame
@@ -23,22 +36,22 @@ void CurrencyManager::Start() {
 }
 
 void CurrencyManager::AddCurrency(int amount) {
-    currency_ += amount;
+    currency_ = Add(currency_, amount);
     UpdateVisuals();
 }
 
 void CurrencyManager::UseCurrency(int price) {
-    currency_ -= price;
+    currency_ = Add(currency_, -static_cast<int64_t>(price));
     UpdateVisuals();
 }
 
 void CurrencyManager::AddPremiumCurrency(int amount, bool /*save*/) {
-    premiumCurrency_ += amount;
+    premiumCurrency_ = Add(premiumCurrency_, amount);
     UpdateVisuals();
 }
 
 void CurrencyManager::UsePremiumCurrency(int price) {
-    premiumCurrency_ -= price;
+    premiumCurrency_ = Add(premiumCurrency_, -static_cast<int64_t>(price));
     UpdateVisuals();
 }
 
@@ -78,7 +91,7 @@ void CurrencyManager::Save() {
 
 void CurrencyManager::Load() {
     int stored = 0;
-    premiumCurrency_ +=
-        Vostrel::TryLoad(*this, premiumCurrencyKey, stored) ? stored : kStartingGift;
+    premiumCurrency_ =
+        Add(premiumCurrency_, Vostrel::TryLoad(*this, premiumCurrencyKey, stored) ? stored : kStartingGift);
     UpdateVisuals();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <string>
 
@@ -114,6 +116,15 @@ TEST(Wallet, DropsCreditTheirOwnCurrencyAndEveryChangeIsAnnouncedAndStored) {
     EXPECT_EQ(game.CurrencyLabel(), "8");
     EXPECT_EQ(game.PremiumLabel(), "41");
     EXPECT_EQ(game.folder.ReadSaveFile(), FileWithPremium(41));
+}
+
+TEST(Wallet, AmountsStopAtTheTopOfTheRangeInsteadOfTurningNegative) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    WalletScene game(0, 0, FileWithPremium(kTop));
+    Cash cash;
+    Cash::onCollected.Invoke(cash);
+    EXPECT_EQ(game.wallet().PremiumCurrency(), kTop);
+    EXPECT_EQ(game.folder.ReadSaveFile(), FileWithPremium(kTop));
 }
 
 TEST(Wallet, SpendingAndChecking) {
