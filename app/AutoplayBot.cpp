@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/enemy/Enemy.h"
-#include "game/managers/Constants.h"
-#include "game/managers/UIManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/arena/Constants.h"
+#include "game/flow/UIManager.h"
 #include "game/player/Player.h"
 
 using engine::Vector2;

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/content/JsonFields.h"
-#include "game/data/CharacterDataSO.h"
+#include "game/stats/CharacterDataSO.h"
 
 class CharacterParser {
 public:

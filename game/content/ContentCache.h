@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/data/EnemyData.h"
-#include "game/data/PaletteSO.h"
-#include "game/data/PlayerData.h"
-#include "game/data/StageData.h"
+#include "game/stats/EnemyData.h"
+#include "game/stats/PaletteSO.h"
+#include "game/stats/PlayerData.h"
+#include "game/stats/StageData.h"
 
 class ContentCache {
 public:

@@ -8,14 +8,14 @@
 
 #include "game/content/ContentProblems.h"
 #include "game/content/LoadedAsset.h"
-#include "game/data/CharacterDataSO.h"
-#include "game/data/EnemyData.h"
-#include "game/data/ObjectDataSO.h"
-#include "game/data/PaletteSO.h"
-#include "game/data/PlayerData.h"
-#include "game/data/StageData.h"
-#include "game/data/StatIconDataSO.h"
-#include "game/data/WeaponDataSO.h"
+#include "game/stats/CharacterDataSO.h"
+#include "game/stats/EnemyData.h"
+#include "game/stats/ObjectDataSO.h"
+#include "game/stats/PaletteSO.h"
+#include "game/stats/PlayerData.h"
+#include "game/stats/StageData.h"
+#include "game/stats/StatIconDataSO.h"
+#include "game/stats/WeaponDataSO.h"
 
 class ContentLoader {
 public:

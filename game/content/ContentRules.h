@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/content/JsonFields.h"
-#include "game/data/Stat.h"
+#include "game/stats/Stat.h"
 
 class ContentRules {
 public:

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/content/JsonFields.h"
-#include "game/data/EnemyData.h"
+#include "game/stats/EnemyData.h"
 
 class EnemyParser {
 public:

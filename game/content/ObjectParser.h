@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/content/JsonFields.h"
-#include "game/data/ObjectDataSO.h"
+#include "game/stats/ObjectDataSO.h"
 
 class ObjectParser {
 public:

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/content/JsonFields.h"
-#include "game/data/PaletteSO.h"
+#include "game/stats/PaletteSO.h"
 
 class PaletteParser {
 public:

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/content/JsonFields.h"
-#include "game/data/PlayerData.h"
+#include "game/stats/PlayerData.h"
 
 class PlayerParser {
 public:

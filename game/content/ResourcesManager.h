@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/content/ContentLoader.h"
-#include "game/data/CharacterDataSO.h"
-#include "game/data/ObjectDataSO.h"
-#include "game/data/Stat.h"
-#include "game/data/StatIcon.h"
-#include "game/data/WeaponDataSO.h"
+#include "game/stats/CharacterDataSO.h"
+#include "game/stats/ObjectDataSO.h"
+#include "game/stats/Stat.h"
+#include "game/stats/StatIcon.h"
+#include "game/stats/WeaponDataSO.h"
 
 class ResourcesManager {
 public:

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/content/JsonFields.h"
-#include "game/data/StageData.h"
+#include "game/stats/StageData.h"
 
 class StageParser {
 public:

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/content/JsonFields.h"
-#include "game/data/StatIconDataSO.h"
+#include "game/stats/StatIconDataSO.h"
 
 class StatIconParser {
 public:

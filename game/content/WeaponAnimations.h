@@ -15,7 +15,7 @@
 
 #include "engine/render/AnimatorController.h"
 #include "engine/render/AnimatorOverrideController.h"
-#include "game/data/WeaponTemplate.h"
+#include "game/stats/WeaponTemplate.h"
 
 class WeaponAnimations {
 public:

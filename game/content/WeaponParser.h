@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/content/JsonFields.h"
-#include "game/data/WeaponDataSO.h"
+#include "game/stats/WeaponDataSO.h"
 
 class WeaponParser {
 public:

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/data/OrderedMap.h"
+#include "game/utilities/OrderedMap.h"
 #include "game/persistence/GameDataItem.h"
 
 class GameData {

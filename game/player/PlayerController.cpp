@@ -1,7 +1,7 @@
 #include "game/player/PlayerController.h"
 
 #include "engine/core/Time.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/player/PlayerStatsManager.h"
 
 void PlayerController::Start() { rig_ = engine::Ref<engine::Rigidbody2D>(GetComponent<engine::Rigidbody2D>()); }
 

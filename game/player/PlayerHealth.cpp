@@ -6,9 +6,9 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/enemy/Enemy.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/flow/GameManager.h"
+#include "game/player/PlayerStatsManager.h"
 
 namespace {
 // Recovery heals this much per step; HealthRecoverySpeed sets the steps per second.

@@ -11,7 +11,7 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/data/IPlayerStatsDependency.h"
+#include "game/stats/IPlayerStatsDependency.h"
 
 class PlayerHealth : public engine::Component, public IPlayerStatsDependency {
 public:

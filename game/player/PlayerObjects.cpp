@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/data/ObjectDataSO.h"
-#include "game/managers/CurrencyManager.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/stats/ObjectDataSO.h"
+#include "game/drops/CurrencyManager.h"
+#include "game/player/PlayerStatsManager.h"
 
 void PlayerObjects::Awake() {
     playerStatsManager_ = engine::Ref<PlayerStatsManager>(GetComponent<PlayerStatsManager>());

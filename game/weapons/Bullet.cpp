@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/enemy/Enemy.h"
+#include "game/enemies/Enemy.h"
 #include "game/weapons/RangeWeapon.h"
 
 void Bullet::Awake() {

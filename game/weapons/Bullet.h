@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/LayerMask.h"
-#include "game/scenes/PhysicsLayers.h"
+#include "game/arena/PhysicsLayers.h"
 
 namespace engine {
 class Collider2D;

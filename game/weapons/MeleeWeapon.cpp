@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
-#include "game/enemy/Enemy.h"
+#include "game/enemies/Enemy.h"
 
 void MeleeWeapon::Awake() {
     Weapon::Awake();

@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
-#include "game/enemy/Enemy.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/weapons/Bullet.h"
 
 namespace {

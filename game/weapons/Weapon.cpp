@@ -9,10 +9,10 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
 #include "game/content/WeaponAnimations.h"
-#include "game/data/WeaponDataSO.h"
-#include "game/data/WeaponStatsCalculator.h"
-#include "game/enemy/Enemy.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/stats/WeaponDataSO.h"
+#include "game/stats/WeaponStatsCalculator.h"
+#include "game/enemies/Enemy.h"
+#include "game/player/PlayerStatsManager.h"
 
 void Weapon::Awake() {
     auto& source = gameObject().AddComponent<engine::AudioSource>();

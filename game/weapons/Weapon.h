@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
-#include "game/data/IPlayerStatsDependency.h"
-#include "game/scenes/PhysicsLayers.h"
+#include "game/stats/IPlayerStatsDependency.h"
+#include "game/arena/PhysicsLayers.h"
 
 namespace engine {
 class Animator;

@@ -6,8 +6,8 @@
 #include "engine/testing/SceneHarness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/UIManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/scenes/MainScene.h"
 
 namespace {

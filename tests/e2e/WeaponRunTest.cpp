@@ -9,13 +9,13 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/data/WeaponDataSO.h"
-#include "game/enemy/Enemy.h"
+#include "game/stats/WeaponDataSO.h"
+#include "game/enemies/Enemy.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerWeapons.h"
+#include "game/weapons/PlayerWeapons.h"
 #include "game/scenes/MainScene.h"
-#include "game/ui/StatContainer.h"
-#include "game/ui/WeaponSelectionContainer.h"
+#include "game/widgets/StatContainer.h"
+#include "game/weapons/WeaponSelectionContainer.h"
 #include "game/weapons/Weapon.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/platform/Resources.h"
 #include "game/content/ContentCache.h"
 #include "game/content/ResourcesManager.h"
-#include "game/data/Stat.h"
+#include "game/stats/Stat.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/content/ContentCache.h"
 #include "game/content/ResourcesManager.h"
-#include "game/data/WeaponStatsCalculator.h"
+#include "game/stats/WeaponStatsCalculator.h"
 #include "tests/game/content/ContentTree.h"
 
 using nlohmann::json;

@@ -13,12 +13,12 @@
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
-#include "game/enemy/Enemy.h"
-#include "game/managers/DropManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/drops/DropManager.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerDetection.h"
-#include "game/scenes/DropsBuilder.h"
-#include "game/scenes/PhysicsLayers.h"
+#include "game/drops/PlayerDetection.h"
+#include "game/drops/DropsBuilder.h"
+#include "game/arena/PhysicsLayers.h"
 
 struct DropRig {
     static constexpr float kBodyRadius = 0.4f;

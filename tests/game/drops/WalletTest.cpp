@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
-#include "game/managers/CurrencyManager.h"
+#include "game/drops/CurrencyManager.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SavedValueCodec.h"
 #include "game/persistence/Vostrel.h"
-#include "game/ui/CurrencyText.h"
-#include "game/ui/PremiumCurrencyText.h"
+#include "game/drops/CurrencyText.h"
+#include "game/drops/PremiumCurrencyText.h"
 #include "tests/game/persistence/SaveFolder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
-#include "game/managers/CameraController.h"
+#include "game/player/CameraController.h"
 #include "tests/game/player/SteeringRig.h"
 
 namespace {

@@ -14,12 +14,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/managers/CameraController.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/player/CameraController.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/scenes/MainScene.h"
-#include "game/scenes/PlayerBuilder.h"
+#include "game/player/PlayerBuilder.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/testing/SceneHarness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/CharacterDataSO.h"
-#include "game/joystick/MobileJoystick.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/stats/CharacterDataSO.h"
+#include "game/player/MobileJoystick.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/player/PlayerController.h"
 
 struct SteeringRig {

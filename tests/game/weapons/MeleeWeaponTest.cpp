@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/Animator.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/weapons/MeleeWeapon.h"
 #include "tests/game/weapons/WeaponFixture.h"
 

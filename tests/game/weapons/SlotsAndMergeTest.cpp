@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/managers/CurrencyManager.h"
-#include "game/managers/WeaponMerger.h"
+#include "game/drops/CurrencyManager.h"
+#include "game/weapons/WeaponMerger.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerWeapons.h"
-#include "game/player/WeaponPosition.h"
-#include "game/scenes/WeaponsBuilder.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/WeaponPosition.h"
+#include "game/weapons/WeaponsBuilder.h"
 #include "game/weapons/Weapon.h"
 #include "tests/game/weapons/WeaponFixture.h"
 

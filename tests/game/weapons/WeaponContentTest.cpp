@@ -8,7 +8,7 @@
 #include "game/content/ContentValidator.h"
 #include "game/content/ResourcesManager.h"
 #include "game/content/WeaponAnimations.h"
-#include "game/scenes/WeaponsBuilder.h"
+#include "game/weapons/WeaponsBuilder.h"
 #include "tests/game/content/ContentTree.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/content/WeaponPrefab.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/weapons/WeaponPrefab.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/player/Player.h"
-#include "game/scenes/PhysicsLayers.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/weapons/Weapon.h"
 
 WeaponFixture::WeaponFixture() {

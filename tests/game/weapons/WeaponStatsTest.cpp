@@ -6,7 +6,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "game/managers/PlayerStatsManager.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/weapons/MeleeWeapon.h"
 #include "tests/game/weapons/WeaponFixture.h"
 

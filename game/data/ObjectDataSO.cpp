@@ -1,7 +1,0 @@
-#include "game/data/ObjectDataSO.h"
-
-StatDictionary ObjectDataSO::BaseStats() const {
-    StatDictionary stats;
-    for (const StatData& data : data_.statDatas) stats.Add(data.stat, data.value);
-    return stats;
-}

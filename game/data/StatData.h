@@ -1,8 +1,0 @@
-#pragma once
-// One stat contribution of an object: while the object is carried, value adds to stat.
-#include "game/data/Stat.h"
-
-struct StatData {
-    Stat stat = Stat::Attack;
-    float value = 0.f;
-};

@@ -1,0 +1,34 @@
+#include "game/enemies/RangeEnemy.h"
+
+#include "game/enemies/EnemyMovement.h"
+#include "game/enemies/RangeEnemyAttack.h"
+#include "game/player/Player.h"
+
+void RangeEnemy::Start() {
+    Enemy::Start();
+    attack_ = engine::Ref<RangeEnemyAttack>(GetComponent<RangeEnemyAttack>());
+    if (attack_ && player()) attack_->StorePlayer(*player());
+}
+
+void RangeEnemy::Update() {
+    if (!CanAttack()) return;
+    ManageAttack();
+}
+
+void RangeEnemy::ManageAttack() {
+    const Player* target = player().get();
+    if (!target) return;
+    const engine::Vector2 toPlayer = engine::ToVector2(target->transform().position() - transform().position());
+    if (glm::length(toPlayer) > playerDetectionRadius) {
+        if (movement()) movement()->FollowPlayer();
+    } else if (attack_) {
+        // Standing still while shooting.
+        attack_->AutoAim();
+    }
+    FacePlayer(*target);
+}
+
+void RangeEnemy::FacePlayer(const Player& target) {
+    const bool playerOnTheRight = target.transform().position().x > transform().position().x;
+    transform().SetLocalScale(engine::Vector3(playerOnTheRight ? 1.f : -1.f, 1.f, 1.f));
+}

@@ -1,9 +1,0 @@
-#pragma once
-#include "game/managers/GameState.h"
-
-// Told of every state change, synchronously, while its object is active.
-class IGameStateListener {
-public:
-    virtual ~IGameStateListener() = default;
-    virtual void GameStateChangedCallback(GameState gameState) = 0;
-};

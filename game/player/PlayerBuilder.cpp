@@ -1,0 +1,193 @@
+#include "game/player/PlayerBuilder.h"
+
+#include <memory>
+
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/EventTrigger.h"
+#include "game/content/ContentCache.h"
+#include "game/content/ResourcesManager.h"
+#include "game/player/MobileJoystick.h"
+#include "game/player/CameraController.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerAnimator.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerLevel.h"
+#include "game/arena/ArenaBuilder.h"
+#include "game/widgets/MainSceneContext.h"
+#include "game/arena/PhysicsLayers.h"
+#include "game/widgets/UiTheme.h"
+
+using engine::AnimatedProperty;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+constexpr const char* kBodyPath = "Body";
+constexpr engine::Color kHealthColor = engine::Color(1.f, 0.28f, 0.34f, 1.f);
+
+// Standing: a slow breath, the picture squashing a little from the feet up.
+std::shared_ptr<engine::AnimationClip> IdleClip() {
+    auto clip = std::make_shared<engine::AnimationClip>("Idle", 1.2f, true);
+    clip->AddTrack(AnimatedProperty::Scale, kBodyPath)
+        .Key(0.f, Vector3(1.f))
+        .Key(0.6f, Vector3(1.05f, 0.95f, 1.f))
+        .Key(1.2f, Vector3(1.f));
+    // Back to rest from wherever walking left the picture.
+    clip->AddTrack(AnimatedProperty::Position, kBodyPath).Key(0.f, Vector3(0.f));
+    clip->AddTrack(AnimatedProperty::RotationZ, kBodyPath).Key(0.f, 0.f);
+    return clip;
+}
+
+// Walking: quick hops with a squash on landing and a waddle.
+std::shared_ptr<engine::AnimationClip> MoveClip() {
+    auto clip = std::make_shared<engine::AnimationClip>("Move", 0.4f, true);
+    clip->AddTrack(AnimatedProperty::Position, kBodyPath)
+        .Key(0.f, Vector3(0.f))
+        .Key(0.1f, Vector3(0.f, 0.12f, 0.f))
+        .Key(0.2f, Vector3(0.f))
+        .Key(0.3f, Vector3(0.f, 0.12f, 0.f))
+        .Key(0.4f, Vector3(0.f));
+    clip->AddTrack(AnimatedProperty::Scale, kBodyPath)
+        .Key(0.f, Vector3(1.06f, 0.94f, 1.f))
+        .Key(0.1f, Vector3(0.97f, 1.04f, 1.f))
+        .Key(0.2f, Vector3(1.06f, 0.94f, 1.f))
+        .Key(0.3f, Vector3(0.97f, 1.04f, 1.f))
+        .Key(0.4f, Vector3(1.06f, 0.94f, 1.f));
+    clip->AddTrack(AnimatedProperty::RotationZ, kBodyPath)
+        .Key(0.f, 0.f)
+        .Key(0.1f, 6.f)
+        .Key(0.2f, 0.f)
+        .Key(0.3f, -6.f)
+        .Key(0.4f, 0.f);
+    return clip;
+}
+
+std::shared_ptr<const engine::AnimatorController> PlayerAnimations() {
+    static const auto controller = [] {
+        auto made = std::make_shared<engine::AnimatorController>();
+        made->AddState("Idle", IdleClip());
+        made->AddState("Move", MoveClip());
+        made->SetDefaultState("Idle");
+        return made;
+    }();
+    return controller;
+}
+
+const CharacterDataSO* DefaultCharacter() {
+    const auto& characters = ResourcesManager::Characters();
+    return characters.empty() ? nullptr : characters.front();
+}
+}  // namespace
+
+Player& PlayerBuilder::BuildPlayer(MainSceneContext& c) {
+    const PlayerData& data = ContentCache::Player();
+    auto& object = c.scene.CreateGameObject("Player");
+    object.tag = "Player";
+    object.SetLayer(PhysicsLayers::Player);
+
+    auto& rig = object.AddComponent<engine::Rigidbody2D>();
+    rig.SetBodyType(engine::RigidbodyType2D::Dynamic);
+    rig.SetFreezeRotation(true);
+    auto& body = object.AddComponent<engine::CircleCollider2D>();
+    body.radius = data.colliderRadius;
+    body.offset = kBodyOffset;
+
+    object.AddComponent<PlayerLevel>();
+    object.AddComponent<PlayerStatsManager>().playerData = DefaultCharacter();
+    object.AddComponent<PlayerHealth>().baseMaxHealth = data.baseMaxHealth;
+    object.AddComponent<PlayerController>().baseMoveSpeed = data.baseMoveSpeed;
+    auto& player = object.AddComponent<Player>();
+    player.collider = body;
+    BuildLooks(c, player);
+
+    // Drops look for this circle; it carries no behaviour of its own here.
+    auto& pickup = c.scene.CreateGameObject("PickupCircle", &object.transform());
+    pickup.SetLayer(PhysicsLayers::Player);
+    pickup.transform().SetLocalPosition(Vector3(kBodyOffset, 0.f));
+    auto& pickupCircle = pickup.AddComponent<engine::CircleCollider2D>();
+    pickupCircle.radius = kPickupRadius;
+    pickupCircle.isTrigger = true;
+    return player;
+}
+
+void PlayerBuilder::BuildLooks(MainSceneContext& c, Player& player) {
+    // Character turns to face the way the player steers; Body inside it hops and breathes.
+    auto& character = c.scene.CreateGameObject("Character", &player.transform());
+    auto& animator = character.AddComponent<engine::Animator>();
+    animator.SetController(PlayerAnimations());
+    player.gameObject().AddComponent<PlayerAnimator>().animator = animator;
+
+    auto& picture = c.scene.CreateGameObject(kBodyPath, &character.transform());
+    auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
+    const CharacterDataSO* character0 = DefaultCharacter();
+    sprite.sprite = character0 ? character0->Sprite() : "Characters/Gummy Knight";
+    sprite.size = {kPictureSize, kPictureSize};
+    sprite.pivot = {0.5f, 0.06f};  // the feet stand on the player's position
+    // The pictures face right, the facing rule expects a visual that faces left unturned.
+    sprite.flipX = true;
+    sprite.sortingLayerName = "Player";
+    player.playerRenderer = sprite;
+}
+
+void PlayerBuilder::Build(MainSceneContext& c) {
+    BuildHealthDisplay(c);
+    BuildJoystick(c);
+    BuildCamera(c);
+    ArenaBuilder::Build(c);
+}
+
+void PlayerBuilder::BuildHealthDisplay(MainSceneContext& c) {
+    auto& bar = c.ui.Bar("HealthBar", *c.gamePanel, {0.f, 1.f}, {40.f, -110.f}, {560.f, 56.f}, kHealthColor);
+    auto& text = c.ui.Label(c.ui.Fill("HealthText", bar.transform()), "", 40.f, engine::TextAnchor::MiddleCenter,
+                            UiTheme::text);
+    text.bold = true;
+    auto* health = c.player->GetComponent<PlayerHealth>();
+    health->healthSlider = bar;
+    health->healthText = text;
+}
+
+void PlayerBuilder::BuildJoystick(MainSceneContext& c) {
+    // The zone is the whole game screen under its controls: first child, so every button
+    // and bar of the screen lies above it and keeps its presses.
+    auto& zone = c.ui.Fill("JoystickZone", *c.gamePanel);
+    zone.SetAsFirstSibling();
+    c.ui.Background(zone, engine::Color(0.f, 0.f, 0.f, 0.f), 0.f);  // invisible, but takes presses
+
+    auto& outline = c.ui.Rect("JoystickOutline", zone, {0.5f, 0.5f}, {0.f, 0.f}, {kOutlineSize, kOutlineSize});
+    c.ui.Picture(outline, "UI/Joystick Outline");
+    auto& knob = c.ui.Rect("JoystickKnob", outline, {0.5f, 0.5f}, {0.f, 0.f}, {kKnobSize, kKnobSize});
+    c.ui.Picture(knob, "UI/Joystick Knob");
+    outline.gameObject().SetActive(false);
+
+    auto& joystick = zone.gameObject().AddComponent<MobileJoystick>();
+    joystick.joystickOutline = outline;
+    joystick.joystickKnob = knob;
+    joystick.moveFactor = kMoveFactor;
+    joystick.character = c.player->transform().Find("Character");
+    MobileJoystick* stick = &joystick;
+    zone.gameObject().AddComponent<engine::EventTrigger>().onPointerDown.AddAuthoredListener(
+        [stick](const engine::PointerEventData&) { stick->ClickedOnJoystickZoneCallback(); });
+    c.player->GetComponent<PlayerController>()->playerJoystick = joystick;
+}
+
+void PlayerBuilder::BuildCamera(MainSceneContext& c) {
+    // The controller moves a rig; the camera rests at the rig's centre, so a screen shake
+    // can nudge the camera's own local position without fighting the follow.
+    auto* camera = c.scene.FindObjectOfType<engine::Camera>(true);
+    auto& rig = c.scene.CreateGameObject("Camera Rig");
+    rig.transform().SetPosition(Vector3(0.f, 0.f, CameraController::kDepth));
+    auto& follow = rig.AddComponent<CameraController>();
+    follow.target = c.player->transform();
+    follow.minMaxXY = kCameraBounds;
+    if (!camera) return;
+    camera->transform().SetParent(&rig.transform(), false);
+    camera->transform().SetLocalPosition(Vector3(0.f));
+}

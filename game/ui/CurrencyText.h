@@ -1,5 +1,0 @@
-#pragma once
-// Shows the run currency (CurrencyManager::Currency) on the text of its object.
-#include "game/ui/AmountText.h"
-
-class CurrencyText : public AmountText {};

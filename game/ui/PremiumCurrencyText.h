@@ -1,5 +1,0 @@
-#pragma once
-// Shows the premium currency (CurrencyManager::PremiumCurrency) on the text of its object.
-#include "game/ui/AmountText.h"
-
-class PremiumCurrencyText : public AmountText {};

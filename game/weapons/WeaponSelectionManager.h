@@ -1,0 +1,45 @@
+#pragma once
+// The choice of a run's starting weapon. Entering WEAPONSELECTION deals three cards, each a
+// random starter weapon at a random level (lvl 1 to 4); the last card tapped is the choice.
+// When the run starts (GAME) the chosen weapon goes into the first free slot, once: later
+// waves add nothing.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Ref.h"
+#include "game/flow/IGameStateListener.h"
+
+namespace engine {
+class Transform;
+}
+class PlayerWeapons;
+class WeaponDataSO;
+class WeaponSelectionContainer;
+
+class WeaponSelectionManager : public engine::Component, public IGameStateListener {
+public:
+    static constexpr int cardCount = 3;
+    // Level indexes are drawn from 0 (included) to this (excluded).
+    static constexpr int levelCount = 4;
+
+    // Authored
+    engine::Ref<engine::Transform> containersParent;
+    engine::Prefab<WeaponSelectionContainer> weaponContainerPrefab;
+    engine::Ref<PlayerWeapons> playerWeapons;
+    std::vector<const WeaponDataSO*> starterWeapons;
+
+    const WeaponDataSO* selectedWeapon() const { return selectedWeapon_; }
+    int initialWeaponLevel() const { return initialWeaponLevel_; }
+
+    void GameStateChangedCallback(GameState gameState) override;
+
+private:
+    void Configure();
+    void GenerateWeaponContainer();
+    void WeaponSelectedCallback(WeaponSelectionContainer& containerInstance, const WeaponDataSO& weaponData,
+                                int level);
+
+    const WeaponDataSO* selectedWeapon_ = nullptr;
+    int initialWeaponLevel_ = 0;
+};

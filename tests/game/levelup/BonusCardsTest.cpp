@@ -1,0 +1,169 @@
+// The level-up bonus cards: what they offer, how it reads, and what a pick does.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "game/content/ResourcesManager.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/levelup/WaveTransitionManager.h"
+#include "game/player/PlayerLevel.h"
+#include "tests/game/levelup/BonusScene.h"
+
+namespace {
+
+// How a card of each stat must read, and the range its amount comes from.
+struct AmountRule {
+    std::regex text;  // group 1 is the amount
+    float min, max;
+    bool whole;
+};
+
+const AmountRule& RuleFor(Stat stat) {
+    static const AmountRule criticalPercent{std::regex(R"(\+(\d\.\d\d)x)"), 1.f, 2.f, false};
+    static const AmountRule maxHealth{std::regex(R"(\+(\d+))"), 1.f, 4.f, true};
+    static const AmountRule range{std::regex(R"(\+(\d+(?:\.\d+)?))"), 1.f, 5.f, false};
+    static const AmountRule percent{std::regex(R"(\+(\d+)%)"), 1.f, 9.f, true};
+    switch (stat) {
+        case Stat::CriticalPercent:
+            return criticalPercent;
+        case Stat::MaxHealth:
+            return maxHealth;
+        case Stat::Range:
+            return range;
+        default:
+            return percent;
+    }
+}
+
+// The amount a card shows, checked against its stat's rule; NaN when the text breaks it.
+float ShownAmount(const CardView& card) {
+    std::smatch match;
+    if (!std::regex_match(card.value, match, RuleFor(card.stat).text)) return NAN;
+    return std::stof(match[1].str());
+}
+
+using BonusCards = BonusScene;
+
+TEST_F(BonusCards, EveryDrawStaysInItsStatsRangeAndReadsAsItsKindSays) {
+    level->DEBUG = true;                           // every call is one more transition
+    std::map<Stat, std::pair<float, float>> seen;  // lowest and highest amount shown
+    int moveSpeedCards = 0;
+    for (int transition = 0; transition < 250; ++transition) {
+        EndWave();
+        ASSERT_EQ(LastState(), GameState::WAVETRANSITION);
+        for (const CardView& card : Cards()) {
+            const float amount = ShownAmount(card);
+            ASSERT_FALSE(std::isnan(amount))
+                << ToString(card.stat) << " card reads \"" << card.value << "\"";
+            const AmountRule& rule = RuleFor(card.stat);
+            EXPECT_GE(amount, rule.min) << ToString(card.stat);
+            EXPECT_LE(amount, rule.max) << ToString(card.stat);
+            if (rule.whole) {
+                EXPECT_EQ(amount, std::floor(amount)) << ToString(card.stat);
+            }
+            EXPECT_EQ(card.icon, ResourcesManager::GetStatIcon(card.stat));
+            auto [it, first] = seen.try_emplace(card.stat, amount, amount);
+            it->second = {std::min(it->second.first, amount), std::max(it->second.second, amount)};
+            if (card.stat == Stat::MoveSpeed) {
+                ++moveSpeedCards;
+                EXPECT_TRUE(h.logs().Contains("Let's add " +
+                                              card.value.substr(1, card.value.size() - 2) +
+                                              " to the Move Speed"));
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), kAllStats.size()) << "every stat turns up on some card";
+    EXPECT_EQ(h.logs().CountContaining("to the Move Speed"), moveSpeedCards);
+    // Whole-number amounts reach both ends of their range.
+    for (Stat stat : {Stat::MaxHealth, Stat::Attack, Stat::LifeSteal}) {
+        EXPECT_EQ(seen[stat].first, RuleFor(stat).min) << ToString(stat);
+        EXPECT_EQ(seen[stat].second, RuleFor(stat).max) << ToString(stat);
+    }
+}
+
+TEST_F(BonusCards, RealAmountsShowTwoDecimalsForCriticalPercentAndShortestTextForRange) {
+    level->DEBUG = true;
+    const std::regex twoDecimals(R"(\+\d\.\d\dx)");
+    int checked = 0;
+    for (int transition = 0; transition < 100; ++transition) {
+        EndWave();
+        for (const CardView& card : Cards()) {
+            if (card.stat == Stat::CriticalPercent) {
+                EXPECT_TRUE(std::regex_match(card.value, twoDecimals)) << card.value;
+                ++checked;
+            } else if (card.stat == Stat::Range) {
+                // No padding zeros and no fixed precision: the text reads back as the drawn float.
+                EXPECT_NE(card.value.back(), '0') << card.value;
+                EXPECT_EQ(card.value.find('x'), std::string::npos);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// Each card position in turn: tapping it adds exactly its amount to its stat and nothing else.
+TEST_F(BonusCards, APickAddsExactlyTheShownAmountToThatStatOnly) {
+    for (int index = 0; index < static_cast<int>(manager->upgradeContainers.size()); ++index) {
+        EarnLevels(1);
+        EndWave();
+        ASSERT_EQ(LastState(), GameState::WAVETRANSITION);
+        const CardView card = Cards().at(static_cast<size_t>(index));
+        const StatDictionary before = stats->addends();
+        TapCard(index);
+
+        for (Stat stat : kAllStats) {
+            const float change = *stats->addends().Find(stat) - *before.Find(stat);
+            if (stat != card.stat) {
+                EXPECT_EQ(change, 0.f)
+                    << ToString(stat) << " after a " << ToString(card.stat) << " card";
+            } else if (stat == Stat::CriticalPercent) {
+                EXPECT_NEAR(change, ShownAmount(card), 0.005f)
+                    << card.value;  // shown rounded to 0.01
+            } else {
+                EXPECT_EQ(change, ShownAmount(card)) << card.value;
+            }
+        }
+        EXPECT_EQ(LastState(), GameState::SHOP) << "the only level is used up";
+    }
+}
+
+TEST_F(BonusCards, ThreeLevelsGiveThreeFreshlyDrawnTransitionsThenTheShop) {
+    EarnLevels(3);
+    recorder->states.clear();
+    EndWave();
+    std::set<std::string> offers;
+    float picked = 0.f;
+    int picks = 0;
+    while (LastState() == GameState::WAVETRANSITION && picks < 5) {
+        std::string offer;
+        for (const CardView& card : Cards()) offer += ToString(card.stat) + card.value + ";";
+        offers.insert(offer);
+        picked += ShownAmount(Cards().at(static_cast<size_t>(picks % 2)));
+        TapCard(picks % 2);
+        ++picks;
+    }
+    EXPECT_EQ(recorder->states,
+              (std::vector<GameState>{GameState::WAVETRANSITION, GameState::WAVETRANSITION,
+                                      GameState::WAVETRANSITION, GameState::SHOP}));
+    EXPECT_EQ(offers.size(), 3u) << "each transition draws its cards again";
+    // One bonus per tap: cards set up again do not keep the listeners of earlier offers.
+    float added = 0.f;
+    for (const auto& [stat, value] : stats->addends()) added += value;
+    EXPECT_NEAR(added, picked, 0.015f);
+    EXPECT_EQ(level->levelsEarnedThisWave(), 0);
+}
+
+TEST_F(BonusCards, WithoutChestsTheCardsShowAtOnceAndNoChestCard) {
+    EarnLevels(1);
+    EndWave();
+    EXPECT_TRUE(CardsShown());
+    EXPECT_EQ(ChestCard(), nullptr);
+    for (const CardView& card : Cards()) EXPECT_FALSE(card.value.empty());
+}
+
+}  // namespace

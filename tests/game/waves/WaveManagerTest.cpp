@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/testing/SceneHarness.h"
+#include "game/enemies/Enemy.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/IGameStateListener.h"
+#include "game/waves/WaveManager.h"
+#include "game/waves/WaveManagerUI.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerLevel.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+using engine::testing::SceneHarness;
+
+class StateRecorder : public engine::Component, public IGameStateListener {
+public:
+    void GameStateChangedCallback(GameState gameState) override { states.push_back(gameState); }
+    std::vector<GameState> states;
+};
+
+// Counts the spawned enemies (each is a child of the wave manager).
+engine::Prefab<Enemy> CountingEnemy(int& spawned, std::vector<float>& times) {
+    return engine::Prefab<Enemy>([&spawned, &times](engine::Scene& scene) -> Enemy& {
+        ++spawned;
+        times.push_back(engine::Time::time());
+        return scene.CreateGameObject("Enemy").AddComponent<Enemy>();
+    });
+}
+
+struct Waves : ::testing::Test {
+    SceneHarness h;
+    WaveManager* waves = nullptr;
+    WaveManagerUI* ui = nullptr;
+    engine::Text* waveText = nullptr;
+    engine::Text* timerText = nullptr;
+    Player* player = nullptr;
+    StateRecorder* recorder = nullptr;
+    int spawned = 0;
+    std::vector<float> spawnTimes;
+
+    // A stage of `count` waves of 20 s, each with the given segments.
+    void Build(int count, std::vector<WaveSegment> segments) {
+        engine::Scene& scene = h.scene();
+        engine::Scene::BuildScope build(scene);
+        scene.CreateGameObject("GameManager").AddComponent<GameManager>();
+        auto& playerObject = scene.CreateGameObject("Player");
+        playerObject.AddComponent<PlayerLevel>();
+        player = &playerObject.AddComponent<Player>();
+        recorder = &scene.CreateGameObject("Recorder").AddComponent<StateRecorder>();
+        waveText = &scene.CreateGameObject("WaveText").AddComponent<engine::Text>();
+        timerText = &scene.CreateGameObject("TimerText").AddComponent<engine::Text>();
+        auto& manager = scene.CreateGameObject("WaveManager");
+        ui = &manager.AddComponent<WaveManagerUI>();
+        ui->waveText = *waveText;
+        ui->timerText = *timerText;
+        waves = &manager.AddComponent<WaveManager>();
+        waves->player = *player;
+        waves->waveDuration = 20.f;
+        for (int i = 0; i < count; ++i) waves->waves.push_back({"wave", segments});
+    }
+
+    WaveSegment Segment(float start, float end, float frequency, bool once = false) {
+        WaveSegment s;
+        s.tStartEnd = {start, end};
+        s.spawnFrequency = frequency;
+        s.spawnOnce = once;
+        s.prefab = CountingEnemy(spawned, spawnTimes);
+        return s;
+    }
+
+    int LiveEnemies() const { return static_cast<int>(waves->gameObject().GetComponentsInChildren<Enemy>().size()); }
+    void Play() {
+        h.Step(1, 0.02f);  // MENU
+        GameManager::instance->StartGame();
+    }
+};
+
+TEST_F(Waves, FirstHalfSegmentSpawnsAboutOnePerSecondForTenSeconds) {
+    Build(20, {Segment(0, 50, 1)});
+    Play();
+    EXPECT_EQ(waveText->text, "Wave 1 / 20");
+    h.Step(1, 0.02f);
+    EXPECT_EQ(spawned, 0) << "the first frame of a wave spawns nothing";
+    h.Step(1, 0.02f);
+    EXPECT_EQ(spawned, 1) << "the second frame spawns the first enemy";
+    h.StepSeconds(9.9f, 0.02f);
+    EXPECT_EQ(timerText->text, "10");
+    h.StepSeconds(5.f, 0.02f);
+    EXPECT_EQ(spawned, 10);
+    EXPECT_LE(spawnTimes.back() - spawnTimes.front(), 10.1f);
+}
+
+TEST_F(Waves, InstantWindowNeverSpawnsAndSpawnOnceSpawnsOne) {
+    Build(2, {Segment(50, 50, 1), Segment(90, 100, 5, true)});
+    Play();
+    h.StepSeconds(17.9f, 0.02f);
+    EXPECT_EQ(spawned, 0);
+    h.StepSeconds(1.f, 0.02f);
+    EXPECT_EQ(spawned, 1);
+    EXPECT_GE(spawnTimes[0], 18.f) << "just after 90 % of the 20 s wave";
+    h.StepSeconds(1.f, 0.02f);
+    EXPECT_EQ(spawned, 1);
+}
+
+TEST_F(Waves, ZeroFrequencyNeverSpawnsAndPauseHoldsTheTimer) {
+    Build(2, {Segment(0, 100, 0)});
+    Play();
+    h.StepSeconds(2.f, 0.02f);
+    EXPECT_EQ(spawned, 0);
+    GameManager::instance->PauseButtonCallback();
+    const float before = waves->timer();
+    h.StepSeconds(3.f);
+    EXPECT_EQ(waves->timer(), before);
+    GameManager::instance->ResumeButtonCallback();
+}
+
+TEST_F(Waves, SpawnsAroundThePlayerAreClampedToTheArena) {
+    Build(1, {Segment(0, 100, 50)});
+    player->transform().SetPosition(engine::Vector3(18, 0, 0));
+    Play();
+    h.StepSeconds(3.f, 0.02f);
+    ASSERT_GT(spawned, 50);
+    bool pulledIn = false;
+    for (Enemy* e : waves->gameObject().GetComponentsInChildren<Enemy>()) {
+        const engine::Vector3 p = e->transform().position();
+        EXPECT_LE(p.x, 18.f);
+        EXPECT_GE(p.y, -9.f);
+        EXPECT_LE(p.y, 9.f);
+        EXPECT_EQ(p.z, 0.f);
+        const float distance = glm::length(engine::Vector2(p) - engine::Vector2(18, 0));
+        EXPECT_LE(distance, 9.f + 1e-4f);
+        if (distance < 6.f) pulledIn = true;
+    }
+    EXPECT_TRUE(pulledIn) << "candidates beyond the edge come back onto it, closer than 6";
+}
+
+TEST_F(Waves, WaveEndRemovesEnemiesAndMovesOnThenStageCompletes) {
+    Build(2, {Segment(0, 100, 2)});
+    Play();
+    h.StepSeconds(20.1f, 0.02f);
+    EXPECT_EQ(LiveEnemies(), 0);
+    EXPECT_EQ(recorder->states.back(), GameState::SHOP);
+    EXPECT_EQ(waves->currentWaveIndex(), 1);
+    const int firstWave = spawned;
+    EXPECT_GT(firstWave, 30);
+
+    GameManager::instance->StartGame();
+    EXPECT_EQ(waveText->text, "Wave 2 / 2");
+    EXPECT_EQ(waves->timer(), 0.f);
+    EXPECT_EQ(waves->localCounters(), (std::vector<float>{0.f}));
+    h.StepSeconds(20.1f, 0.02f);
+    EXPECT_EQ(recorder->states.back(), GameState::STAGECOMPLETE);
+    EXPECT_EQ(waveText->text, "Stage Completed");
+    EXPECT_EQ(timerText->text, "");
+    EXPECT_FALSE(waves->isTimerOn());
+}
+
+TEST_F(Waves, GameOverStopsTheTimerAndRemovesEnemiesKeepingTheTexts) {
+    Build(3, {Segment(0, 100, 2)});
+    Play();
+    h.StepSeconds(5.f, 0.02f);
+    ASSERT_GT(LiveEnemies(), 0);
+    const std::string timerBefore = timerText->text;
+    GameManager::instance->SetGameState(GameState::GAMEOVER);
+    h.Step(1);
+    EXPECT_EQ(LiveEnemies(), 0);
+    EXPECT_FALSE(waves->isTimerOn());
+    const int count = spawned;
+    h.StepSeconds(2.f);
+    EXPECT_EQ(spawned, count);
+    EXPECT_EQ(timerText->text, timerBefore);
+    EXPECT_EQ(waveText->text, "Wave 1 / 3");
+}
+
+}  // namespace
