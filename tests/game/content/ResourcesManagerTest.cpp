@@ -91,6 +91,38 @@ TEST(ResourcesManager, StatIconsComeFromTheTableAndAMissingOneIsLogged) {
     EXPECT_TRUE(logs.Contains("No icon found for stat : 12"));
 }
 
+TEST(ResourcesManager, AStatMissingFromTheIconTableIsLoggedByItsName) {
+    struct Missing {
+        Stat stat;
+        const char* log;
+    };
+    const Missing cases[] = {
+        {Stat::Luck, "No icon found for stat : Luck"},
+        {Stat::HealthRecoverySpeed, "No icon found for stat : HealthRecoverySpeed"},
+        {Stat::Attack, "No icon found for stat : Attack"},
+    };
+    for (const Missing& c : cases) {
+        ContentTree tree;
+        json table = tree.Read(ContentTree::statIcons);
+        json& icons = table["StatIcons"];
+        for (auto it = icons.begin(); it != icons.end(); ++it) {
+            if ((*it)["stat"] == ToString(c.stat)) {
+                icons.erase(it);
+                break;
+            }
+        }
+        tree.Write(ContentTree::statIcons, table);
+        engine::LogCapture logs;
+        EXPECT_EQ(ResourcesManager::GetStatIcon(c.stat), "") << c.log;
+        ASSERT_EQ(logs.Count(c.log), 1) << c.log;
+        for (const engine::LogLine& line : logs.lines()) {
+            if (line.text == c.log) {
+                EXPECT_EQ(line.level, engine::LogLevel::Error);
+            }
+        }
+    }
+}
+
 TEST(ResourcesManager, ABrokenFileIsLoggedAndLeftOut) {
     ContentTree tree;
     json stick = tree.Read(ContentTree::stick);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/testing/SceneHarness.h"
@@ -116,6 +117,36 @@ TEST(Wallet, DropsCreditTheirOwnCurrencyAndEveryChangeIsAnnouncedAndStored) {
     EXPECT_EQ(game.CurrencyLabel(), "8");
     EXPECT_EQ(game.PremiumLabel(), "41");
     EXPECT_EQ(game.folder.ReadSaveFile(), FileWithPremium(41));
+}
+
+TEST(Wallet, EveryChangeShowsTheTextsFirstThenAnnouncesThenStores) {
+    // What a listener of onUpdated finds: the labels already new, the file still old.
+    struct Change {
+        const char* what;
+        void (*apply)(CurrencyManager&);
+        const char* currencyLabel;
+        const char* premiumLabel;
+        int storedAfter;
+    };
+    const Change changes[] = {
+        {"add currency", [](CurrencyManager& w) { w.AddCurrency(4); }, "7", "20", 20},
+        {"use currency", [](CurrencyManager& w) { w.UseCurrency(1); }, "2", "20", 20},
+        {"add premium", [](CurrencyManager& w) { w.AddPremiumCurrency(5, true); }, "3", "25", 25},
+        {"use premium", [](CurrencyManager& w) { w.UsePremiumCurrency(2); }, "3", "18", 18},
+    };
+    for (const Change& c : changes) {
+        WalletScene game(3, 0, FileWithPremium(20));
+        std::vector<std::string> seen;
+        const engine::Connection look = CurrencyManager::onUpdated.Connect([&] {
+            seen.push_back(game.CurrencyLabel());
+            seen.push_back(game.PremiumLabel());
+            seen.push_back(game.folder.ReadSaveFile());
+        });
+        c.apply(game.wallet());
+        EXPECT_EQ(seen, (std::vector<std::string>{c.currencyLabel, c.premiumLabel, FileWithPremium(20)}))
+            << c.what;
+        EXPECT_EQ(game.folder.ReadSaveFile(), FileWithPremium(c.storedAfter)) << c.what;
+    }
 }
 
 TEST(Wallet, AmountsStopAtTheTopOfTheRangeInsteadOfTurningNegative) {

@@ -31,6 +31,11 @@ Player& EnemyTestWorld::MakePlayer(engine::Vector2 position, bool withBody) {
 float EnemyTestWorld::HealthLost() const { return health_ ? health_->maxHealth() - health_->health() : 0.f; }
 
 EnemyData& EnemyTestWorld::Kind(EnemyKind kind) {
+    kinds_.push_back(PlainKind(kind));
+    return *kinds_.back();
+}
+
+std::unique_ptr<EnemyData> EnemyTestWorld::PlainKind(EnemyKind kind) {
     auto data = std::make_unique<EnemyData>();
     data->kind = kind;
     data->Name = kind == EnemyKind::Boss ? "Zoomby" : kind == EnemyKind::Range ? "Shooter" : "Chaser";
@@ -47,8 +52,7 @@ EnemyData& EnemyTestWorld::Kind(EnemyKind kind) {
     data->maxIdleDuration = 2.f;
     data->attackShots = 8;
     data->attackShotInterval = 0.1f;
-    kinds_.push_back(std::move(data));
-    return *kinds_.back();
+    return data;
 }
 
 Enemy& EnemyTestWorld::Spawn(const EnemyData& kind, engine::Vector2 position) {

@@ -30,6 +30,8 @@ public:
     // Authored values of a kind with every field set to something plain; tests change the
     // fields they are about. The data lives as long as the world.
     EnemyData& Kind(EnemyKind kind);
+    // The same values, for a test that keeps the data itself.
+    static std::unique_ptr<EnemyData> PlainKind(EnemyKind kind);
     // An enemy of the kind made by its template at position, awoken.
     Enemy& Spawn(const EnemyData& kind, engine::Vector2 position);
     template <class T>

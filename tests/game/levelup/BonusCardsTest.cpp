@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "engine/core/Scene.h"
 #include "game/content/ResourcesManager.h"
 #include "game/player/PlayerStatsManager.h"
 #include "game/levelup/WaveTransitionManager.h"
@@ -106,6 +110,53 @@ TEST_F(BonusCards, RealAmountsShowTwoDecimalsForCriticalPercentAndShortestTextFo
     EXPECT_GT(checked, 20);
 }
 
+bool ReadsBackAs(const std::string& text, float value) { return std::strtof(text.c_str(), nullptr) == value; }
+
+std::string WithDecimals(double value, int decimals) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    return buffer;
+}
+
+// No text with one decimal fewer reads back as the value: the two such texts closest to it
+// are the only candidates.
+bool NoShorterTextReadsBackAs(const std::string& text, float value) {
+    const size_t point = text.find('.');
+    if (point == std::string::npos) return true;
+    const int fewer = static_cast<int>(text.size() - point - 2);
+    const double unit = std::pow(10.0, -fewer);
+    const double below = std::floor(static_cast<double>(value) / unit) * unit;
+    return !ReadsBackAs(WithDecimals(below, fewer), value) &&
+           !ReadsBackAs(WithDecimals(below + unit, fewer), value);
+}
+
+TEST_F(BonusCards, ARangeCardShowsTheShortestTextThatReadsBackAsTheAmountAdded) {
+    level->DEBUG = true;  // every pick leads to one more transition
+    EndWave();
+    int checked = 0;
+    for (int transition = 0; transition < 400 && checked < 25; ++transition) {
+        const std::vector<CardView> cards = Cards();
+        int index = 0;
+        while (index < static_cast<int>(cards.size()) && cards[static_cast<size_t>(index)].stat != Stat::Range)
+            ++index;
+        if (index == static_cast<int>(cards.size())) {
+            TapCard(0);
+            continue;
+        }
+        // Start the Range bonus from 0, so that after the tap it holds exactly the amount drawn.
+        stats->AddPlayerStat(Stat::Range, -*stats->addends().Find(Stat::Range));
+        const std::string text = cards[static_cast<size_t>(index)].value;
+        TapCard(index);
+        const float amount = *stats->addends().Find(Stat::Range);
+        ASSERT_EQ(text.front(), '+') << text;
+        const std::string number = text.substr(1);
+        EXPECT_TRUE(ReadsBackAs(number, amount)) << text << " for " << WithDecimals(amount, 9);
+        EXPECT_TRUE(NoShorterTextReadsBackAs(number, amount)) << text << " for " << WithDecimals(amount, 9);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 25);
+}
+
 // Each card position in turn: tapping it adds exactly its amount to its stat and nothing else.
 TEST_F(BonusCards, APickAddsExactlyTheShownAmountToThatStatOnly) {
     for (int index = 0; index < static_cast<int>(manager->upgradeContainers.size()); ++index) {
@@ -129,6 +180,43 @@ TEST_F(BonusCards, APickAddsExactlyTheShownAmountToThatStatOnly) {
             }
         }
         EXPECT_EQ(LastState(), GameState::SHOP) << "the only level is used up";
+    }
+}
+
+// What the player's level-up addends were when the game changed state.
+class AddendsAtStateChange : public engine::Component, public IGameStateListener {
+  public:
+    void GameStateChangedCallback(GameState) override { seen.push_back(stats->addends()); }
+    const PlayerStatsManager* stats = nullptr;
+    std::vector<StatDictionary> seen;
+};
+
+// The bonus is in the player's stats before the game moves on, both to the next transition
+// (whose new cards replace the tapped card's listeners) and to the shop.
+TEST_F(BonusCards, APickAppliesTheBonusBeforeTheGameMovesOn) {
+    AddendsAtStateChange* watcher = nullptr;
+    {
+        engine::Scene::BuildScope build(h.scene());
+        watcher = &h.scene().CreateGameObject("Watcher").AddComponent<AddendsAtStateChange>();
+        watcher->stats = stats;
+    }
+    h.Step(1);
+    EarnLevels(2);
+    EndWave();
+    struct Pick {
+        int card;
+        GameState next;
+    };
+    const Pick picks[] = {{0, GameState::WAVETRANSITION}, {1, GameState::SHOP}};
+    for (const Pick& pick : picks) {
+        const CardView card = Cards().at(static_cast<size_t>(pick.card));
+        const StatDictionary before = stats->addends();
+        watcher->seen.clear();
+        TapCard(pick.card);
+        ASSERT_EQ(LastState(), pick.next);
+        ASSERT_EQ(watcher->seen.size(), 1u);
+        EXPECT_EQ(watcher->seen[0], stats->addends()) << "the game moved on with the bonus taken";
+        EXPECT_GT(*watcher->seen[0].Find(card.stat), *before.Find(card.stat)) << card.value;
     }
 }
 

@@ -93,6 +93,19 @@ TEST_F(Objects, AnObjectWithoutStatsIsCarriedButChangesNoStat) {
     EXPECT_EQ(stats->objectAddends(), before);
 }
 
+TEST_F(Objects, RecyclingAnObjectThatIsNotCarriedStillPaysAndTakesItsStats) {
+    // The inventory only offers carried objects; the recycling itself does not look.
+    objects->AddObject(kPepper);
+    const StatDictionary before = stats->objectAddends();
+    const int currency = Currency();
+    objects->RecycleObject(kShell);
+    EXPECT_EQ(objects->Objects(), (std::vector<const ObjectDataSO*>{&kPepper}));
+    EXPECT_EQ(Currency(), currency + kShell.RecyclePrice());
+    EXPECT_FLOAT_EQ(*stats->objectAddends().Find(Stat::Armor), *before.Find(Stat::Armor) - 4.f);
+    EXPECT_FLOAT_EQ(*stats->objectAddends().Find(Stat::MaxHealth), *before.Find(Stat::MaxHealth) - 3.f);
+    EXPECT_FLOAT_EQ(*stats->objectAddends().Find(Stat::Attack), *before.Find(Stat::Attack));
+}
+
 TEST(PlayerObjectsStart, StartingObjectsAreListedAndCountFromTheFirstFrame) {
     engine::testing::SceneHarness h;
     PlayerStatsManager* stats = nullptr;

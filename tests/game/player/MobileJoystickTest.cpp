@@ -15,26 +15,32 @@ using engine::Vector3;
 
 struct Deflection {
     float canvasScale;
+    float moveFactor;     // canvas units of deflection per screen pixel of drag
     float dragReference;  // how far right the pointer moves, in reference units
     float expected;       // move vector length in canvas units
 };
 
-TEST(MobileJoystick, DeflectionIsCappedAtHalfTheOutlineWidthAtEveryCanvasScale) {
-    // moveFactor 1: the move vector is the drag in pixels, capped at 128 canvas units.
+TEST(MobileJoystick, DeflectionFollowsTheMoveFactorAndIsCappedAtHalfTheOutlineWidth) {
+    // The move vector is the drag in screen pixels times moveFactor, capped at 128 canvas units.
     const Deflection cases[] = {
-        {1.f, 50.f, 50.f}, {1.f, 128.f, 128.f}, {1.f, 1000.f, 128.f},
-        {2.f, 25.f, 50.f}, {2.f, 64.f, 128.f},  {2.f, 1000.f, 128.f},
+        {1.f, 1.f, 50.f, 50.f},   {1.f, 1.f, 128.f, 128.f}, {1.f, 1.f, 1000.f, 128.f},
+        {2.f, 1.f, 25.f, 50.f},   {2.f, 1.f, 64.f, 128.f},  {2.f, 1.f, 1000.f, 128.f},
+        {1.f, 0.5f, 100.f, 50.f}, {1.f, 2.5f, 40.f, 100.f}, {1.f, 2.5f, 60.f, 128.f},
+        {2.f, 0.5f, 100.f, 100.f}, {2.f, 0.25f, 1000.f, 128.f},
     };
     for (const Deflection& c : cases) {
         SteeringRig s(c.canvasScale);
+        s.joystick->moveFactor = c.moveFactor;
         s.driver.PressAt(s.Centre());
         s.driver.MoveTo(s.Centre() + s.Screen({c.dragReference, 0.f}));
         const Vector3 move = s.joystick->GetMoveVector();
-        EXPECT_NEAR(move.x, c.expected, 1e-3f) << "scale " << c.canvasScale << ", drag " << c.dragReference;
+        EXPECT_NEAR(move.x, c.expected, 1e-3f)
+            << "scale " << c.canvasScale << ", factor " << c.moveFactor << ", drag " << c.dragReference;
         EXPECT_NEAR(move.y, 0.f, 1e-3f);
         // The knob sits at press + deflection on screen: at the cap, on the outline's edge.
         const Vector2 knob = engine::ToVector2(s.knob->position());
-        EXPECT_NEAR(knob.x, s.Centre().x + c.expected * c.canvasScale, 1e-2f) << "scale " << c.canvasScale;
+        EXPECT_NEAR(knob.x, s.Centre().x + c.expected * c.canvasScale, 1e-2f)
+            << "scale " << c.canvasScale << ", factor " << c.moveFactor;
         EXPECT_NEAR(knob.y, s.Centre().y, 1e-2f);
     }
 }

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/stats/CharacterDataSO.h"
+#include "game/characters/CharacterSelectionManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IGameStateListener.h"
@@ -215,6 +217,52 @@ TEST(PlayerHealth, TheRecoveryTimerPausesAtFullHealthAndWithTheGame) {
     EXPECT_FLOAT_EQ(rig.health->healthRecoveryTimer(), 0.25f);
 }
 
+TEST(PlayerHealth, ARecoveryStepDropsTheTimeBeyondItsPeriod) {
+    // Speed 8: a step every 0.125 s. Frames of 0.09375 s overshoot it by 0.0625 s, which is
+    // thrown away, so it takes two frames for every step.
+    constexpr float kFrame = 0.09375f;
+    HealthRig rig({.armor = 900.f, .healthRecoverySpeed = 8.f});
+    rig.player->TakeDamage(10);
+    ASSERT_FLOAT_EQ(rig.health->health(), 49.f);
+    struct Step {
+        int frames;
+        float health;
+        float timer;
+    };
+    const Step steps[] = {
+        {1, 49.f, 0.09375f}, {1, 49.1f, 0.f}, {1, 49.1f, 0.09375f}, {1, 49.2f, 0.f}, {4, 49.4f, 0.f},
+    };
+    int frames = 0;
+    for (const Step& s : steps) {
+        rig.h.Step(s.frames, kFrame);
+        frames += s.frames;
+        EXPECT_NEAR(rig.health->health(), s.health, 1e-4f) << "after " << frames << " frames";
+        EXPECT_FLOAT_EQ(rig.health->healthRecoveryTimer(), s.timer) << "after " << frames << " frames";
+    }
+}
+
+TEST(PlayerHealth, AtFullHealthTheRecoveryTimerNeitherRunsNorResets) {
+    // Speed 2: a step every 0.5 s, eight frames of 1/16 s.
+    constexpr float kFrame = 1.f / 16.f;
+    HealthRig rig({.armor = 975.f, .lifeSteal = 100.f, .healthRecoverySpeed = 2.f});
+    rig.player->TakeDamage(10);  // a 0.25 wound
+    rig.h.Step(4, kFrame);
+    ASSERT_FLOAT_EQ(rig.health->healthRecoveryTimer(), 0.25f);
+    Enemy::onDamageTaken.Invoke(1, engine::Vector2(0.f, 0.f), false);  // life steal heals it all
+    ASSERT_FLOAT_EQ(rig.health->health(), 50.f);
+
+    rig.h.Step(37, kFrame);
+    EXPECT_FLOAT_EQ(rig.health->healthRecoveryTimer(), 0.25f) << "full health: the timer rests";
+
+    // The next wound resumes from there: half the period is left.
+    rig.player->TakeDamage(10);
+    rig.h.Step(3, kFrame);
+    EXPECT_FLOAT_EQ(rig.health->health(), 49.75f);
+    rig.h.Step(1, kFrame);
+    EXPECT_FLOAT_EQ(rig.health->health(), 49.85f);
+    EXPECT_EQ(rig.health->healthRecoveryTimer(), 0.f);
+}
+
 TEST(PlayerHealth, NoRecoverySpeedStillStepsEveryTenThousandSeconds) {
     HealthRig rig({.armor = 975.f, .healthRecoverySpeed = -3.f});
     rig.player->TakeDamage(10);
@@ -280,6 +328,23 @@ TEST(Player, CenterIsThePositionPlusTheBodyOffset) {
     body.offset = {0.25f, 0.5f};
     rig.player->collider = body;
     EXPECT_EQ(rig.player->GetCenter(), engine::Vector2(3.25f, -1.5f));
+}
+
+TEST(Player, ThePictureFollowsEveryCharacterChosen) {
+    HealthRig rig({});
+    auto& renderer = rig.player->gameObject().AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = "Characters/Authored";
+    rig.player->playerRenderer = renderer;
+    const char* const pictures[] = {"Characters/Gummy Knight", "Characters/Licorice Rogue",
+                                    "Characters/Gummy Knight"};
+    for (const char* picture : pictures) {
+        CharacterDataSO::Authored a;
+        a.Name = "Chosen";
+        a.Sprite = picture;
+        const CharacterDataSO chosen(a);
+        CharacterSelectionManager::onCharacterSelected.Invoke(chosen);
+        EXPECT_EQ(renderer.sprite, picture);
+    }
 }
 
 }  // namespace

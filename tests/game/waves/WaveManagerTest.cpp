@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/testing/SceneHarness.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/Zoomby.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IGameStateListener.h"
 #include "game/waves/WaveManager.h"
@@ -12,6 +19,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerLevel.h"
 #include "engine/ui/Text.h"
+#include "tests/game/enemies/EnemyTestWorld.h"
 
 namespace {
 
@@ -137,6 +145,70 @@ TEST_F(Waves, SpawnsAroundThePlayerAreClampedToTheArena) {
         if (distance < 6.f) pulledIn = true;
     }
     EXPECT_TRUE(pulledIn) << "candidates beyond the edge come back onto it, closer than 6";
+}
+
+TEST_F(Waves, SpawnsAreAWholeSixToNineUnitsFromThePlayer) {
+    Build(1, {Segment(0, 100, 50)});
+    Play();
+    // Far enough from the arena's edges that no spawn is pulled back onto one.
+    const engine::Vector2 homes[] = {{0.f, 0.f}, {5.f, 0.f}, {-6.f, 0.f}};
+    size_t seen = 0;
+    for (const engine::Vector2 home : homes) {
+        player->transform().SetPosition(engine::Vector3(home, 0.f));
+        h.StepSeconds(2.f, 0.02f);
+        const std::vector<Enemy*> enemies = waves->gameObject().GetComponentsInChildren<Enemy>();
+        ASSERT_GT(enemies.size(), seen + 60);
+        std::set<int> distances;
+        for (size_t i = seen; i < enemies.size(); ++i) {
+            const float d = glm::distance(engine::ToVector2(enemies[i]->transform().position()), home);
+            EXPECT_NEAR(d, std::round(d), 1e-4f) << "from " << home.x << ", " << home.y;
+            distances.insert(static_cast<int>(std::round(d)));
+        }
+        EXPECT_EQ(distances, (std::set<int>{6, 7, 8, 9})) << "from " << home.x << ", " << home.y;
+        seen = enemies.size();
+    }
+}
+
+TEST_F(Waves, TheTimerShowsTheWholeSecondsLeft) {
+    Build(1, {Segment(0, 100, 0)});
+    Play();
+    // Frames of 1/16 s add up exactly; the text shows 20 - frames / 16, cut to whole seconds.
+    struct Shown {
+        int frames;
+        const char* text;
+    };
+    const Shown cases[] = {{1, "19"}, {5, "19"}, {8, "19"}, {15, "19"}, {16, "19"}, {17, "18"},
+                           {300, "1"}, {305, "0"}, {310, "0"}, {319, "0"}};
+    int frames = 0;
+    for (const Shown& c : cases) {
+        h.Step(c.frames - frames, 1.f / 16.f);
+        frames = c.frames;
+        EXPECT_EQ(timerText->text, c.text) << 20.f - static_cast<float>(frames) / 16.f << " s left";
+    }
+}
+
+TEST_F(Waves, TheWaveEndRemovesEveryEnemyAndTheBossWithoutADeath) {
+    PhysicsLayers::Setup();
+    const std::unique_ptr<EnemyData> chaser = EnemyTestWorld::PlainKind(EnemyKind::Melee);
+    const std::unique_ptr<EnemyData> boss = EnemyTestWorld::PlainKind(EnemyKind::Boss);
+    WaveSegment stream = Segment(0, 100, 1);
+    stream.prefab = EnemyTemplates::Make(*chaser);
+    WaveSegment once = Segment(50, 100, 1, true);
+    once.prefab = EnemyTemplates::Make(*boss);
+    Build(2, {stream, once});
+    int deaths = 0;
+    int bossDeaths = 0;
+    const engine::Connection a = Enemy::onPassedAway.Connect([&](engine::Vector2) { ++deaths; });
+    const engine::Connection b = Enemy::onBossPassedAway.Connect([&](engine::Vector2) { ++bossDeaths; });
+    Play();
+    h.StepSeconds(19.8f, 0.02f);
+    ASSERT_GT(LiveEnemies(), 10);
+    ASSERT_EQ(waves->gameObject().GetComponentsInChildren<Zoomby>().size(), 1u);
+    h.StepSeconds(0.4f, 0.02f);
+    EXPECT_EQ(recorder->states.back(), GameState::SHOP);
+    EXPECT_EQ(LiveEnemies(), 0);
+    EXPECT_EQ(deaths, 0) << "no drops for the enemies left at the end";
+    EXPECT_EQ(bossDeaths, 0);
 }
 
 TEST_F(Waves, WaveEndRemovesEnemiesAndMovesOnThenStageCompletes) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
 #include "game/player/PlayerStatsManager.h"
 #include "game/weapons/MeleeWeapon.h"
@@ -39,6 +40,30 @@ struct Melee : WeaponFixture {
         for (int guard = 0; sword.state() != state && guard < 600; ++guard) Run(sword, 1);
         ASSERT_EQ(sword.state(), state);
     }
+    // A sword held by a slot at a world position, turned and scaled, with its 0.5 x 1.2 hit box
+    // 0.8 up the blade turned by hitAngle. It has no animator, so a swing never ends and the
+    // box is tested every frame from its first swing on.
+    MeleeWeapon& HandMadeSword(Vector2 slotAt, float slotAngle, float slotScale, float hitAngle) {
+        engine::Scene::BuildScope build(h.scene());
+        auto& slot = h.scene().CreateGameObject("Slot");
+        slot.transform().SetPosition(slotAt);
+        slot.transform().SetLocalEulerAngles({0.f, 0.f, slotAngle});
+        slot.transform().SetLocalScale({slotScale, slotScale, 1.f});
+        auto& object = h.scene().CreateGameObject("HandMadeSword", &slot.transform());
+        auto& sword = object.AddComponent<MeleeWeapon>();
+        sword.weaponData = &Asset(Sword());
+        auto& hit = h.scene().CreateGameObject("HitDetection", &object.transform());
+        hit.transform().SetLocalPosition({0.f, 0.8f, 0.f});
+        hit.transform().SetLocalEulerAngles({0.f, 0.f, hitAngle});
+        auto& box = hit.AddComponent<engine::BoxCollider2D>();
+        box.size = {0.5f, 1.2f};
+        box.isTrigger = true;
+        box.SetEnabled(false);
+        sword.hitDetectionTransform = hit.transform();
+        sword.hitCollider = box;
+        sword.UpgradeTo(0);
+        return sword;
+    }
     size_t HitsAt(const Enemy& enemy) const {
         const Vector2 at = engine::ToVector2(enemy.transform().position());
         return static_cast<size_t>(std::count_if(hits.begin(), hits.end(), [at](const Hit& hit) {
@@ -46,6 +71,56 @@ struct Melee : WeaponFixture {
         }));
     }
 };
+
+// The hit box is centred on the hit detection's world position, as large as the world bounding
+// box of the hit collider, and turned by the hit detection's own (local) angle.
+TEST_F(Melee, TheHitBoxIsTheWorldBoundingBoxOfTheHitColliderTurnedByItsLocalAngle) {
+    struct Probe {
+        Vector2 at;  // from the slot
+        float radius;
+        bool hit;
+    };
+    struct Case {
+        const char* what;
+        float slotAngle;
+        float slotScale;
+        float hitAngle;
+        Vector2 target;  // the enemy that starts the swing, from the slot
+        Probe probes[2];
+    };
+    const Case cases[] = {
+        // The box spans x -0.25..0.25, y 0.2..1.4 from the slot, wherever the slot is and
+        // however it is turned (the sword points at its target in world space).
+        {"held away from the origin", 90.f, 1.f, 0.f, {0.f, 0.8f},
+         {{{0.2f, 1.35f}, 0.02f, true}, {{0.35f, 0.8f}, 0.05f, false}}},
+        // Twice the size: x -0.5..0.5, y 0.4..2.8.
+        {"held by a slot scaled twice", 0.f, 2.f, 0.f, {0.f, 1.6f},
+         {{{0.45f, 2.7f}, 0.02f, true}, {{0.f, 2.9f}, 0.05f, false}}},
+        // Aimed right: the collider lies across, its world box spans x 0.2..1.4, y -0.25..0.25.
+        {"aimed to the right", 0.f, 1.f, 0.f, {1.2f, 0.f},
+         {{{1.37f, 0.2f}, 0.02f, true}, {{0.8f, 0.5f}, 0.05f, false}}},
+        // A hit detection turned a quarter: its world box (1.2 x 0.5) is turned a quarter
+        // again, spanning x -0.25..0.25, y 0.2..1.4.
+        {"hit detection turned a quarter", 0.f, 1.f, 90.f, {0.f, 0.8f},
+         {{{0.f, 1.37f}, 0.02f, true}, {{0.55f, 0.8f}, 0.02f, false}}},
+    };
+    Vector2 slotAt{10.f, -20.f};
+    for (const Case& c : cases) {
+        slotAt += Vector2(30.f, 0.f);  // far from the other cases
+        MeleeWeapon& sword = HandMadeSword(slotAt, c.slotAngle, c.slotScale, c.hitAngle);
+        const Enemy& target = AddEnemy(slotAt + c.target);
+        RunUntil(sword, State::Attack);
+        // Put in once the aim is frozen, so that they never become the target.
+        std::vector<const Enemy*> probes;
+        for (const Probe& probe : c.probes) probes.push_back(&AddEnemy(slotAt + probe.at, probe.radius));
+        Run(sword, 5);
+        EXPECT_EQ(HitsAt(target), 1u) << c.what;
+        for (size_t i = 0; i < probes.size(); ++i) {
+            EXPECT_EQ(HitsAt(*probes[i]), c.probes[i].hit ? 1u : 0u)
+                << c.what << ", enemy at " << c.probes[i].at.x << ", " << c.probes[i].at.y;
+        }
+    }
+}
 
 TEST_F(Melee, AnEnemyInTheBoxAllSwingLongIsHitOncePerSwing) {
     MeleeWeapon& sword = AddSword();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -153,6 +154,61 @@ TEST_F(Selection, WithoutATapOrWithEverySlotTakenTheRunStartsWithNothingNew) {
     manager->GameStateChangedCallback(GameState::GAME);
     EXPECT_EQ(manager->selectedWeapon(), nullptr) << "the choice is cleared all the same";
     for (Weapon* weapon : slots->GetWeapons()) EXPECT_EQ(weapon->WeaponData(), &sword);
+}
+
+TEST_F(Selection, EveryStarterWeaponIsDealtAndNothingElse) {
+    WeaponDataSO::Authored club = Sword();
+    club.Name = "Club";
+    WeaponDataSO::Authored wand = Pistol();
+    wand.Name = "Wand";
+    const WeaponDataSO& clubAsset = Asset(club);
+    const WeaponDataSO& wandAsset = Asset(wand);
+    const std::vector<const WeaponDataSO*> starters = {&sword, &clubAsset, &pistol, &wandAsset};
+    manager->starterWeapons = starters;
+    std::vector<std::set<const WeaponDataSO*>> dealtAt(3);  // per card position
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine::Random::InitState(seed);
+        manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
+        const auto dealt = Cards();
+        ASSERT_EQ(dealt.size(), 3u);
+        for (size_t i = 0; i < dealt.size(); ++i) {
+            const WeaponDataSO* weapon = WeaponOf(*dealt[i], starters);
+            ASSERT_NE(weapon, nullptr) << "seed " << seed << ": " << dealt[i]->nameText->text;
+            dealtAt[i].insert(weapon);
+        }
+        h.Step(1);
+    }
+    const std::set<const WeaponDataSO*> all(starters.begin(), starters.end());
+    for (size_t i = 0; i < dealtAt.size(); ++i) EXPECT_EQ(dealtAt[i], all) << "card " << i + 1;
+}
+
+// The chosen card grows to 1.075 over 0.3 s, easing in and out; a card let go shrinks back
+// at an even pace over the same time.
+TEST_F(Selection, ACardGrowsWhenChosenAndShrinksWhenAnotherIs) {
+    manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
+    h.Step(1);
+    WeaponSelectionContainer& card = *Cards()[0];
+    constexpr float kFrame = 0.0375f;  // an eighth of the tween
+    struct Sample {
+        int frames;  // from the start of the tween
+        float scale;
+    };
+    const Sample growing[] = {{2, 1.0109835f}, {4, 1.0375f}, {6, 1.0640165f}, {7, 1.0721455f}, {8, 1.075f}, {12, 1.075f}};
+    const Sample shrinking[] = {{2, 1.05625f}, {4, 1.0375f}, {6, 1.01875f}, {7, 1.009375f}, {8, 1.f}, {12, 1.f}};
+    const auto follow = [&](const char* what, const Sample* samples, size_t count) {
+        int frames = 0;
+        for (size_t i = 0; i < count; ++i) {
+            h.Step(samples[i].frames - frames, kFrame);
+            frames = samples[i].frames;
+            const engine::Vector3 scale = card.transform().localScale();
+            EXPECT_NEAR(scale.x, samples[i].scale, 1e-4f) << what << " after " << frames << " frames";
+            EXPECT_NEAR(scale.y, samples[i].scale, 1e-4f) << what << " after " << frames << " frames";
+        }
+    };
+    card.Select();
+    follow("growing", growing, std::size(growing));
+    card.Deselect();
+    follow("shrinking", shrinking, std::size(shrinking));
 }
 
 }  // namespace

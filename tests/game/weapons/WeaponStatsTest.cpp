@@ -1,13 +1,17 @@
 // A weapon's numbers: level stats, the player's stats on top (without compounding, each
-// rounding where it falls), the critical roll, and the choice of target.
+// rounding where it falls), the critical roll, the choice of target, and the attack sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/player/PlayerStatsManager.h"
 #include "game/weapons/MeleeWeapon.h"
+#include "game/weapons/RangeWeapon.h"
 #include "tests/game/weapons/WeaponFixture.h"
 
 namespace {
@@ -169,6 +173,58 @@ TEST_F(WeaponStats, OfTwoEnemiesAtTheSameDistanceTheFirstListedWins) {
     Move(second, second.transform().position().x < 0.f ? Vector2{-0.99f, 0.f} : Vector2{0.99f, 0.f});
     h.Step(1);
     EXPECT_EQ(probe.GetClosestEnemy(), &second);
+}
+
+// Every swing or shot starts the attack sound once, each time at a pitch drawn from 0.95 to 1.05.
+TEST_F(WeaponStats, EveryAttackPlaysItsSoundOnceAtAPitchNearOne) {
+    struct Case {
+        WeaponDataSO::Authored asset;
+        const char* sound;
+    };
+    const Case cases[] = {{Sword(), "Weapons/Sword Swing"}, {Pistol(), "Weapons/Pistol Shot"}};
+    float at = 0.f;
+    for (const Case& c : cases) {
+        at += 40.f;  // far from the other case
+        WeaponDataSO::Authored asset = c.asset;
+        asset.AttackSound = c.sound;
+        asset.attackSpeed = 5.f;
+        Weapon& weapon = AddWeapon(Asset(asset), {at, 0.f});
+        AddEnemy({at, 0.9f});
+        auto* melee = dynamic_cast<MeleeWeapon*>(&weapon);
+        int shots = 0;
+        const engine::Connection shot = RangeWeapon::onBulletShot.Connect([&] { ++shots; });
+        const engine::AudioSource& source = *weapon.GetComponent<engine::AudioSource>();
+        ASSERT_TRUE(source.clip) << c.sound;
+
+        int attacks = 0;
+        int plays = 0;
+        std::vector<float> pitches;
+        bool wasPlaying = false;
+        float lastTime = 0.f;
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            const bool idle = melee && melee->state() == MeleeWeapon::State::Idle;
+            h.Step(1);
+            if (idle && melee->state() == MeleeWeapon::State::Attack) ++attacks;
+            // A play starts the clip from its beginning: it begins playing, or its time goes back.
+            if (source.isPlaying() && (!wasPlaying || source.time() < lastTime)) {
+                ++plays;
+                pitches.push_back(source.pitch);
+            }
+            wasPlaying = source.isPlaying();
+            lastTime = source.time();
+        }
+        if (!melee) attacks = shots;
+        ASSERT_GE(attacks, 15) << c.sound;
+        EXPECT_EQ(plays, attacks) << c.sound;
+        for (const float pitch : pitches) {
+            EXPECT_GE(pitch, 0.95f) << c.sound;
+            EXPECT_LE(pitch, 1.05f) << c.sound;
+        }
+        ASSERT_FALSE(pitches.empty());
+        const auto [low, high] = std::minmax_element(pitches.begin(), pitches.end());
+        EXPECT_LT(*low, 0.97f) << c.sound << ": drawn anew for every attack";
+        EXPECT_GT(*high, 1.03f) << c.sound;
+    }
 }
 
 }  // namespace
