@@ -1,7 +1,8 @@
 // Cost of one save: the wallet stores the premium currency after every change of either
 // amount, so each candy picked up in combat asks the store to save. A save whose bytes equal
-// the file's skips the write; a changed value writes a temporary file, flushes it to disk
-// and renames it over the old one. The store holds the game's five entries.
+// the ones the store last wrote skips the write (without reading the file); a changed value
+// writes a temporary file, flushes it to disk and renames it over the old one. The store
+// holds the game's five entries.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

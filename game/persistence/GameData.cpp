@@ -10,10 +10,32 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The string member `name` of an entry, or nullptr when it is missing or no string.
-const std::string* StringMember(const Json& object, const char* name) {
-    const auto it = object.find(name);
-    if (it == object.end() || !it->is_string()) return nullptr;
+const std::string* StringMember(const Json& entry, const char* name) {
+    if (!entry.is_object()) return nullptr;
+    const auto it = entry.find(name);
+    if (it == entry.end() || !it->is_string()) return nullptr;
     return &it->get_ref<const std::string&>();
+}
+
+// Why an entry of the file cannot be read; empty when it can.
+std::string ProblemOf(const Json& entry) {
+    const std::string* dataType = StringMember(entry, "dataType");
+    const std::string* value = StringMember(entry, "value");
+    if (!dataType || !value) return "it lacks a \"dataType\" or \"value\" text";
+    if (!SavedValueCodec::KnowsType(*dataType)) return "its type " + *dataType + " is unknown";
+    // Decoding every value now means an entry the game accepts never fails it later.
+    if (!SavedValueCodec::Decode(*dataType, *value)) return "it holds no readable " + *dataType;
+    return "";
+}
+
+Json EntryJson(const GameData::Entry& entry) {
+    if (const auto* unreadable = std::get_if<UnreadableEntry>(&entry))
+        return Json::parse(unreadable->json);
+    const auto& item = std::get<GameDataItem>(entry);
+    Json json = Json::object();
+    json["dataType"] = item.dataType;
+    json["value"] = item.value;
+    return json;
 }
 
 }  // namespace
@@ -24,7 +46,8 @@ void GameData::Add(const std::string& key, const std::string& dataType, const st
 
 bool GameData::TryGetValue(const std::string& key, std::string& dataType,
                            std::string& value) const {
-    const GameDataItem* item = data_.Find(key);
+    const Entry* entry = data_.Find(key);
+    const GameDataItem* item = entry ? std::get_if<GameDataItem>(entry) : nullptr;
     if (!item) {
         dataType.clear();
         value.clear();
@@ -35,14 +58,18 @@ bool GameData::TryGetValue(const std::string& key, std::string& dataType,
     return true;
 }
 
+std::vector<std::pair<std::string, std::string>> GameData::UnreadableEntries() const {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& [key, entry] : data_) {
+        if (const auto* unreadable = std::get_if<UnreadableEntry>(&entry))
+            found.emplace_back(key, unreadable->reason);
+    }
+    return found;
+}
+
 std::string GameData::ToFileText() const {
     Json entries = Json::object();
-    for (const auto& [key, item] : data_) {
-        Json entry = Json::object();
-        entry["dataType"] = item.dataType;
-        entry["value"] = item.value;
-        entries[key] = std::move(entry);
-    }
+    for (const auto& [key, entry] : data_) entries[key] = EntryJson(entry);
     Json root = Json::object();
     root["data"] = std::move(entries);
     return JsonPrinter::Print(root) + "\n";
@@ -61,18 +88,12 @@ std::optional<GameData> GameData::FromFileText(const std::string& text, std::str
     }
     GameData store;
     for (const auto& [key, entry] : entries->items()) {
-        const std::string* dataType = entry.is_object() ? StringMember(entry, "dataType") : nullptr;
-        const std::string* value = entry.is_object() ? StringMember(entry, "value") : nullptr;
-        if (!dataType || !value) {
-            error = "entry \"" + key + "\" lacks a \"dataType\" or \"value\" text";
-            return std::nullopt;
+        std::string problem = ProblemOf(entry);
+        if (problem.empty()) {
+            store.Add(key, *StringMember(entry, "dataType"), *StringMember(entry, "value"));
+        } else {
+            store.data_.Set(key, UnreadableEntry(entry.dump(), std::move(problem)));
         }
-        // Decoding every value now means a file the game accepts never fails it later.
-        if (!SavedValueCodec::Decode(*dataType, *value)) {
-            error = "entry \"" + key + "\" holds no readable " + *dataType;
-            return std::nullopt;
-        }
-        store.Add(key, *dataType, *value);
     }
     return store;
 }

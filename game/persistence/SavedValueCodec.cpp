@@ -18,6 +18,17 @@ std::optional<SavedValue> DecodeAs(const std::string& typeTag, const std::string
     }
 }
 
+// True when the tag names the wrapper over the variant's alternative I or a later one.
+template <size_t I = 0>
+bool KnowsAs(const std::string& typeTag) {
+    if constexpr (I == std::variant_size_v<SavedValue>) {
+        return false;
+    } else {
+        using Wrapper = SerializableObject<std::variant_alternative_t<I, SavedValue>>;
+        return typeTag == Wrapper::TypeTag() || KnowsAs<I + 1>(typeTag);
+    }
+}
+
 }  // namespace
 
 std::string SavedValueCodec::TypeTagOf(const SavedValue& value) {
@@ -33,6 +44,10 @@ std::string SavedValueCodec::Encode(const SavedValue& value) {
             return SerializableObject<T>{v}.ToText();
         },
         value);
+}
+
+bool SavedValueCodec::KnowsType(const std::string& typeTag) {
+    return KnowsAs(typeTag);
 }
 
 std::optional<SavedValue> SavedValueCodec::Decode(const std::string& typeTag,

@@ -14,6 +14,8 @@ class SavedValueCodec {
     static std::string TypeTagOf(const SavedValue& value);
     // The wrapper's pretty-printed JSON (the "value" text of a store entry).
     static std::string Encode(const SavedValue& value);
+    // True when the tag names the wrapper over one of the kinds above.
+    static bool KnowsType(const std::string& typeTag);
     // The value back from its entry; nullopt when the tag names no known wrapper or the
     // text does not decode into it.
     static std::optional<SavedValue> Decode(const std::string& typeTag,

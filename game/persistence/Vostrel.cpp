@@ -4,15 +4,11 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/AtomicFile.h"
 #include "game/persistence/IWantToBeSaved.h"
 #include "game/persistence/SavedValueCodec.h"
 #include "game/utilities/Singleton.h"
@@ -31,24 +27,8 @@ std::string TypeNameOf(const engine::Object& object) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
-std::optional<std::string> ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
-bool FileHolds(const fs::path& path, const std::string& text) {
-    std::error_code ec;
-    if (fs::file_size(path, ec) != text.size() || ec) return false;
-    const std::optional<std::string> current = ReadText(path);
-    return current && *current == text;
-}
-
 // Beside the save file: GameData.unreadable-<date>-<time>[-n].txt, never an existing name.
-fs::path AsideName(const fs::path& dataPath) {
+fs::path AsideName(const fs::path& dataPath, SaveFileAccess& files) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -57,8 +37,7 @@ fs::path AsideName(const fs::path& dataPath) {
     const std::string stem = dataPath.stem().string() + ".unreadable-" + stamp;
     const std::string extension = dataPath.extension().string();
     fs::path aside = dataPath.parent_path() / (stem + extension);
-    std::error_code ec;
-    for (int n = 2; fs::exists(aside, ec); ++n) {
+    for (int n = 2; files.Exists(aside); ++n) {
         aside = dataPath.parent_path() / (stem + "-" + std::to_string(n) + extension);
     }
     return aside;
@@ -67,7 +46,8 @@ fs::path AsideName(const fs::path& dataPath) {
 }  // namespace
 
 void Vostrel::Awake() {
-    singleton::Claim(instance, *this);  // a duplicate removes itself but still loads below
+    // A duplicate removes itself but still loads below; the first store starts afresh.
+    if (singleton::Claim(instance, *this)) ForgetFile();
     dataPath_ = engine::Application::persistentDataPath() / fileName;
     scene().DontDestroyOnLoad(gameObject());
     Load();
@@ -103,51 +83,77 @@ std::string Vostrel::GetFullKey(const engine::Object& sender, const std::string&
     return TypeNameOf(sender) + "_" + key;
 }
 
+SaveFileAccess& Vostrel::Files() {
+    static SaveFileAccess realFiles;
+    return fileAccess_ ? *fileAccess_ : realFiles;
+}
+
+void Vostrel::ForgetFile() {
+    knownBytes_.reset();
+    savingStopped_ = false;
+}
+
 void Vostrel::Load() {
-    std::optional<::GameData> stored;
-    std::error_code ec;
-    if (fs::exists(dataPath_, ec)) stored = ReadFile();
-    if (stored) {
-        gameData_ = std::move(stored);
-    } else {
-        gameData_.emplace();
-        LocalSave();
-    }
+    // With saving stopped the file is no store, so memory holds the game's values.
+    if (!savingStopped_) ReadOrStartFile();
     for (IWantToBeSaved* savable : scene().FindObjectsOfType<IWantToBeSaved>()) savable->Load();
 }
 
-std::optional<::GameData> Vostrel::ReadFile() {
-    const std::optional<std::string> text = ReadText(dataPath_);
-    if (!text) {
-        MoveAside("it cannot be opened");
-        return std::nullopt;
+void Vostrel::ReadOrStartFile() {
+    if (Files().Exists(dataPath_)) {
+        std::string reason;
+        if (ReadFile(reason)) return;
+        savingStopped_ = !MoveAside(reason);
     }
-    std::string reason;
-    std::optional<::GameData> stored = ::GameData::FromFileText(*text, reason);
-    if (!stored) MoveAside(reason);
-    return stored;
+    gameData_.emplace();
+    LocalSave();  // writes nothing once saving has stopped
 }
 
-void Vostrel::MoveAside(const std::string& reason) {
-    const fs::path aside = AsideName(dataPath_);
-    std::error_code ec;
-    fs::rename(dataPath_, aside, ec);
-    if (ec) {
+bool Vostrel::ReadFile(std::string& reason) {
+    std::optional<std::string> text = Files().Read(dataPath_);
+    if (!text) {
+        reason = "it cannot be opened";
+        return false;
+    }
+    std::optional<::GameData> stored = ::GameData::FromFileText(*text, reason);
+    if (!stored) return false;
+    if (knownBytes_ != text) WarnOfUnreadableEntries(*stored);  // else told already
+    gameData_ = std::move(stored);
+    knownBytes_ = std::move(text);
+    return true;
+}
+
+void Vostrel::WarnOfUnreadableEntries(const ::GameData& stored) const {
+    for (const auto& [key, reason] : stored.UnreadableEntries()) {
+        Log::Warning("Save file " + dataPath_.string() + ": entry \"" + key + "\" cannot be read (" +
+                     reason + "); the game goes on without it and keeps it in the file as it is");
+    }
+}
+
+bool Vostrel::MoveAside(const std::string& reason) {
+    const fs::path aside = AsideName(dataPath_, Files());
+    std::string error;
+    if (!Files().Rename(dataPath_, aside, error)) {
         Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason +
-                   ") and cannot be moved aside (" + ec.message() +
-                   "); starting with an empty save");
-        return;
+                   ") and cannot be moved aside (" + error +
+                   "); the game runs without saving and leaves the file as it is");
+        return false;
     }
     Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason +
                "); moved it to " + aside.string() + " and started with an empty save");
+    return true;
 }
 
 void Vostrel::LocalSave() {
-    const std::string text = gameData_->ToFileText();
-    if (FileHolds(dataPath_, text)) return;  // most saves (every candy) change nothing
+    if (savingStopped_) return;  // the file that could not be read stays as it is
+    std::string text = gameData_->ToFileText();
+    if (text == knownBytes_) return;  // most saves (every candy) change nothing
     std::string error;
-    if (!engine::AtomicFile::Write(dataPath_, text, error))
+    if (!Files().Write(dataPath_, text, error)) {
         Log::Error("Save file not written: " + error);
+        return;
+    }
+    knownBytes_ = std::move(text);
 }
 
 void Vostrel::Save() {

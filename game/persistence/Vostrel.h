@@ -4,13 +4,20 @@
 //
 // The first store made keeps `instance` and lives through scene loads. Every store made
 // (the first, and the duplicate each reload of its scene brings, which then removes itself)
-// reads the file and calls Load() on the active IWantToBeSaved components of the scene:
-// that is how a fresh scene's wallet and settings get their values. Save() rewrites the
-// whole file at once; TryLoad() reads memory only.
+// reads the file (unless saving has stopped, below) and calls Load() on the active
+// IWantToBeSaved components of the scene: that is how a fresh scene's wallet and settings
+// get their values. Save() rewrites the whole file at once; TryLoad() reads memory only.
 //
 // The file is replaced through a temporary file and a rename, so a crash never leaves half
-// of it. A file that cannot be read is moved aside under a name that says so (the log says
-// where) and the game goes on with an empty store.
+// of it. The store remembers the bytes it last read or wrote and skips a save that would
+// write them again (most saves, one per candy picked up, change nothing); it never reads
+// the file to find out.
+//
+// An entry of the file that this version cannot read is left out (the log names its key)
+// and written back unchanged at its place; the other entries load. A file that is no store
+// at all is moved aside under a name that says so (the log says where) and the game goes on
+// with an empty store. If it cannot be moved aside, the game runs without saving rather
+// than write over it, and says so once.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +25,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/persistence/GameData.h"
+#include "game/persistence/SaveFileAccess.h"
 #include "game/persistence/SavedValue.h"
 
 class Vostrel : public engine::Component {
@@ -39,6 +47,10 @@ class Vostrel : public engine::Component {
 
     const std::filesystem::path& dataPath() const { return dataPath_; }
 
+    // The store's way to its file from now on; nullptr goes back to the real file system.
+    // Tests use it to count reads and make steps fail.
+    static void UseFileAccess(SaveFileAccess* access) { fileAccess_ = access; }
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -51,10 +63,24 @@ class Vostrel : public engine::Component {
     // LocalSave on the live store.
     static void Save();
 
-    std::optional<::GameData> ReadFile();
-    void MoveAside(const std::string& reason);
+    static SaveFileAccess& Files();
+    // A new start of the game: nothing is known yet about the file, and saving is on.
+    static void ForgetFile();
+    // Makes GameData the file's contents, or a new empty store written at once.
+    void ReadOrStartFile();
+    // GameData from the file; false, with the reason, when the file is no store.
+    bool ReadFile(std::string& reason);
+    void WarnOfUnreadableEntries(const ::GameData& stored) const;
+    // False, after an error line, when the file cannot be moved out of the way.
+    bool MoveAside(const std::string& reason);
 
     static inline std::optional<::GameData> gameData_;
+    // The file's bytes as the store last read or wrote them; nullopt before either.
+    static inline std::optional<std::string> knownBytes_;
+    // Set when a file that cannot be read could not be moved aside: it must not be
+    // overwritten, so nothing is written until the game starts again.
+    static inline bool savingStopped_ = false;
+    static inline SaveFileAccess* fileAccess_ = nullptr;
     std::filesystem::path dataPath_;
 };
 

@@ -128,8 +128,7 @@ TEST(SaveFile, AcceptsWhiteSpaceAndIgnoresUnknownMembers) {
     EXPECT_EQ(std::get<std::int32_t>(*SavedValueCodec::Decode(tag, value)), 3);
 }
 
-TEST(SaveFile, RefusesFilesThatCannotBeDecoded) {
-    const std::string goodValue = R"("{\n\t\"myObject\": 1\n}")";
+TEST(SaveFile, RefusesTextsThatAreNoStore) {
     struct Case {
         std::string text;
         std::string reason;
@@ -140,23 +139,62 @@ TEST(SaveFile, RefusesFilesThatCannotBeDecoded) {
         {"[1, 2]", "no \"data\""},
         {"{\"dat\": {}}", "no \"data\""},
         {"{\"data\": 5}", "no \"data\""},
-        {"{\"data\": {\"K\": {\"value\": " + goodValue + "}}}", "entry \"K\" lacks"},
-        {"{\"data\": {\"K\": {\"dataType\": \"" + kIntTag + "\"}}}", "entry \"K\" lacks"},
-        {"{\"data\": {\"K\": {\"dataType\": \"Nope\", \"value\": " + goodValue + "}}}",
-         "no readable Nope"},
-        {"{\"data\": {\"K\": {\"dataType\": \"" + kBoolTag + "\", \"value\": " + goodValue + "}}}",
-         "no readable"},
-        {"{\"data\": {\"K\": {\"dataType\": \"" + kIntTag + "\", \"value\": \"{ }\"}}}",
-         "no readable"},
-        {"{\"data\": {\"K\": {\"dataType\": \"" + kIntTag +
-             "\", \"value\": \"{\\\"myObject\\\": 4294967296}\"}}}",
-         "no readable"},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(GameData::FromFileText(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+TEST(SaveFile, KeepsEntriesItCannotReadWithTheReason) {
+    const std::string goodValue = R"("{\n\t\"myObject\": 1\n}")";
+    struct Case {
+        std::string entry;  // the JSON of entry "K"
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"{\"value\": " + goodValue + "}", "lacks a \"dataType\" or \"value\""},
+        {"{\"dataType\": \"" + kIntTag + "\"}", "lacks a \"dataType\" or \"value\""},
+        {"{\"dataType\": 3, \"value\": " + goodValue + "}", "lacks a \"dataType\" or \"value\""},
+        {"[1]", "lacks a \"dataType\" or \"value\""},
+        {"{\"dataType\": \"Nope\", \"value\": " + goodValue + "}", "type Nope is unknown"},
+        {"{\"dataType\": \"" + kBoolTag + "\", \"value\": " + goodValue + "}",
+         "no readable " + kBoolTag},
+        {"{\"dataType\": \"" + kIntTag + "\", \"value\": \"{ }\"}", "no readable"},
+        {"{\"dataType\": \"" + kIntTag + "\", \"value\": \"{\\\"myObject\\\": 4294967296}\"}",
+         "no readable"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = "{\"data\": {\"A_a\": {\"dataType\": \"" + kIntTag +
+                                 "\", \"value\": " + goodValue + "}, \"K\": " + c.entry + "}}";
+        std::string error;
+        const auto read = GameData::FromFileText(text, error);
+        ASSERT_TRUE(read) << c.entry << " gave: " << error;
+        std::string tag = "stale", value = "stale";
+        EXPECT_FALSE(read->TryGetValue("K", tag, value)) << c.entry;
+        EXPECT_EQ(tag + value, "");
+        EXPECT_TRUE(read->TryGetValue("A_a", tag, value)) << "the good entry loads";
+        const auto unreadable = read->UnreadableEntries();
+        ASSERT_EQ(unreadable.size(), 1u) << c.entry;
+        EXPECT_EQ(unreadable[0].first, "K");
+        EXPECT_NE(unreadable[0].second.find(c.reason), std::string::npos)
+            << c.entry << " gave: " << unreadable[0].second;
+    }
+}
+
+TEST(SaveFile, StoringOverAnUnreadableEntryMakesItReadableInItsPlace) {
+    const std::string text = "{\"data\": {\"K\": {\"dataType\": \"Nope\", \"value\": \"\"}, "
+                             "\"A_a\": {\"dataType\": \"" + kIntTag +
+                             "\", \"value\": " + R"("{\n\t\"myObject\": 1\n}")" + "}}}";
+    std::string error;
+    auto read = GameData::FromFileText(text, error);
+    ASSERT_TRUE(read) << error;
+    read->Add("K", SavedValueCodec::TypeTagOf(5), SavedValueCodec::Encode(5));
+    EXPECT_TRUE(read->UnreadableEntries().empty());
+    EXPECT_EQ(read->ToFileText(),
+              FileText(EntryText("K", kIntTag, R"("{\n\t\"myObject\": 5\n}")", false) +
+                       EntryText("A_a", kIntTag, R"("{\n\t\"myObject\": 1\n}")", true)));
 }
 
 TEST(SaveFile, TryGetValueAnswersOnlyForStoredKeys) {

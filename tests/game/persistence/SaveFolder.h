@@ -3,6 +3,7 @@
 // empty one, where the save store and the preferences write.
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -25,13 +26,17 @@ class SaveFolder {
         text << in.rdbuf();
         return text.str();
     }
-    // Names of the files in the folder, for checks of what lies beside the save file.
-    int CountFilesStartingWith(const std::string& prefix) const {
-        int n = 0;
+    // The files in the folder whose names start with prefix, for checks of what lies beside
+    // the save file.
+    std::set<std::filesystem::path> FilesStartingWith(const std::string& prefix) const {
+        std::set<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            n += entry.path().filename().string().rfind(prefix, 0) == 0 ? 1 : 0;
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.insert(entry.path());
         }
-        return n;
+        return found;
+    }
+    int CountFilesStartingWith(const std::string& prefix) const {
+        return static_cast<int>(FilesStartingWith(prefix).size());
     }
 
   private:

@@ -6,53 +6,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
-#include "engine/testing/SceneHarness.h"
-#include "game/persistence/IWantToBeSaved.h"
 #include "game/persistence/Vostrel.h"
-#include "tests/game/persistence/SaveFolder.h"
-
-// A savable component that counts the store's Load() calls and keeps one stored number.
-class StoreProbe : public engine::Component, public IWantToBeSaved {
-  public:
-    int loads = 0;
-    int number = 0;
-    bool foundNumber = false;
-
-    void Load() override {
-        ++loads;
-        foundNumber = Vostrel::TryLoad(*this, "number", number);
-    }
-    void Save() override { Vostrel::Save(*this, "number", number); }
-};
+#include "tests/game/persistence/SaveStoreScene.h"
 
 // Another owner type: its keys are its own.
 class OtherProbe : public engine::Component {};
 
 namespace {
 
-constexpr const char* kEmptyFile = "{\n\t\"data\": { }\n}\n";
-constexpr int kSceneIndex = 1;
-
-struct SaveStore : ::testing::Test {
-    engine::testing::SceneHarness h;
-    SaveFolder folder{h.saveFolder()};
-
-    // A scene as the game builds it: savable components, and a store object with them.
-    void BuildScene(engine::Scene& scene) {
-        scene.CreateGameObject("Probe").AddComponent<StoreProbe>();
-        auto& hidden = scene.CreateGameObject("HiddenProbe");
-        hidden.AddComponent<StoreProbe>();
-        hidden.SetActive(false);
-        scene.CreateGameObject("Vostrel").AddComponent<Vostrel>();
-    }
-    void LoadScene() {
-        h.engine().sceneManager().Register(kSceneIndex, "Main",
-                                           [this](engine::Scene& s) { BuildScene(s); });
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(kSceneIndex));
-    }
-    StoreProbe& probe() { return *h.scene().FindObjectsOfType<StoreProbe>().front(); }
-    StoreProbe& hiddenProbe() { return *h.scene().FindObjectsOfType<StoreProbe>(true).back(); }
-};
+using save_store_test::kEmptyFile;
+using save_store_test::kSceneIndex;
+using save_store_test::SaveStore;
 
 TEST_F(SaveStore, FirstStartWritesTheEmptyStoreBeforeAnyoneLoads) {
     LoadScene();
@@ -133,50 +97,6 @@ TEST_F(SaveStore, AReloadedSceneGetsLoadOnceFromItsDuplicateStore) {
     h.Step(2);
     EXPECT_EQ(probe().loads, 1);
     EXPECT_EQ(h.scene().FindObjectsOfType<Vostrel>().size(), 1u);
-}
-
-TEST_F(SaveStore, AnUnreadableFileIsMovedAsideAndTheGameGoesOn) {
-    const std::string broken = "{\n\t\"data\": {\n\t\t\"CurrencyManager_Premium";
-    folder.WriteSaveFile(broken);
-    LoadScene();
-
-    EXPECT_EQ(folder.ReadSaveFile(), kEmptyFile);
-    EXPECT_EQ(probe().loads, 1);
-    EXPECT_FALSE(probe().foundNumber);
-    ASSERT_EQ(folder.CountFilesStartingWith("GameData.unreadable-"), 1);
-    std::filesystem::path aside;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        if (entry.path().filename().string().rfind("GameData.unreadable-", 0) == 0)
-            aside = entry.path();
-    }
-    EXPECT_EQ(aside.extension(), ".txt");
-    EXPECT_EQ(SaveFolder::Read(aside), broken) << "the broken file is kept as it was";
-    EXPECT_EQ(h.logs().CountContaining("moved it to " + aside.string()), 1);
-
-    probe().number = 8;
-    probe().Save();
-    EXPECT_NE(folder.ReadSaveFile().find("StoreProbe_number"), std::string::npos)
-        << "saving works again";
-}
-
-TEST_F(SaveStore, EveryKindOfBrokenFileIsMovedAsideUnderItsOwnName) {
-    const std::string cases[] = {
-        "not json at all",
-        "{\"data\": []}",
-        "{\"data\": {\"StoreProbe_number\": {\"value\": \"{\\\"myObject\\\": 1}\"}}}",
-        "{\"data\": {\"StoreProbe_number\": {\"dataType\": \"Nothing\", \"value\": "
-        "\"{\\\"myObject\\\": 1}\"}}}",
-    };
-    h.engine().sceneManager().Register(kSceneIndex, "Main",
-                                       [this](engine::Scene& s) { BuildScene(s); });
-    int n = 0;
-    for (const std::string& text : cases) {
-        folder.WriteSaveFile(text);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(kSceneIndex));
-        h.Step(1);
-        EXPECT_EQ(folder.CountFilesStartingWith("GameData.unreadable-"), ++n) << text;
-        EXPECT_EQ(folder.ReadSaveFile(), kEmptyFile) << text;
-    }
 }
 
 }  // namespace
