@@ -104,7 +104,7 @@ void AutoplayBot::Act(Screen screen) {
             }
             break;
         case Screen::WeaponSelection:
-            // A card first (the chosen one grows), then Start.
+            // A card first (Start stays greyed until one is chosen), then Start.
             if (secondsOnScreen_ < 1.f && TapContaining("WeaponCard")) break;
             TapFirst({"StartButton"});
             break;

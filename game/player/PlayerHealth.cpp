@@ -72,9 +72,10 @@ void PlayerHealth::PassAway() {
 }
 
 std::string PlayerHealth::FormatHealth(float health, float maxHealth) {
-    char buffer[32];
-    // The shortest text that reads back as the same float: 50 shows as "50", 12.5 as "12.5".
-    const auto end = std::to_chars(buffer, buffer + sizeof(buffer), maxHealth).ptr;
+    // The shortest plain decimal that reads back as the same float: 50 shows as "50", 12.5 as
+    // "12.5" and 100000 as "100000", never in exponent form. The largest float has 39 digits.
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof(buffer), maxHealth, std::chars_format::fixed).ptr;
     return std::to_string(engine::Mathf::TruncateToInt(health)) + " / " + std::string(buffer, end);
 }
 

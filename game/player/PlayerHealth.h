@@ -31,7 +31,8 @@ public:
     float maxHealth() const { return maxHealth_; }
     float healthRecoveryTimer() const { return healthRecoveryTimer_; }
 
-    // "37 / 50": the whole part of the health, then the maximum as the default float text.
+    // "37 / 50": the whole part of the health, then the maximum as its shortest plain decimal
+    // ("100000", not "1e+05").
     static std::string FormatHealth(float health, float maxHealth);
 
     void Awake() override;

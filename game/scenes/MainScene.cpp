@@ -120,9 +120,7 @@ void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("WeaponSelectionPanel", *c.canvas, "Choose Your Weapon");
     c.weaponSelectionPanel = &panel;
     c.uiManager->weaponSelectionPanel = panel.gameObject();
-    GameManager* game = c.game;
-    c.ui.MakeButton("StartButton", panel, {0.5f, 0.f}, {0.f, 90.f}, kButtonSize, "Start", UiTheme::primary,
-                    [game] { game->StartGame(); });
+    // The cards and the Start button that waits for a card are the weapons' (WeaponsBuilder).
 }
 
 void MainScene::BuildGamePanel(MainSceneContext& c) {

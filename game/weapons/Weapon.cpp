@@ -4,6 +4,7 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -29,7 +30,13 @@ void Weapon::Upgrade() { UpgradeTo(level_ + 1); }
 
 void Weapon::UpgradeTo(int targetLevel) {
     level_ = targetLevel;
-    ConfigureStats();
+    // A weapon that enters a slot or merges fights with the player's stats from its first
+    // frame, not only from the next stat broadcast.
+    if (auto* playerStats = scene().FindObjectOfType<PlayerStatsManager>()) {
+        UpdateStats(*playerStats);
+    } else {
+        ConfigureStats();
+    }
 }
 
 int Weapon::GetRecyclePrice() const {

@@ -2,8 +2,8 @@
 // Base of every weapon the player carries. A weapon works on its own: it finds the closest
 // enemy within its range, turns toward it and attacks at its own rate, sometimes
 // critically. Its numbers come from its data asset at its level, then from the player's
-// stats at each stat broadcast, always recomputed from the level values so that nothing
-// compounds. MeleeWeapon swings, RangeWeapon shoots.
+// stats, always recomputed from the level values so that nothing compounds: at each stat
+// broadcast and at each change of level. MeleeWeapon swings, RangeWeapon shoots.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -41,7 +41,8 @@ public:
     float criticalPercent() const { return criticalPercent_; }
     float range() const { return range_; }
 
-    // One level up, then the level stats alone (the player's come at the next broadcast).
+    // One level up (a merge) / a given level (a new weapon in its slot), then the level stats
+    // with the current stats of the scene's player on top (the level stats alone without one).
     void Upgrade();
     void UpgradeTo(int targetLevel);
     // The level-scaled recycle price of the weapon's asset.

@@ -31,9 +31,16 @@ void WeaponSelectionContainer::Select() {
     engine::tween::Cancel(gameObject());
     engine::tween::Scale(transform(), engine::Vector3(1.f) * selectedScale, scaleSeconds)
         .SetEase(engine::tween::Ease::InOutSine);
+    ShowAsChosen(true);
 }
 
 void WeaponSelectionContainer::Deselect() {
     engine::tween::Cancel(gameObject());
     engine::tween::Scale(transform(), engine::Vector3(1.f), scaleSeconds);
+    ShowAsChosen(false);
+}
+
+void WeaponSelectionContainer::ShowAsChosen(bool chosen) {
+    if (selectionOutline) selectionOutline->SetActive(chosen);
+    if (checkMark) checkMark->SetActive(chosen);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One starting-weapon card: the weapon's picture, its name with the level, its stats at
 // that level, tinted by the level's colours. Tapping it chooses the weapon; the chosen card
-// grows a little.
+// grows a little and shows a bright ring round its level outline and a check mark.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 class Transform;
@@ -29,6 +30,9 @@ public:
     engine::Ref<engine::Button> button;
     std::vector<engine::Ref<engine::Image>> levelDependentImages;
     engine::Ref<engine::Image> outline;
+    // Shown only while the card is the choice.
+    engine::Ref<engine::GameObject> selectionOutline;
+    engine::Ref<engine::GameObject> checkMark;
 
     engine::Button* Button() const { return button.get(); }
 
@@ -38,4 +42,5 @@ public:
 
 private:
     void ConfigureStatContainers(const StatDictionary& calculatedStats);
+    void ShowAsChosen(bool chosen);
 };

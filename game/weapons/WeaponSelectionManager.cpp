@@ -21,6 +21,8 @@ void WeaponSelectionManager::GameStateChangedCallback(GameState gameState) {
 }
 
 void WeaponSelectionManager::Configure() {
+    // The new cards show no choice, so Start waits for a tap again.
+    if (startButton) startButton->interactable = false;
     if (!containersParent) return;
     TransformExtensions::Clear(*containersParent);
     for (int i = 0; i < cardCount; ++i) GenerateWeaponContainer();
@@ -49,6 +51,7 @@ void WeaponSelectionManager::WeaponSelectedCallback(WeaponSelectionContainer& co
                                                     const WeaponDataSO& weaponData, int level) {
     selectedWeapon_ = &weaponData;
     initialWeaponLevel_ = level;
+    if (startButton) startButton->interactable = true;
     if (!containersParent) return;
     for (engine::Transform* child : containersParent->children()) {
         auto* card = child->GetComponent<WeaponSelectionContainer>();

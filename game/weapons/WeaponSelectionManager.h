@@ -1,8 +1,8 @@
 #pragma once
 // The choice of a run's starting weapon. Entering WEAPONSELECTION deals three cards, each a
 // random starter weapon at a random level (lvl 1 to 4); the last card tapped is the choice.
-// When the run starts (GAME) the chosen weapon goes into the first free slot, once: later
-// waves add nothing.
+// Start can be pressed only once a card of the current deal has been tapped. When the run
+// starts (GAME) the chosen weapon goes into the first free slot, once: later waves add nothing.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,8 +11,9 @@
 #include "game/flow/IGameStateListener.h"
 
 namespace engine {
+class Button;
 class Transform;
-}
+}  // namespace engine
 class PlayerWeapons;
 class WeaponDataSO;
 class WeaponSelectionContainer;
@@ -28,6 +29,8 @@ public:
     engine::Prefab<WeaponSelectionContainer> weaponContainerPrefab;
     engine::Ref<PlayerWeapons> playerWeapons;
     std::vector<const WeaponDataSO*> starterWeapons;
+    // Starts the run; not interactable from each deal until a card is tapped.
+    engine::Ref<engine::Button> startButton;
 
     const WeaponDataSO* selectedWeapon() const { return selectedWeapon_; }
     int initialWeaponLevel() const { return initialWeaponLevel_; }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ResourcesManager.h"
+#include "game/flow/GameManager.h"
 #include "game/widgets/StatContainerManager.h"
 #include "game/weapons/WeaponMerger.h"
 #include "game/weapons/WeaponSelectionManager.h"
@@ -30,6 +31,17 @@ namespace {
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kOutlineWidth = 10.f;
+// The chosen card: a cream ring outside its level outline and a check badge on its corner.
+constexpr float kSelectionRing = 12.f;
+constexpr engine::Color kSelectionRingColor = UiTheme::text;
+constexpr float kCheckMarkSize = 116.f;
+constexpr Vector2 kCheckMarkOffset{30.f, 30.f};
+// The row of cards sits a little low, so that the chosen card clears the title when it grows.
+constexpr Vector2 kCardRowPosition{0.f, -10.f};
+constexpr Vector2 kStartPosition{0.f, 36.f};
+constexpr Vector2 kStartSize{560.f, 130.f};
+// Start before a card is chosen: a dim grey instead of the bright pink.
+constexpr engine::Color kStartDisabledTint{0.42f, 0.39f, 0.45f, 0.8f};
 // The pause card moves right to make room for the stat list on its left.
 constexpr Vector2 kPauseCardPosition{330.f, 0.f};
 constexpr Vector2 kStatsCardPosition{-560.f, 0.f};
@@ -79,11 +91,11 @@ std::vector<const WeaponDataSO*> WeaponsBuilder::StarterWeapons() {
 }
 
 void WeaponsBuilder::BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& playerWeapons) {
-    // The cards sit in a row between the title and the Start button.
-    RectTransform& cards = c.ui.Rect("WeaponContainers", *c.weaponSelectionPanel, kCentre, {0.f, 0.f},
-                                     {cardSize.x * 3.f + 160.f, cardSize.y + 60.f});
+    // The cards sit in a row between the title and the Start button, 70 apart face to face.
+    RectTransform& cards = c.ui.Rect("WeaponContainers", *c.weaponSelectionPanel, kCentre, kCardRowPosition,
+                                     {cardSize.x * 3.f + 200.f, cardSize.y + 60.f});
     auto& row = cards.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    row.spacing = 70.f;
+    row.spacing = 70.f - kSelectionRing * 2.f;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
 
     // The manager listens to state changes, so it lives on an object that is always active.
@@ -92,6 +104,17 @@ void WeaponsBuilder::BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& pl
     manager.weaponContainerPrefab = CardPrefab();
     manager.playerWeapons = playerWeapons;
     manager.starterWeapons = StarterWeapons();
+    BuildStartButton(c, manager);
+}
+
+void WeaponsBuilder::BuildStartButton(MainSceneContext& c, WeaponSelectionManager& manager) {
+    GameManager* game = c.game;
+    engine::Button& start = c.ui.MakeButton("StartButton", *c.weaponSelectionPanel, {0.5f, 0.f}, kStartPosition,
+                                            kStartSize, "Start", engine::Color::white(), [game] { game->StartGame(); });
+    // The pink comes from the tint, so that a Start that waits for a card turns grey.
+    const auto shade = [](float f) { return UiTheme::primary * engine::Color(f, f, f); };
+    start.colors = {UiTheme::primary, shade(0.96f), shade(0.78f), kStartDisabledTint};
+    manager.startButton = start;
 }
 
 engine::Prefab<WeaponSelectionContainer> WeaponsBuilder::CardPrefab() {
@@ -99,27 +122,44 @@ engine::Prefab<WeaponSelectionContainer> WeaponsBuilder::CardPrefab() {
         UiFactory ui(scene);
         auto& rootObject = scene.CreateGameObjectWith<RectTransform>("WeaponSelectionContainer");
         auto& root = *rootObject.GetComponent<RectTransform>();
-        root.SetSizeDelta(cardSize);
+        // Room round the face for the ring of the chosen card.
+        root.SetSizeDelta(cardSize + Vector2(kSelectionRing * 2.f));
         auto& card = rootObject.AddComponent<WeaponSelectionContainer>();
-        // The outline is the card's own image, and the tap target.
-        card.outline = ui.Background(root, UiTheme::cardOutline, UiTheme::cardRadius + kOutlineWidth);
         card.button = rootObject.AddComponent<engine::Button>();
-        ui.Background(ui.Fill("Background", root, kOutlineWidth), UiTheme::card, UiTheme::cardRadius).raycastTarget =
+        // Drawn first, so the face covers all of it but the ring.
+        RectTransform& ring = ui.Fill("SelectionOutline", root);
+        ui.Background(ring, kSelectionRingColor, UiTheme::cardRadius + kOutlineWidth + kSelectionRing).raycastTarget =
             false;
-
-        RectTransform& iconBackdrop = ui.Rect("IconBackdrop", root, kTop, {0.f, -32.f}, {210.f, 210.f});
-        engine::Image& backdrop = ui.Background(iconBackdrop, UiTheme::text, 105.f);
-        backdrop.raycastTarget = false;
-        card.levelDependentImages.emplace_back(backdrop);
-        card.icon = ui.Picture(ui.Fill("Icon", iconBackdrop, 24.f), "");
-
-        card.nameText = BoldLabel(ui, ui.Rect("Name", root, kTop, {0.f, -250.f}, {cardSize.x - 50.f, 70.f}), 48.f,
-                                  UiTheme::text);
-        RectTransform& stats = ui.Rect("StatContainers", root, kTop, {0.f, -328.f}, {cardSize.x - 70.f, 260.f});
-        StatContainerPrefab::MakeList(stats, 0.f);
-        card.statContainersParent = stats;
+        card.selectionOutline = ring.gameObject();
+        BuildCardFace(ui, ui.Fill("Face", root, kSelectionRing), card);
+        RectTransform& check = ui.Rect("CheckMark", root, {1.f, 1.f}, kCheckMarkOffset, Vector2(kCheckMarkSize));
+        ui.Picture(check, "UI/Check Mark");
+        card.checkMark = check.gameObject();
+        ring.gameObject().SetActive(false);
+        check.gameObject().SetActive(false);
         return card;
     });
+}
+
+void WeaponsBuilder::BuildCardFace(UiFactory& ui, RectTransform& face, WeaponSelectionContainer& card) {
+    // The outline is the face's own image, and the tap target.
+    engine::Image& outline = ui.Background(face, UiTheme::cardOutline, UiTheme::cardRadius + kOutlineWidth);
+    card.outline = outline;
+    card.button->targetGraphic = outline;
+    ui.Background(ui.Fill("Background", face, kOutlineWidth), UiTheme::card, UiTheme::cardRadius).raycastTarget =
+        false;
+
+    RectTransform& iconBackdrop = ui.Rect("IconBackdrop", face, kTop, {0.f, -32.f}, {210.f, 210.f});
+    engine::Image& backdrop = ui.Background(iconBackdrop, UiTheme::text, 105.f);
+    backdrop.raycastTarget = false;
+    card.levelDependentImages.emplace_back(backdrop);
+    card.icon = ui.Picture(ui.Fill("Icon", iconBackdrop, 24.f), "");
+
+    card.nameText = BoldLabel(ui, ui.Rect("Name", face, kTop, {0.f, -250.f}, {cardSize.x - 50.f, 70.f}), 48.f,
+                              UiTheme::text);
+    RectTransform& stats = ui.Rect("StatContainers", face, kTop, {0.f, -328.f}, {cardSize.x - 70.f, 260.f});
+    StatContainerPrefab::MakeList(stats, 0.f);
+    card.statContainersParent = stats;
 }
 
 void WeaponsBuilder::BuildPlayerStats(MainSceneContext& c) {

@@ -1,7 +1,7 @@
 #pragma once
 // The weapons' part of the main scene: the player's six weapon slots, the merger, the stat
-// row generator, the starting-weapon cards on the weapon selection panel, and the player's
-// stat list on the pause panel.
+// row generator, the starting-weapon cards and the Start button on the weapon selection
+// panel, and the player's stat list on the pause panel.
 #include <array>
 #include <vector>
 
@@ -9,9 +9,11 @@
 #include "engine/core/Vector.h"
 
 struct MainSceneContext;
+class UiFactory;
 class PlayerWeapons;
 class WeaponDataSO;
 class WeaponSelectionContainer;
+class WeaponSelectionManager;
 
 namespace engine {
 class GameObject;
@@ -48,4 +50,8 @@ private:
     static void BuildManagers(MainSceneContext& c, PlayerWeapons& playerWeapons);
     static void BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& playerWeapons);
     static void BuildPlayerStats(MainSceneContext& c);
+    // Start, grey and not interactable until the manager sees a card chosen.
+    static void BuildStartButton(MainSceneContext& c, WeaponSelectionManager& manager);
+    // The card's visible face: level outline, background, picture, name and stat rows.
+    static void BuildCardFace(UiFactory& ui, engine::RectTransform& face, WeaponSelectionContainer& card);
 };

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Time.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/testing/UiDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiAutomation.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/widgets/UiTheme.h"
 
 namespace {
 
@@ -33,10 +38,25 @@ struct MenuFlow : ::testing::Test {
     UIManager& ui() { return *h.scene().FindObjectOfType<UIManager>(); }
 };
 
-TEST_F(MenuFlow, PlayThenStartReachesTheGameAndPauseResumes) {
+TEST_F(MenuFlow, PlayThenACardThenStartReachesTheGameAndPauseResumes) {
     EXPECT_TRUE(Shown(ui().menuPanel));
     Click("PlayButton");
     EXPECT_TRUE(Shown(ui().weaponSelectionPanel));
+    h.Step(1);
+    const engine::Button* start = engine::UiAutomation::FindActiveButton(h.scene(), "StartButton");
+    ASSERT_NE(start, nullptr);
+    const auto* startImage = start->GetComponent<engine::Image>();
+    const engine::Color grey = startImage->drawColor();
+    EXPECT_LT(std::max({grey.r, grey.g, grey.b}) - std::min({grey.r, grey.g, grey.b}), 0.1f)
+        << "Start is grey until a card is chosen";
+    Click("StartButton");
+    h.Step(1);
+    EXPECT_TRUE(Shown(ui().weaponSelectionPanel)) << "no run without a weapon";
+    EXPECT_EQ(h.logs().Count("Game state: GAME"), 0);
+
+    Click("WeaponCard3");
+    h.Step(1);
+    EXPECT_EQ(startImage->drawColor(), UiTheme::primary) << "Start turns pink once a card is chosen";
     Click("StartButton");
     EXPECT_TRUE(Shown(ui().gamePanel));
     EXPECT_EQ(h.logs().Count("Game state: GAME"), 1);
@@ -51,6 +71,7 @@ TEST_F(MenuFlow, PlayThenStartReachesTheGameAndPauseResumes) {
 
 TEST_F(MenuFlow, RestartAsksFirstAndReloadsIntoTheMenu) {
     Click("PlayButton");
+    Click("WeaponCard1");
     Click("StartButton");
     Click("PauseButton");
     Click("RestartButton");

@@ -1,5 +1,6 @@
 // A run in the real main scene: the chosen starting card becomes the weapon in the first
-// slot, with the numbers the card showed, and it fights the first wave on its own.
+// slot, with the numbers the card showed and the chosen character's stats on top, and it
+// fights the first wave on its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +10,11 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/characters/CharacterSelectionManager.h"
+#include "game/content/ResourcesManager.h"
+#include "game/stats/CharacterDataSO.h"
 #include "game/stats/WeaponDataSO.h"
+#include "game/stats/WeaponStatsCalculator.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/Player.h"
 #include "game/weapons/PlayerWeapons.h"
@@ -46,6 +51,13 @@ struct WeaponRun : ::testing::Test {
 };
 
 TEST_F(WeaponRun, TheChosenCardIsTheWeaponThatFightsTheFirstWave) {
+    // The Lollipop Witch: +10 Attack, +10 Critical Chance, +15 Range.
+    const CharacterDataSO* witch = nullptr;
+    for (const CharacterDataSO* character : ResourcesManager::Characters()) {
+        if (character->Name() == "Lollipop Witch") witch = character;
+    }
+    ASSERT_NE(witch, nullptr);
+    CharacterSelectionManager::onCharacterSelected.Invoke(*witch);
     Click("PlayButton");
     h.Step(3);
     for (int number = 1; number <= 3; ++number) ASSERT_NE(Card(number), nullptr) << number;
@@ -63,8 +75,17 @@ TEST_F(WeaponRun, TheChosenCardIsTheWeaponThatFightsTheFirstWave) {
     for (size_t i = 1; i < weapons.size(); ++i) EXPECT_EQ(weapons[i], nullptr);
     const Weapon& weapon = *weapons[0];
     EXPECT_EQ(weapon.WeaponData()->Name() + " (lvl " + std::to_string(weapon.Level() + 1) + ")", label);
-    // Until the next stat broadcast the weapon fights with its level stats: the card's.
-    EXPECT_EQ(weapon.damage(), engine::Mathf::RoundToInt(shownAttack));
+    // From its first frame in the slot, with no stat broadcast since the character was chosen,
+    // the weapon fights with the card's numbers and the witch's share on top.
+    StatDictionary level = WeaponStatsCalculator::GetStats(*weapon.WeaponData(), weapon.Level());
+    const auto withPercent = [](float levelValue, float percent) {
+        return engine::Mathf::RoundToInt((percent / 100.f + 1.f) *
+                                         static_cast<float>(engine::Mathf::RoundToInt(levelValue)));
+    };
+    EXPECT_EQ(weapon.damage(), withPercent(shownAttack, 10.f));
+    EXPECT_EQ(weapon.criticalChance(), withPercent(level[Stat::CriticalChance], 10.f));
+    const bool shoots = weapon.WeaponData()->Prefab().kind == WeaponKind::Range;
+    EXPECT_FLOAT_EQ(weapon.range(), level[Stat::Range] + (shoots ? 1.5f : 0.f));
 
     h.StepSeconds(20.f);
     EXPECT_GT(enemyHits, 0) << "the weapon found, aimed at and hit enemies";

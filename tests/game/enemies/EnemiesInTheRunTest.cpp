@@ -11,6 +11,7 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "game/enemies/Enemy.h"
+#include "game/flow/GameManager.h"
 #include "game/waves/WaveManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
@@ -28,7 +29,9 @@ struct EnemiesInTheRun : ::testing::Test {
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
         h.Step(2);
         ASSERT_TRUE(driver.ClickButton("PlayButton"));
-        ASSERT_TRUE(driver.ClickButton("StartButton"));
+        // Straight into an unarmed wave (Start waits for a weapon card): the enemies live to
+        // close in and hurt the player.
+        GameManager::instance->StartGame();
     }
     std::vector<Enemy*> Enemies() {
         return h.scene().FindObjectOfType<WaveManager>()->gameObject().GetComponentsInChildren<Enemy>();

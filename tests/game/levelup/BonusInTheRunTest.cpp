@@ -103,6 +103,7 @@ struct BonusInTheRun : ::testing::Test {
 
 TEST_F(BonusInTheRun, ChestThenOneBonusPerLevelThenShopAndNextWave) {
     Click("PlayButton");
+    Click("WeaponCard1");
     Click("StartButton");
     ASSERT_TRUE(Shown(ui().gamePanel));
 

@@ -309,8 +309,13 @@ TEST(PlayerHealth, TheTextShowsTheWholePartOfTheHealthOverTheMaximum) {
     const HealthText cases[] = {
         {37.9f, 50.f, "37 / 50"}, {0.f, 1.f, "0 / 1"}, {0.99f, 25.f, "0 / 25"}, {120.f, 120.f, "120 / 120"},
         {12.f, 12.5f, "12 / 12.5"},
+        // Large maximums stay whole numbers, never exponent form.
+        {37.9f, 100000.f, "37 / 100000"}, {1e6f, 1e6f, "1000000 / 1000000"}, {-0.5f, 1e7f, "0 / 10000000"},
+        {2.5e8f, 1.25e9f, "250000000 / 1250000000"}, {3.f, 1234567.5f, "3 / 1234567.5"},
     };
-    for (const HealthText& c : cases) EXPECT_EQ(PlayerHealth::FormatHealth(c.health, c.maxHealth), c.text);
+    for (const HealthText& c : cases) {
+        EXPECT_EQ(PlayerHealth::FormatHealth(c.health, c.maxHealth), c.text) << c.health << " of " << c.maxHealth;
+    }
 }
 
 TEST(PlayerHealth, TheLiveTextFollowsAHit) {

@@ -38,6 +38,7 @@ struct PlayerScene : ::testing::Test {
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
         h.Step(2);
         ASSERT_TRUE(driver.ClickButton("PlayButton"));
+        ASSERT_TRUE(driver.ClickButton("WeaponCard1"));
         ASSERT_TRUE(driver.ClickButton("StartButton"));
     }
     void TearDown() override { engine::Input::Reset(); }

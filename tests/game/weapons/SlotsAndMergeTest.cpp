@@ -69,6 +69,29 @@ TEST_F(Slots, AWeaponGoesIntoTheFirstFreeSlotAndSitsOnIt) {
     EXPECT_EQ(At(4), nullptr);
 }
 
+TEST_F(Slots, AWeaponThatEntersASlotOrMergesFightsWithThePlayersStatsAtOnce) {
+    CharacterDataSO::Authored character;
+    character.attack = 10.f;
+    character.criticalChance = 50.f;
+    character.range = 20.f;
+    AddStats(character);
+    h.Step(1);  // the first-frame broadcast, before any weapon is carried
+    WeaponDataSO::Authored critical = Pistol();
+    critical.criticalChance = 10.f;
+    Fill({{&sword, 0}, {&Asset(critical), 2}, {&sword, 0}});
+    // No broadcast since: every number below has the character's share in it.
+    EXPECT_EQ(At(0)->damage(), 11) << "10 and 10 %";
+    EXPECT_EQ(At(1)->damage(), 9) << "8 and 10 %";
+    EXPECT_EQ(At(1)->criticalChance(), 26) << "16.67 rounds to 17; 50 % more is 25.5, to even 26";
+    EXPECT_FLOAT_EQ(At(1)->range(), 5.f * (2.f / 3.f + 1.f) + 2.f) << "a range weapon adds Range / 10";
+    EXPECT_FLOAT_EQ(At(0)->range(), 2.5f) << "a melee weapon keeps its own range";
+
+    ASSERT_TRUE(merger->CanMerge(*At(0)));
+    merger->Merge();
+    EXPECT_EQ(At(0)->Level(), 1);
+    EXPECT_EQ(At(0)->damage(), 14) << "13.33 rounds to 13, and 10 %";
+}
+
 TEST_F(Slots, RecyclingPaysTheLevelScaledPriceAndFreesTheSlotAtOnce) {
     struct Case {
         int recyclePrice, level, paid;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -54,12 +55,38 @@ struct Selection : WeaponFixture {
         auto& parent = h.scene().CreateGameObjectWith<engine::RectTransform>("Cards", &canvas.transform());
         cards = parent.GetComponent<engine::RectTransform>();
         cards->SetSizeDelta({1800.f, 800.f});
+        // Side by side, so that a tap lands on the card it aims at.
+        parent.AddComponent<engine::HorizontalLayoutGroup>().spacing = 50.f;
         slots = &WeaponsBuilder::BuildSlots(h.scene(), h.scene().FindObjectOfType<Player>()->gameObject());
         manager = &h.scene().CreateGameObject("WeaponSelectionManager").AddComponent<WeaponSelectionManager>();
         manager->containersParent = *cards;
         manager->weaponContainerPrefab = WeaponsBuilder::CardPrefab();
         manager->playerWeapons = *slots;
         manager->starterWeapons = {&sword, &pistol};
+        auto& startObject = h.scene().CreateGameObjectWith<engine::RectTransform>("StartButton", &canvas.transform());
+        auto* startRect = startObject.GetComponent<engine::RectTransform>();
+        startRect->SetSizeDelta({300.f, 100.f});
+        startRect->SetAnchoredPosition({0.f, -480.f});  // below the cards
+        startObject.AddComponent<engine::Image>();
+        start = &startObject.AddComponent<engine::Button>();
+        start->onClick.AddAuthoredListener([this] { ++starts; });
+        manager->startButton = *start;
+    }
+
+    engine::Button* start = nullptr;
+    int starts = 0;  // presses of Start that went through
+
+    // Which cards show the chosen look (ring and check), as "1 0 0"; a card with only one of
+    // the two shows "?".
+    std::string ChosenLook() const {
+        std::string look;
+        for (const WeaponSelectionContainer* card : Cards()) {
+            const bool ring = card->selectionOutline->activeInHierarchy();
+            const bool check = card->checkMark->activeInHierarchy();
+            look += look.empty() ? "" : " ";
+            look += ring != check ? "?" : ring ? "1" : "0";
+        }
+        return look;
     }
 
     std::vector<WeaponSelectionContainer*> Cards() const {
@@ -140,6 +167,32 @@ TEST_F(Selection, TheLastTapWinsAndTheRunStartsWithItOnce) {
     manager->GameStateChangedCallback(GameState::SHOP);
     manager->GameStateChangedCallback(GameState::GAME);
     EXPECT_EQ(slots->GetWeapons()[1], nullptr) << "the next wave adds nothing";
+}
+
+TEST_F(Selection, StartWaitsForACardOfEachDealAndOnlyTheChosenCardIsMarked) {
+    engine::testing::UiDriver driver(h.engine());
+    for (int deal = 1; deal <= 2; ++deal) {
+        SCOPED_TRACE("deal " + std::to_string(deal));
+        manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
+        h.Step(1);
+        EXPECT_FALSE(start->interactable);
+        EXPECT_EQ(start->state(), engine::Button::State::Disabled);
+        EXPECT_EQ(ChosenLook(), "0 0 0");
+        ASSERT_TRUE(driver.ClickButton("StartButton"));
+        start->Press();
+        EXPECT_EQ(starts, 0) << "a tap on the greyed Start does nothing";
+
+        ASSERT_TRUE(driver.ClickButton("WeaponCard2"));
+        EXPECT_TRUE(start->interactable);
+        EXPECT_EQ(ChosenLook(), "0 1 0");
+        ASSERT_TRUE(driver.ClickButton("WeaponCard3"));
+        EXPECT_EQ(ChosenLook(), "0 0 1") << "the card tapped before loses ring and check";
+        EXPECT_TRUE(start->interactable);
+        ASSERT_TRUE(driver.ClickButton("StartButton"));
+        EXPECT_EQ(starts, 1);
+        starts = 0;
+        h.Step(1);
+    }
 }
 
 TEST_F(Selection, WithoutATapOrWithEverySlotTakenTheRunStartsWithNothingNew) {

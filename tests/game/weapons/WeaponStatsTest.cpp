@@ -96,8 +96,9 @@ TEST_F(WeaponStats, LevelAndPlayerStatsCombineWithTheirOwnRoundings) {
     }
 }
 
-TEST_F(WeaponStats, AnUpgradeFightsWithLevelStatsUntilTheNextBroadcast) {
+TEST_F(WeaponStats, ALevelChangeKeepsThePlayersStatsWithoutWaitingForABroadcast) {
     Weapon& weapon = AddWeapon(Asset(Sword()), {0.f, 0.f}, 0);
+    EXPECT_EQ(weapon.damage(), 10) << "no player stats in the scene yet: the level stats";
     CharacterDataSO::Authored player;
     player.attack = 100.f;
     PlayerStatsManager& stats = AddStats(player);
@@ -105,11 +106,11 @@ TEST_F(WeaponStats, AnUpgradeFightsWithLevelStatsUntilTheNextBroadcast) {
     EXPECT_EQ(weapon.damage(), 20);
     weapon.Upgrade();
     EXPECT_EQ(weapon.Level(), 1);
-    EXPECT_EQ(weapon.damage(), 13) << "13.33, without the player's attack";
+    EXPECT_EQ(weapon.damage(), 26) << "13.33 rounds to 13, doubled by the player's attack";
     weapon.UpdateStats(stats);
-    EXPECT_EQ(weapon.damage(), 26);
+    EXPECT_EQ(weapon.damage(), 26) << "a broadcast afterwards changes nothing";
     weapon.UpgradeTo(3);
-    EXPECT_EQ(weapon.damage(), 20);
+    EXPECT_EQ(weapon.damage(), 40);
 }
 
 TEST_F(WeaponStats, TheCriticalRollHas101OutcomesSoZeroStillCritsAndHundredAlwaysDoes) {
