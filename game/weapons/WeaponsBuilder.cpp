@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ResourcesManager.h"
-#include "game/widgets/StatContainerManager.h"
 #include "game/weapons/WeaponMerger.h"
 #include "game/weapons/WeaponSelectionManager.h"
 #include "game/player/Player.h"
@@ -18,8 +17,6 @@
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
-#include "game/player/PlayerStatsDisplay.h"
-#include "game/widgets/StatContainer.h"
 #include "game/weapons/WeaponSelectionContainer.h"
 
 using engine::RectTransform;
@@ -30,10 +27,6 @@ namespace {
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kOutlineWidth = 10.f;
-// The pause card moves right to make room for the stat list on its left.
-constexpr Vector2 kPauseCardPosition{330.f, 0.f};
-constexpr Vector2 kStatsCardPosition{-560.f, 0.f};
-constexpr Vector2 kStatsCardSize{640.f, 880.f};
 
 engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float size, engine::Color color) {
     engine::Text& text = ui.Label(rect, "", size, engine::TextAnchor::MiddleCenter, color);
@@ -51,7 +44,6 @@ void WeaponsBuilder::Build(MainSceneContext& c) {
     PlayerWeapons& playerWeapons = BuildSlots(c.scene, c.player->gameObject());
     BuildManagers(c, playerWeapons);
     BuildWeaponSelection(c, playerWeapons);
-    BuildPlayerStats(c);
 }
 
 PlayerWeapons& WeaponsBuilder::BuildSlots(engine::Scene& scene, engine::GameObject& player) {
@@ -65,8 +57,6 @@ PlayerWeapons& WeaponsBuilder::BuildSlots(engine::Scene& scene, engine::GameObje
 }
 
 void WeaponsBuilder::BuildManagers(MainSceneContext& c, PlayerWeapons& playerWeapons) {
-    c.scene.CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
-        StatContainerPrefab::Make();
     c.scene.CreateGameObject("WeaponMerger").AddComponent<WeaponMerger>().playerWeapons = playerWeapons;
 }
 
@@ -120,22 +110,4 @@ engine::Prefab<WeaponSelectionContainer> WeaponsBuilder::CardPrefab() {
         card.statContainersParent = stats;
         return card;
     });
-}
-
-void WeaponsBuilder::BuildPlayerStats(MainSceneContext& c) {
-    engine::Transform* pauseRoot = c.pauseCard->parent();
-    c.pauseCard->SetAnchoredPosition(kPauseCardPosition);
-    RectTransform& statsCard = c.ui.Rect("PlayerStats", *pauseRoot, kCentre, kStatsCardPosition, kStatsCardSize);
-    c.ui.Background(statsCard, UiTheme::card, UiTheme::cardRadius);
-    c.ui.Label(c.ui.Rect("Title", statsCard, kTop, {0.f, -20.f}, {kStatsCardSize.x - 60.f, 110.f}), "Stats", 72.f,
-               engine::TextAnchor::MiddleCenter, UiTheme::title)
-        .bold = true;
-
-    RectTransform& list = c.ui.Rect("PlayerStatContainers", statsCard, kTop, {0.f, -140.f},
-                                    {kStatsCardSize.x - 80.f, kStatsCardSize.y - 170.f});
-    StatContainerPrefab::MakeList(list);
-    const engine::Prefab<StatContainer> row = StatContainerPrefab::Make();
-    for (size_t i = 0; i < kAllStats.size(); ++i) c.scene.Instantiate(row, &list);
-    auto& display = statsCard.gameObject().AddComponent<PlayerStatsDisplay>();
-    display.playerStatContainersParent = list;
 }

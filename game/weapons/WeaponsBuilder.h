@@ -1,7 +1,6 @@
 #pragma once
-// The weapons' part of the main scene: the player's six weapon slots, the merger, the stat
-// row generator, the starting-weapon cards on the weapon selection panel, and the player's
-// stat list on the pause panel.
+// The weapons' part of the main scene: the player's six weapon slots, the merger and the
+// starting-weapon cards on the weapon selection panel.
 #include <array>
 #include <vector>
 
@@ -47,5 +46,4 @@ public:
 private:
     static void BuildManagers(MainSceneContext& c, PlayerWeapons& playerWeapons);
     static void BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& playerWeapons);
-    static void BuildPlayerStats(MainSceneContext& c);
 };
