@@ -6,7 +6,9 @@
 //            items it is handed to `onDestroy` instead
 // With `collectionCheck`, releasing an item that is already idle is logged as an error and
 // ignored. The pool's destructor forgets its idle items without calling back (their objects
-// belong to the scene); Clear() hands them to `onDestroy`.
+// belong to the scene); Clear() hands them to `onDestroy`. Pools of scene objects are made
+// with PrefabPool (engine/core/PrefabPool.h), which holds Refs and copes with objects that
+// died behind the pool's back.
 #include <algorithm>
 #include <concepts>
 #include <functional>
@@ -60,6 +62,12 @@ public:
         } else {
             DestroyItem(item);
         }
+    }
+
+    // One of the items handed out will never come back (its object is gone): it stops
+    // counting. No callback runs.
+    void ForgetHandedOut() {
+        if (CountActive() > 0) --countAll_;
     }
 
     // Destroys every idle item. Items handed out stay counted and may still be released.

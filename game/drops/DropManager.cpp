@@ -7,13 +7,6 @@
 #include "game/drops/Chest.h"
 #include "game/enemies/Enemy.h"
 
-namespace {
-// Every death makes a drop, so the pools start with room for a few and may grow large.
-constexpr bool kCollectionCheck = true;
-constexpr int kDefaultCapacity = 10;
-constexpr int kMaxSize = 10000;
-}  // namespace
-
 void DropManager::Awake() {
     enemyConnection_ =
         Enemy::onPassedAway.Connect([this](engine::Vector2 at) { EnemyPassedAwayCallback(at); });
@@ -22,26 +15,9 @@ void DropManager::Awake() {
 }
 
 void DropManager::Start() {
-    candyPool_ = MakePool(candyPrefab);
-    cashPool_ = MakePool(cashPrefab);
-}
-
-template <class T>
-std::unique_ptr<DropManager::Pool<T>> DropManager::MakePool(const engine::Prefab<T>& prefab) {
-    auto create = [this, &prefab] {
-        return engine::Ref<T>(scene().Instantiate(prefab, &transform()));
-    };
-    auto onGet = [](engine::Ref<T>& drop) {
-        if (drop) drop->gameObject().SetActive(true);
-    };
-    auto onRelease = [](engine::Ref<T>& drop) {
-        if (drop) drop->gameObject().SetActive(false);
-    };
-    auto onDestroy = [this](engine::Ref<T>& drop) {
-        if (drop) scene().Destroy(drop->gameObject());
-    };
-    return std::make_unique<Pool<T>>(create, onGet, onRelease, onDestroy, kCollectionCheck,
-                                     kDefaultCapacity, kMaxSize);
+    // Drops lie under the manager, which is how it knows its own (see Owns).
+    candyPool_ = std::make_unique<Pool<Candy>>(scene(), candyPrefab, &transform());
+    cashPool_ = std::make_unique<Pool<Cash>>(scene(), cashPrefab, &transform());
 }
 
 int DropManager::Draw() {
@@ -51,8 +27,8 @@ int DropManager::Draw() {
 void DropManager::EnemyPassedAwayCallback(engine::Vector2 enemyPosition) {
     if (!candyPool_ || !cashPool_) return;  // no enemy dies before the first frame
     const bool cash = Draw() <= cashDropChance;
-    engine::Component* drop = cash ? static_cast<engine::Component*>(cashPool_->Get().get())
-                                   : static_cast<engine::Component*>(candyPool_->Get().get());
+    engine::Component* drop = cash ? static_cast<engine::Component*>(cashPool_->Get())
+                                   : static_cast<engine::Component*>(candyPool_->Get());
     if (drop) drop->transform().SetPosition(engine::Vector3(enemyPosition, 0.f));
     TryDropChest(enemyPosition);
 }
@@ -68,9 +44,9 @@ bool DropManager::Owns(const DroppableCurrency& drop) const {
 }
 
 void DropManager::ReleaseCandy(Candy& candy) {
-    if (candyPool_ && Owns(candy)) candyPool_->Release(engine::Ref<Candy>(candy));
+    if (candyPool_ && Owns(candy)) candyPool_->Release(candy);
 }
 
 void DropManager::ReleaseCash(Cash& cash) {
-    if (cashPool_ && Owns(cash)) cashPool_->Release(engine::Ref<Cash>(cash));
+    if (cashPool_ && Owns(cash)) cashPool_->Release(cash);
 }

@@ -8,8 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/PrefabPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
@@ -34,20 +34,18 @@ class DropManager : public engine::Component {
     void Start() override;
 
     // The pools (null before the first frame), for checks of what is out and what idles.
-    const engine::ObjectPool<engine::Ref<Candy>>* candyPool() const { return candyPool_.get(); }
-    const engine::ObjectPool<engine::Ref<Cash>>* cashPool() const { return cashPool_.get(); }
+    const engine::PrefabPool<Candy>* candyPool() const { return candyPool_.get(); }
+    const engine::PrefabPool<Cash>* cashPool() const { return cashPool_.get(); }
 
   private:
     template <class T>
-    using Pool = engine::ObjectPool<engine::Ref<T>>;
+    using Pool = engine::PrefabPool<T>;
 
     void EnemyPassedAwayCallback(engine::Vector2 enemyPosition);
     void TryDropChest(engine::Vector2 spawnPosition);
     void ReleaseCandy(Candy& candy);
     void ReleaseCash(Cash& cash);
 
-    template <class T>
-    std::unique_ptr<Pool<T>> MakePool(const engine::Prefab<T>& prefab);
     // True for a drop this manager handed out and that is still out.
     bool Owns(const DroppableCurrency& drop) const;
     static int Draw();

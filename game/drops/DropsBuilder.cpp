@@ -6,9 +6,7 @@
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
-#include "game/drops/CurrencyManager.h"
 #include "game/drops/DropManager.h"
-#include "game/persistence/Vostrel.h"
 #include "game/player/Player.h"
 #include "game/drops/PlayerDetection.h"
 #include "game/widgets/MainSceneContext.h"
@@ -54,22 +52,9 @@ engine::Prefab<Chest> DropsBuilder::ChestPrefab() {
 }
 
 void DropsBuilder::Build(MainSceneContext& c) {
-    BuildSaveStore(c);
-    BuildWallet(c);
     BuildDropManager(c);
     BuildPlayerDetection(c);
     BuildAmountTexts(c);
-}
-
-void DropsBuilder::BuildSaveStore(MainSceneContext& c) {
-    // A root object, so it can stay through scene loads. The store made with each load of
-    // this scene hands the saved values to the scene's wallet and settings.
-    c.scene.CreateGameObject("Vostrel").AddComponent<Vostrel>();
-}
-
-void DropsBuilder::BuildWallet(MainSceneContext& c) {
-    c.scene.CreateGameObject("CurrencyManager")
-        .AddComponent<CurrencyManager>(kStartCurrency, kStartPremiumCurrency);
 }
 
 void DropsBuilder::BuildDropManager(MainSceneContext& c) {

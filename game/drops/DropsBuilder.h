@@ -1,8 +1,9 @@
 #pragma once
-// What dying enemies leave and what the player keeps: the save store, the wallet with its
-// amount texts (run currency on the game screen and in the shop, premium currency in the
-// menu and on the character screen), the drop manager with the candy, cash and chest
-// templates, and the player's pickup detection on the "PickupCircle" child of the player.
+// What dying enemies leave and what the player keeps: the drop manager with the candy, cash
+// and chest templates, the player's pickup detection on the "PickupCircle" child of the
+// player, and the wallet's amount texts (run currency on the game screen and in the shop,
+// premium currency in the menu and on the character screen). The wallet itself is a service
+// of the scene (game/scenes/ServicesBuilder).
 #include <string>
 
 #include "engine/core/Prefab.h"
@@ -26,8 +27,6 @@ class DropsBuilder {
     // seventeen, a chest about one in thirty-four.
     static constexpr int kCashDropChance = 5;
     static constexpr int kChestDropChance = 2;
-    static constexpr int kStartCurrency = 0;
-    static constexpr int kStartPremiumCurrency = 0;
     // Drop sizes on the floor and their touch circles, world units.
     static constexpr float kCurrencySize = 0.6f;
     static constexpr float kChestSize = 0.9f;
@@ -44,8 +43,6 @@ class DropsBuilder {
     static engine::Prefab<Chest> ChestPrefab();
 
   private:
-    static void BuildSaveStore(MainSceneContext& c);
-    static void BuildWallet(MainSceneContext& c);
     static void BuildDropManager(MainSceneContext& c);
     static void BuildPlayerDetection(MainSceneContext& c);
     static void BuildAmountTexts(MainSceneContext& c);

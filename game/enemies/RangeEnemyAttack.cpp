@@ -7,10 +7,9 @@
 #include "game/player/Player.h"
 
 void RangeEnemyAttack::Awake() {
-    bulletPool_ = std::make_unique<engine::ObjectPool<EnemyBullet*>>(
-        [this] { return CreateBullet(); }, [this](EnemyBullet*& bullet) { OnGetBullet(bullet); },
-        [](EnemyBullet*& bullet) { OnReleaseBullet(bullet); }, [](EnemyBullet*& bullet) { OnDestroyBullet(bullet); },
-        true, kPoolCapacity, kPoolMaxSize);
+    bulletPool_ = std::make_unique<engine::PrefabPool<EnemyBullet>>(
+        scene(), bulletPrefab, nullptr, [this](EnemyBullet& bullet) { bullet.Configure(*this); },
+        [this](EnemyBullet& bullet) { ReadyBullet(bullet); });
 }
 
 void RangeEnemyAttack::Start() {
@@ -43,39 +42,22 @@ void RangeEnemyAttack::Shoot() {
 
 void RangeEnemyAttack::InstantShoot(engine::Vector2 direction) {
     if (!bulletPool_) return;
-    EnemyBullet* bullet = bulletPool_->Get();
-    if (bullet) bullet->Shoot(damage, direction);
+    if (!bulletPrefab) {
+        engine::Log::Error("RangeEnemyAttack on " + gameObject().name() + " has no bullet template");
+        return;
+    }
+    if (EnemyBullet* bullet = bulletPool_->Get()) bullet->Shoot(damage, direction);
 }
 
 void RangeEnemyAttack::ReleaseBullet(EnemyBullet& bullet) {
-    if (bulletPool_) bulletPool_->Release(&bullet);
+    if (bulletPool_) bulletPool_->Release(bullet);
 }
 
 engine::Vector3 RangeEnemyAttack::ShootingPosition() const {
     return shootingPoint ? shootingPoint->position() : transform().position();
 }
 
-EnemyBullet* RangeEnemyAttack::CreateBullet() {
-    if (!bulletPrefab) {
-        engine::Log::Error("RangeEnemyAttack on " + gameObject().name() + " has no bullet template");
-        return nullptr;
-    }
-    EnemyBullet& bullet = scene().Instantiate(bulletPrefab, ShootingPosition());
-    bullet.Configure(*this);
-    return &bullet;
-}
-
-void RangeEnemyAttack::OnGetBullet(EnemyBullet* bullet) {
-    if (!bullet) return;
-    bullet->Reload();
-    bullet->transform().SetPosition(ShootingPosition());
-    bullet->gameObject().SetActive(true);
-}
-
-void RangeEnemyAttack::OnReleaseBullet(EnemyBullet* bullet) {
-    if (bullet) bullet->gameObject().SetActive(false);
-}
-
-void RangeEnemyAttack::OnDestroyBullet(EnemyBullet* bullet) {
-    if (bullet) bullet->scene().Destroy(bullet->gameObject());
+void RangeEnemyAttack::ReadyBullet(EnemyBullet& bullet) {
+    bullet.Reload();
+    bullet.transform().SetPosition(ShootingPosition());
 }

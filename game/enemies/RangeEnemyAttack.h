@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/PrefabPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
@@ -19,9 +19,6 @@ class Player;
 
 class RangeEnemyAttack : public engine::Component {
 public:
-    static constexpr int kPoolCapacity = 10;
-    static constexpr int kPoolMaxSize = 10000;
-
     // Authored
     engine::Ref<engine::Transform> shootingPoint;  // where bullets start (the object itself if unset)
     engine::Prefab<EnemyBullet> bulletPrefab;
@@ -38,7 +35,7 @@ public:
 
     float attackDelay() const { return attackDelay_; }
     float attackTimer() const { return attackTimer_; }
-    const engine::ObjectPool<EnemyBullet*>* bulletPool() const { return bulletPool_.get(); }
+    const engine::PrefabPool<EnemyBullet>* bulletPool() const { return bulletPool_.get(); }
 
     void Awake() override;
     void Start() override;
@@ -49,13 +46,11 @@ private:
     void Shoot();
     engine::Vector3 ShootingPosition() const;
 
-    EnemyBullet* CreateBullet();
-    void OnGetBullet(EnemyBullet* bullet);
-    static void OnReleaseBullet(EnemyBullet* bullet);
-    static void OnDestroyBullet(EnemyBullet* bullet);
+    // A bullet handed out by the pool: reset and placed at the shooting point.
+    void ReadyBullet(EnemyBullet& bullet);
 
     engine::Ref<Player> player_;
     float attackDelay_ = 1.f;
     float attackTimer_ = 0.f;
-    std::unique_ptr<engine::ObjectPool<EnemyBullet*>> bulletPool_;
+    std::unique_ptr<engine::PrefabPool<EnemyBullet>> bulletPool_;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,8 +16,6 @@
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
 #include "game/levelup/ChestObjectContainer.h"
-#include "game/player/PlayerStatsDisplay.h"
-#include "game/widgets/StatContainer.h"
 #include "game/levelup/UpgradeContainer.h"
 
 using engine::RectTransform;
@@ -27,17 +26,13 @@ namespace {
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1.f};
 constexpr Vector2 kBottom{0.5f, 0.f};
-// Below the panel's title: the player's stats on the left, the cards (or the chest) on the
-// right, so a pick shows in the stats at once.
+// Below the panel's title, on the right: the player's stats take the left (PlayerBuilder).
 constexpr float kContentY = -60.f;
-constexpr Vector2 kStatsCardSize{560.f, 800.f};
-constexpr Vector2 kStatsCardPosition{-636.f, kContentY};
 constexpr Vector2 kCardSize{380.f, 600.f};
 constexpr float kCardGap = 36.f;
 constexpr Vector2 kCardsPosition{310.f, kContentY};
 constexpr Vector2 kChestCardSize{1000.f, 700.f};
 constexpr float kOutlineWidth = 8.f;
-constexpr float kStatRowSpacing = 4.f;
 
 // A card: the outline colour as its own image (returned: buttons tint it, the chest card
 // recolours it by rarity) and the card face inset over it.
@@ -89,29 +84,12 @@ engine::Button& RecycleButton(UiFactory& ui, RectTransform& parent, engine::Text
 void WaveTransitionBuilder::Build(MainSceneContext& c) {
     engine::GameObject& player = c.player->gameObject();
     auto* objects = player.GetComponent<PlayerObjects>();
-    if (!objects) objects = &player.AddComponent<PlayerObjects>();
-    BuildManager(c.scene, *c.waveTransitionPanel, *objects,
-                 *player.GetComponent<PlayerStatsManager>());
-    BuildPlayerStats(c.scene, *c.waveTransitionPanel);
-}
-
-void WaveTransitionBuilder::BuildPlayerStats(engine::Scene& scene, RectTransform& panel) {
-    UiFactory ui(scene);
-    RectTransform& card =
-        ui.Rect("PlayerStats", panel, kCentre, kStatsCardPosition, kStatsCardSize);
-    OutlinedCard(ui, card, UiTheme::muted).raycastTarget = false;
-    BoldLabel(ui, ui.Rect("Title", card, kTop, {0.f, -24.f}, {kStatsCardSize.x - 60.f, 80.f}), 60.f,
-              engine::TextAnchor::MiddleCenter, UiTheme::title)
-        .text = "Your Stats";
-
-    const float rowsHeight =
-        static_cast<float>(kAllStats.size()) * (StatContainerPrefab::rowHeight + kStatRowSpacing);
-    RectTransform& list = ui.Rect("PlayerStatContainers", card, kTop, {0.f, -112.f},
-                                  {kStatsCardSize.x - 70.f, rowsHeight});
-    StatContainerPrefab::MakeList(list, kStatRowSpacing);
-    const engine::Prefab<StatContainer> row = StatContainerPrefab::Make();
-    for (size_t i = 0; i < kAllStats.size(); ++i) scene.Instantiate(row, &list);
-    card.gameObject().AddComponent<PlayerStatsDisplay>().playerStatContainersParent = list;
+    auto* stats = player.GetComponent<PlayerStatsManager>();
+    if (!objects || !stats) {
+        engine::Log::Error("The player has no PlayerObjects or PlayerStatsManager: no level-up step");
+        return;
+    }
+    BuildManager(c.scene, *c.waveTransitionPanel, *objects, *stats);
 }
 
 WaveTransitionManager& WaveTransitionBuilder::BuildManager(engine::Scene& scene,

@@ -1,7 +1,8 @@
 #pragma once
-// The level-up step between waves: the wave transition manager, the carried objects on the
-// player, the row of bonus cards and the place where an opened chest's card appears, all
-// on the wave transition panel.
+// The level-up step between waves: the wave transition manager, the row of bonus cards and
+// the place where an opened chest's card appears, all on the wave transition panel. The
+// player's carried objects and the stat list beside the cards are the player's own
+// (PlayerBuilder).
 #include "engine/core/Prefab.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,8 +27,6 @@ class WaveTransitionBuilder {
     static WaveTransitionManager& BuildManager(engine::Scene& scene, engine::RectTransform& panel,
                                                PlayerObjects& playerObjects,
                                                PlayerStatsManager& playerStatsManager);
-    // The player's twelve stats beside the cards, refreshed by every stat change.
-    static void BuildPlayerStats(engine::Scene& scene, engine::RectTransform& panel);
     // One bonus card: icon on a round badge, the stat's name, the amount; the card is the button.
     static UpgradeContainer& MakeUpgradeCard(UiFactory& ui, engine::Transform& parent, int index);
     // The card of an opened chest.

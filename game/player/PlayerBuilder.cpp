@@ -9,6 +9,7 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/IfAlive.h"
 #include "engine/ui/EventTrigger.h"
 #include "game/content/ContentCache.h"
 #include "game/content/ResourcesManager.h"
@@ -20,18 +21,29 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerLevel.h"
-#include "game/arena/ArenaBuilder.h"
+#include "game/player/PlayerObjects.h"
+#include "game/player/PlayerStatsDisplay.h"
 #include "game/widgets/MainSceneContext.h"
 #include "game/arena/PhysicsLayers.h"
+#include "game/stats/Stat.h"
+#include "game/widgets/StatContainer.h"
+#include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiTheme.h"
 
 using engine::AnimatedProperty;
+using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
 namespace {
 constexpr const char* kBodyPath = "Body";
 constexpr engine::Color kHealthColor = engine::Color(1.f, 0.28f, 0.34f, 1.f);
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kTop{0.5f, 1.f};
+// The level-up list has its rows a little closer, on a card outlined like the bonus cards.
+constexpr float kPauseRowSpacing = 6.f;
+constexpr float kLevelUpRowSpacing = 4.f;
+constexpr float kLevelUpOutlineWidth = 8.f;
 
 // Standing: a slow breath, the picture squashing a little from the feet up.
 std::shared_ptr<engine::AnimationClip> IdleClip() {
@@ -104,6 +116,7 @@ Player& PlayerBuilder::BuildPlayer(MainSceneContext& c) {
     object.AddComponent<PlayerStatsManager>().playerData = DefaultCharacter();
     object.AddComponent<PlayerHealth>().baseMaxHealth = data.baseMaxHealth;
     object.AddComponent<PlayerController>().baseMoveSpeed = data.baseMoveSpeed;
+    object.AddComponent<PlayerObjects>();
     auto& player = object.AddComponent<Player>();
     player.collider = body;
     BuildLooks(c, player);
@@ -141,7 +154,8 @@ void PlayerBuilder::Build(MainSceneContext& c) {
     BuildHealthDisplay(c);
     BuildJoystick(c);
     BuildCamera(c);
-    ArenaBuilder::Build(c);
+    BuildPauseStats(c);
+    BuildLevelUpStats(c);
 }
 
 void PlayerBuilder::BuildHealthDisplay(MainSceneContext& c) {
@@ -172,9 +186,8 @@ void PlayerBuilder::BuildJoystick(MainSceneContext& c) {
     joystick.joystickKnob = knob;
     joystick.moveFactor = kMoveFactor;
     joystick.character = c.player->transform().Find("Character");
-    MobileJoystick* stick = &joystick;
-    zone.gameObject().AddComponent<engine::EventTrigger>().onPointerDown.AddAuthoredListener(
-        [stick](const engine::PointerEventData&) { stick->ClickedOnJoystickZoneCallback(); });
+    zone.gameObject().AddComponent<engine::EventTrigger>().onPointerDown.AddAuthoredListener(engine::IfAlive(
+        &joystick, [](MobileJoystick& stick, const engine::PointerEventData&) { stick.ClickedOnJoystickZoneCallback(); }));
     c.player->GetComponent<PlayerController>()->playerJoystick = joystick;
 }
 
@@ -190,4 +203,47 @@ void PlayerBuilder::BuildCamera(MainSceneContext& c) {
     if (!camera) return;
     camera->transform().SetParent(&rig.transform(), false);
     camera->transform().SetLocalPosition(Vector3(0.f));
+}
+
+void PlayerBuilder::BuildPauseStats(MainSceneContext& c) {
+    engine::Transform* pauseRoot = c.pauseCard->parent();
+    c.pauseCard->SetAnchoredPosition(kPauseCardPosition);
+    RectTransform& card = c.ui.Rect("PlayerStats", *pauseRoot, kCentre, kPauseStatsPosition, kPauseStatsSize);
+    c.ui.Background(card, UiTheme::card, UiTheme::cardRadius);
+    c.ui.Label(c.ui.Rect("Title", card, kTop, {0.f, -20.f}, {kPauseStatsSize.x - 60.f, 110.f}), "Stats", 72.f,
+               engine::TextAnchor::MiddleCenter, UiTheme::title)
+        .bold = true;
+    RectTransform& list = c.ui.Rect("PlayerStatContainers", card, kTop, {0.f, -140.f},
+                                    {kPauseStatsSize.x - 80.f, kPauseStatsSize.y - 170.f});
+    StatRows(c, card, list, kPauseRowSpacing);
+}
+
+void PlayerBuilder::BuildLevelUpStats(MainSceneContext& c) {
+    RectTransform& card =
+        c.ui.Rect("PlayerStats", *c.waveTransitionPanel, kCentre, kLevelUpStatsPosition, kLevelUpStatsSize);
+    c.ui.Background(card, UiTheme::muted, UiTheme::cardRadius).raycastTarget = false;
+    c.ui.Background(c.ui.Fill("Face", card, kLevelUpOutlineWidth), UiTheme::card,
+                    UiTheme::cardRadius - kLevelUpOutlineWidth)
+        .raycastTarget = false;
+    constexpr float kTitleSize = 60.f;
+    engine::Text& title =
+        c.ui.Label(c.ui.Rect("Title", card, kTop, {0.f, -24.f}, {kLevelUpStatsSize.x - 60.f, 80.f}), "Your Stats",
+                   kTitleSize, engine::TextAnchor::MiddleCenter, UiTheme::title);
+    title.bold = true;
+    title.autoSize = true;
+    title.fontSizeMin = kTitleSize * 0.45f;
+    title.fontSizeMax = kTitleSize;
+
+    const float rowsHeight =
+        static_cast<float>(kAllStats.size()) * (StatContainerPrefab::rowHeight + kLevelUpRowSpacing);
+    RectTransform& list = c.ui.Rect("PlayerStatContainers", card, kTop, {0.f, -112.f},
+                                    {kLevelUpStatsSize.x - 70.f, rowsHeight});
+    StatRows(c, card, list, kLevelUpRowSpacing);
+}
+
+void PlayerBuilder::StatRows(MainSceneContext& c, RectTransform& holder, RectTransform& list, float spacing) {
+    StatContainerPrefab::MakeList(list, spacing);
+    const engine::Prefab<StatContainer> row = StatContainerPrefab::Make();
+    for (size_t i = 0; i < kAllStats.size(); ++i) c.scene.Instantiate(row, &list);
+    holder.gameObject().AddComponent<PlayerStatsDisplay>().playerStatContainersParent = list;
 }

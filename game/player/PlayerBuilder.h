@@ -1,11 +1,15 @@
 #pragma once
 // The player and everything that steers, shows or follows it: the player object (body,
-// health, movement, looks, pickup circle), its health bar and text and the floating joystick
-// on the game screen, the camera that follows it, and the arena walls that keep it in.
+// health, movement, looks, carried objects, pickup circle), its health bar and text and the
+// floating joystick on the game screen, the camera that follows it, and the player's stat
+// list beside the pause card and beside the level-up cards.
 #include "engine/core/Vector.h"
 
 struct MainSceneContext;
 class Player;
+namespace engine {
+class RectTransform;
+}
 
 class PlayerBuilder {
 public:
@@ -23,10 +27,17 @@ public:
     static constexpr float kPictureSize = 1.4f;
     static constexpr engine::Vector2 kBodyOffset{0.f, 0.5f};
     static constexpr float kPickupRadius = 1.5f;
+    // The stat lists: beside the pause card (which moves right to make room) and on the left
+    // of the level-up panel, below its title, so a pick shows in the stats at once.
+    static constexpr engine::Vector2 kPauseCardPosition{330.f, 0.f};
+    static constexpr engine::Vector2 kPauseStatsPosition{-560.f, 0.f};
+    static constexpr engine::Vector2 kPauseStatsSize{640.f, 880.f};
+    static constexpr engine::Vector2 kLevelUpStatsPosition{-636.f, -60.f};
+    static constexpr engine::Vector2 kLevelUpStatsSize{560.f, 800.f};
 
     // The player object; called where the managers are made, before the canvas exists.
     static Player& BuildPlayer(MainSceneContext& c);
-    // The health bar and text, the joystick, the camera and the walls; needs the canvas.
+    // The health bar and text, the joystick, the camera and the stat lists; needs the canvas.
     static void Build(MainSceneContext& c);
 
 private:
@@ -34,4 +45,9 @@ private:
     static void BuildHealthDisplay(MainSceneContext& c);
     static void BuildJoystick(MainSceneContext& c);
     static void BuildCamera(MainSceneContext& c);
+    static void BuildPauseStats(MainSceneContext& c);
+    static void BuildLevelUpStats(MainSceneContext& c);
+    // One row per stat in list, kept up to date by a PlayerStatsDisplay on holder.
+    static void StatRows(MainSceneContext& c, engine::RectTransform& holder, engine::RectTransform& list,
+                         float spacing);
 };

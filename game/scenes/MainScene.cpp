@@ -1,5 +1,6 @@
 #include "game/scenes/MainScene.h"
 
+#include "engine/core/IfAlive.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -18,11 +19,15 @@
 #include "game/widgets/MainSceneContext.h"
 #include "game/arena/PhysicsLayers.h"
 #include "game/player/PlayerBuilder.h"
+#include "game/widgets/StatContainerManager.h"
+#include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
 #include "game/levelup/WaveTransitionBuilder.h"
 #include "game/weapons/WeaponsBuilder.h"
 #include "game/waves/RunSummary.h"
+#include "game/arena/ArenaBuilder.h"
+#include "game/scenes/ServicesBuilder.h"
 
 using engine::Vector2;
 
@@ -36,12 +41,15 @@ constexpr Vector2 kButtonSize{560.f, 130.f};
 void MainScene::Build(engine::Scene& scene) {
     PhysicsLayers::Setup();
     MainSceneContext c{scene, UiFactory(scene)};
+    // The services first: every part below may count on the save store and the wallet.
+    ServicesBuilder::Build(c);
     BuildWorld(c);
     BuildManagers(c);
     BuildCanvas(c);
     // Each subsystem adds its objects and widgets below, one builder call a line. The
     // player exists already (BuildManagers makes it), so builders may add to it.
     PlayerBuilder::Build(c);
+    ArenaBuilder::Build(c);
     DropsBuilder::Build(c);
     WaveTransitionBuilder::Build(c);
     WeaponsBuilder::Build(c);
@@ -76,6 +84,9 @@ void MainScene::BuildManagers(MainSceneContext& c) {
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     // Every card and panel takes its level and rarity colours from the one live palette.
     c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette = &ContentCache::Palette();
+    // Every list of stats (weapon cards, chest cards) is filled with the one row template.
+    c.scene.CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
+        StatContainerPrefab::Make();
 
     c.player = &PlayerBuilder::BuildPlayer(c);
 
@@ -106,14 +117,12 @@ void MainScene::BuildMenuPanel(MainSceneContext& c) {
     c.menuPanel = &panel;
     c.uiManager->menuPanel = panel.gameObject();
     c.ui.Picture(c.ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -70.f}, {1100.f, 520.f}), "UI/Logo");
-    GameManager* game = c.game;
-    UIManager* panels = c.uiManager;
     c.ui.MakeButton("PlayButton", panel, kCentre, {0.f, -130.f}, kButtonSize, "Play", UiTheme::primary,
-                    [game] { game->StartWeaponSelection(); });
+                    engine::IfAlive(c.game, &GameManager::StartWeaponSelection));
     c.ui.MakeButton("CharactersButton", panel, kCentre, {-300.f, -300.f}, {540.f, 110.f}, "Characters",
-                    UiTheme::secondary, [panels] { panels->ShowCharacterSelection(); });
+                    UiTheme::secondary, engine::IfAlive(c.uiManager, &UIManager::ShowCharacterSelection));
     c.ui.MakeButton("SettingsButton", panel, kCentre, {300.f, -300.f}, {540.f, 110.f}, "Settings",
-                    UiTheme::muted, [panels] { panels->ShowSettings(); });
+                    UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::ShowSettings));
 }
 
 void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
@@ -127,9 +136,8 @@ void MainScene::BuildGamePanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("GamePanel", *c.canvas, "", false);
     c.gamePanel = &panel;
     c.uiManager->gamePanel = panel.gameObject();
-    GameManager* game = c.game;
     c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-40.f, -40.f}, 120.f, "Icons/Pause",
-                    [game] { game->PauseButtonCallback(); });
+                    engine::IfAlive(c.game, &GameManager::PauseButtonCallback));
 
     auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -30.f}, {520.f, 180.f});
     c.ui.Background(waveBar, UiTheme::bar, UiTheme::cardRadius);
@@ -153,18 +161,17 @@ void MainScene::BuildGamePanel(MainSceneContext& c) {
 }
 
 void MainScene::BuildEndPanels(MainSceneContext& c) {
-    GameManager* game = c.game;
     auto& gameover = c.ui.Panel("GameoverPanel", *c.canvas, "Game Over");
     c.gameoverPanel = &gameover;
     c.uiManager->gameoverPanel = gameover.gameObject();
     c.ui.MakeButton("GameOverMenuButton", gameover, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
-                    UiTheme::primary, [game] { game->ManageGameover(); });
+                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::ManageGameover));
 
     auto& complete = c.ui.Panel("StageCompletePanel", *c.canvas, "Stage Complete!");
     c.stageCompletePanel = &complete;
     c.uiManager->stageCompletePanel = complete.gameObject();
     c.ui.MakeButton("StageCompleteMenuButton", complete, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
-                    UiTheme::positive, [game] { game->ManageGameover(); });
+                    UiTheme::positive, engine::IfAlive(c.game, &GameManager::ManageGameover));
 
     // How far the run got, under each title.
     auto& summary = c.scene.CreateGameObject("RunSummary").AddComponent<RunSummary>();
@@ -176,7 +183,6 @@ void MainScene::BuildEndPanels(MainSceneContext& c) {
 }
 
 void MainScene::BuildBetweenWavePanels(MainSceneContext& c) {
-    GameManager* game = c.game;
     auto& transition = c.ui.Panel("WaveTransitionPanel", *c.canvas, "Level Up!");
     c.waveTransitionPanel = &transition;
     c.uiManager->waveTransitionPanel = transition.gameObject();
@@ -185,11 +191,10 @@ void MainScene::BuildBetweenWavePanels(MainSceneContext& c) {
     c.shopPanel = &shop;
     c.uiManager->shopPanel = shop.gameObject();
     c.ui.MakeButton("NextWaveButton", shop, {1.f, 0.f}, {-60.f, 60.f}, kButtonSize, "Next Wave",
-                    UiTheme::primary, [game] { game->StartGame(); });
+                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::StartGame));
 }
 
 void MainScene::BuildOverlays(MainSceneContext& c) {
-    GameManager* game = c.game;
     UIManager* panels = c.uiManager;
     engine::GameObject* root = nullptr;
 
@@ -197,27 +202,27 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     panels->pausePanel = *root;
     c.pauseCard = &pause;
     c.ui.MakeButton("ResumeButton", pause, kCentre, {0.f, 0.f}, kButtonSize, "Resume", UiTheme::primary,
-                    [game] { game->ResumeButtonCallback(); });
+                    engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
     c.ui.MakeButton("RestartButton", pause, kCentre, {0.f, -170.f}, kButtonSize, "Restart", UiTheme::muted,
-                    [panels] { panels->ShowRestartConfirmationPanel(); });
+                    engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
 
     auto& confirm = c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Restart the run?", {1200.f, 480.f}, root);
     panels->restartConfirmationPanel = *root;
     c.restartConfirmationCard = &confirm;
     c.ui.MakeButton("ConfirmRestartButton", confirm, kCentre, {-280.f, -60.f}, {500.f, 130.f}, "Restart",
-                    UiTheme::primary, [game] { game->RestartFromPause(); });
+                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::RestartFromPause));
     c.ui.MakeButton("CancelRestartButton", confirm, kCentre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
-                    UiTheme::muted, [panels] { panels->HideRestartConfirmationPanel(); });
+                    UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
 
     auto& characters = c.ui.Dialog("CharacterSelectionPanel", *c.canvas, "Characters", {1600.f, 900.f}, root);
     panels->characterSelectionPanel = *root;
     c.characterSelectionCard = &characters;
     c.ui.MakeButton("CloseCharactersButton", characters, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
-                    UiTheme::muted, [panels] { panels->HideCharacterSelection(); });
+                    UiTheme::muted, engine::IfAlive(panels, &UIManager::HideCharacterSelection));
 
     auto& settings = c.ui.Dialog("SettingsPanel", *c.canvas, "Settings", {1000.f, 800.f}, root);
     panels->settingsPanel = *root;
     c.settingsCard = &settings;
     c.ui.MakeButton("CloseSettingsButton", settings, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
-                    UiTheme::muted, [panels] { panels->HideSettings(); });
+                    UiTheme::muted, engine::IfAlive(panels, &UIManager::HideSettings));
 }

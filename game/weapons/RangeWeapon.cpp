@@ -7,23 +7,16 @@
 #include "game/player/PlayerStatsManager.h"
 #include "game/weapons/Bullet.h"
 
-namespace {
-// Pool settings shared by every pool of the game's shots.
-constexpr bool kCollectionCheck = true;
-constexpr int kDefaultCapacity = 10;
-constexpr int kMaxSize = 10000;
-}  // namespace
-
 void RangeWeapon::UpdateStats(PlayerStatsManager& playerStatsManager) {
     ApplyPlayerStats(playerStatsManager);
     range_ = range_ + playerStatsManager.GetStatValue(Stat::Range) / 10.f;
 }
 
 void RangeWeapon::Start() {
-    bulletPool_ = std::make_unique<engine::ObjectPool<Bullet*>>(
-        [this] { return CreateFunction(); }, [this](Bullet*& b) { ActionOnGet(b); },
-        [this](Bullet*& b) { ActionOnRelease(b); }, [this](Bullet*& b) { ActionOnDestroy(b); }, kCollectionCheck,
-        kDefaultCapacity, kMaxSize);
+    // Bullets are root objects: once fired they do not follow the weapon or the player.
+    bulletPool_ = std::make_unique<engine::PrefabPool<Bullet>>(
+        scene(), bulletPrefab, nullptr, [this](Bullet& bullet) { bullet.Configure(*this); },
+        [this](Bullet& bullet) { ReadyBullet(bullet); });
 }
 
 void RangeWeapon::OnDestroy() {
@@ -31,30 +24,13 @@ void RangeWeapon::OnDestroy() {
     if (bulletPool_) bulletPool_->Clear();
 }
 
-Bullet* RangeWeapon::CreateFunction() {
-    if (!bulletPrefab) return nullptr;
-    Bullet& bullet = scene().Instantiate(bulletPrefab, ShootingPosition());
-    bullet.Configure(*this);
-    return &bullet;
-}
-
-void RangeWeapon::ActionOnGet(Bullet* bullet) {
-    if (!bullet) return;
-    bullet->Reload();
-    bullet->transform().SetPosition(ShootingPosition());
-    bullet->gameObject().SetActive(true);
-}
-
-void RangeWeapon::ActionOnRelease(Bullet* bullet) {
-    if (bullet) bullet->gameObject().SetActive(false);
-}
-
-void RangeWeapon::ActionOnDestroy(Bullet* bullet) {
-    if (bullet) scene().Destroy(bullet->gameObject());
+void RangeWeapon::ReadyBullet(Bullet& bullet) {
+    bullet.Reload();
+    bullet.transform().SetPosition(ShootingPosition());
 }
 
 void RangeWeapon::ReleaseBullet(Bullet& bullet) {
-    if (bulletPool_) bulletPool_->Release(&bullet);
+    if (bulletPool_) bulletPool_->Release(bullet);
 }
 
 void RangeWeapon::Update() { AutoAim(); }

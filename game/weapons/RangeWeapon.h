@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "engine/core/ObjectPool.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/PrefabPool.h"
 #include "engine/core/Ref.h"
 #include "game/weapons/Weapon.h"
 
@@ -30,8 +30,8 @@ public:
 
     // Returns a bullet to the pool.
     void ReleaseBullet(Bullet& bullet);
-    // Bullets made by this weapon's pool and not destroyed (for tests and tools).
-    const engine::ObjectPool<Bullet*>* pool() const { return bulletPool_.get(); }
+    // The pool of this weapon's bullets (null before Start), for tests and tools.
+    const engine::PrefabPool<Bullet>* pool() const { return bulletPool_.get(); }
 
     void UpdateStats(PlayerStatsManager& playerStatsManager) override;
 
@@ -40,15 +40,12 @@ public:
     void OnDestroy() override;
 
 private:
-    Bullet* CreateFunction();
-    void ActionOnGet(Bullet* bullet);
-    void ActionOnRelease(Bullet* bullet);
-    void ActionOnDestroy(Bullet* bullet);
-
+    // A bullet handed out by the pool: reset and placed at the shooting point.
+    void ReadyBullet(Bullet& bullet);
     void AutoAim();
     void ManageShooting();
     void Shoot();
     engine::Vector3 ShootingPosition() const;
 
-    std::unique_ptr<engine::ObjectPool<Bullet*>> bulletPool_;
+    std::unique_ptr<engine::PrefabPool<Bullet>> bulletPool_;
 };

@@ -5,11 +5,11 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/core/IfAlive.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ResourcesManager.h"
 #include "game/flow/GameManager.h"
-#include "game/widgets/StatContainerManager.h"
 #include "game/weapons/WeaponMerger.h"
 #include "game/weapons/WeaponSelectionManager.h"
 #include "game/player/Player.h"
@@ -19,8 +19,6 @@
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
-#include "game/player/PlayerStatsDisplay.h"
-#include "game/widgets/StatContainer.h"
 #include "game/weapons/WeaponSelectionContainer.h"
 
 using engine::RectTransform;
@@ -42,10 +40,6 @@ constexpr Vector2 kStartPosition{0.f, 36.f};
 constexpr Vector2 kStartSize{560.f, 130.f};
 // Start before a card is chosen: a dim grey instead of the bright pink.
 constexpr engine::Color kStartDisabledTint{0.42f, 0.39f, 0.45f, 0.8f};
-// The pause card moves right to make room for the stat list on its left.
-constexpr Vector2 kPauseCardPosition{330.f, 0.f};
-constexpr Vector2 kStatsCardPosition{-560.f, 0.f};
-constexpr Vector2 kStatsCardSize{640.f, 880.f};
 
 engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float size, engine::Color color) {
     engine::Text& text = ui.Label(rect, "", size, engine::TextAnchor::MiddleCenter, color);
@@ -63,7 +57,6 @@ void WeaponsBuilder::Build(MainSceneContext& c) {
     PlayerWeapons& playerWeapons = BuildSlots(c.scene, c.player->gameObject());
     BuildManagers(c, playerWeapons);
     BuildWeaponSelection(c, playerWeapons);
-    BuildPlayerStats(c);
 }
 
 PlayerWeapons& WeaponsBuilder::BuildSlots(engine::Scene& scene, engine::GameObject& player) {
@@ -77,8 +70,6 @@ PlayerWeapons& WeaponsBuilder::BuildSlots(engine::Scene& scene, engine::GameObje
 }
 
 void WeaponsBuilder::BuildManagers(MainSceneContext& c, PlayerWeapons& playerWeapons) {
-    c.scene.CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
-        StatContainerPrefab::Make();
     c.scene.CreateGameObject("WeaponMerger").AddComponent<WeaponMerger>().playerWeapons = playerWeapons;
 }
 
@@ -108,9 +99,9 @@ void WeaponsBuilder::BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& pl
 }
 
 void WeaponsBuilder::BuildStartButton(MainSceneContext& c, WeaponSelectionManager& manager) {
-    GameManager* game = c.game;
-    engine::Button& start = c.ui.MakeButton("StartButton", *c.weaponSelectionPanel, {0.5f, 0.f}, kStartPosition,
-                                            kStartSize, "Start", engine::Color::white(), [game] { game->StartGame(); });
+    engine::Button& start =
+        c.ui.MakeButton("StartButton", *c.weaponSelectionPanel, {0.5f, 0.f}, kStartPosition, kStartSize, "Start",
+                        engine::Color::white(), engine::IfAlive(c.game, &GameManager::StartGame));
     // The pink comes from the tint, so that a Start that waits for a card turns grey.
     const auto shade = [](float f) { return UiTheme::primary * engine::Color(f, f, f); };
     start.colors = {UiTheme::primary, shade(0.96f), shade(0.78f), kStartDisabledTint};
@@ -162,20 +153,3 @@ void WeaponsBuilder::BuildCardFace(UiFactory& ui, RectTransform& face, WeaponSel
     card.statContainersParent = stats;
 }
 
-void WeaponsBuilder::BuildPlayerStats(MainSceneContext& c) {
-    engine::Transform* pauseRoot = c.pauseCard->parent();
-    c.pauseCard->SetAnchoredPosition(kPauseCardPosition);
-    RectTransform& statsCard = c.ui.Rect("PlayerStats", *pauseRoot, kCentre, kStatsCardPosition, kStatsCardSize);
-    c.ui.Background(statsCard, UiTheme::card, UiTheme::cardRadius);
-    c.ui.Label(c.ui.Rect("Title", statsCard, kTop, {0.f, -20.f}, {kStatsCardSize.x - 60.f, 110.f}), "Stats", 72.f,
-               engine::TextAnchor::MiddleCenter, UiTheme::title)
-        .bold = true;
-
-    RectTransform& list = c.ui.Rect("PlayerStatContainers", statsCard, kTop, {0.f, -140.f},
-                                    {kStatsCardSize.x - 80.f, kStatsCardSize.y - 170.f});
-    StatContainerPrefab::MakeList(list);
-    const engine::Prefab<StatContainer> row = StatContainerPrefab::Make();
-    for (size_t i = 0; i < kAllStats.size(); ++i) c.scene.Instantiate(row, &list);
-    auto& display = statsCard.gameObject().AddComponent<PlayerStatsDisplay>();
-    display.playerStatContainersParent = list;
-}

@@ -1,7 +1,6 @@
 #pragma once
-// The weapons' part of the main scene: the player's six weapon slots, the merger, the stat
-// row generator, the starting-weapon cards and the Start button on the weapon selection
-// panel, and the player's stat list on the pause panel.
+// The weapons' part of the main scene: the player's six weapon slots, the merger, the
+// starting-weapon cards and the Start button on the weapon selection panel.
 #include <array>
 #include <vector>
 
@@ -49,7 +48,6 @@ public:
 private:
     static void BuildManagers(MainSceneContext& c, PlayerWeapons& playerWeapons);
     static void BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& playerWeapons);
-    static void BuildPlayerStats(MainSceneContext& c);
     // Start, grey and not interactable until the manager sees a card chosen.
     static void BuildStartButton(MainSceneContext& c, WeaponSelectionManager& manager);
     // The card's visible face: level outline, background, picture, name and stat rows.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/core/IfAlive.h"
 
 namespace engine::uitest {
 namespace {
@@ -43,6 +44,28 @@ TEST_F(ButtonListenerTest, ListenerThatReconfiguresTheButtonLetsTheClickFinish) 
     calls.clear();
     button.onClick.Invoke();
     EXPECT_EQ(calls, std::vector<std::string>{"added during click"});
+}
+
+// What a button calls into: counts its calls outside itself, so they can be read after it died.
+class Target : public Component {
+public:
+    int* calls = nullptr;
+    void Hit() { ++*calls; }
+};
+
+TEST_F(ButtonListenerTest, AListenerOfADestroyedTargetDoesNothing) {
+    int calls = 0;
+    Target& target = harness.scene().CreateGameObject("Target").AddComponent<Target>();
+    target.calls = &calls;
+    Button& button = MakeButton("Button", &root(), {0, 0});
+    button.onClick.AddListener(IfAlive(&target, &Target::Hit));
+    button.onClick.AddAuthoredListener(IfAlive(&target, [](Target& t) { t.Hit(); }));
+
+    driver.Click(static_cast<RectTransform&>(button.transform()));
+    EXPECT_EQ(calls, 2);
+    harness.scene().DestroyImmediate(target.gameObject());
+    driver.Click(static_cast<RectTransform&>(button.transform()));
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(ButtonListenerTest, TintFollowsTheButtonsState) {

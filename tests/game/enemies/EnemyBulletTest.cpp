@@ -38,7 +38,7 @@ struct EnemyBullets : ::testing::Test {
         EXPECT_FALSE(flying.empty());
         return *flying.back();
     }
-    const engine::ObjectPool<EnemyBullet*>& pool() const { return *attack->bulletPool(); }
+    const engine::PrefabPool<EnemyBullet>& pool() const { return *attack->bulletPool(); }
 };
 
 TEST_F(EnemyBullets, ShootStoresTheDamageTurnsAlongTheDirectionAndTiltsAShotStraightLeft) {
