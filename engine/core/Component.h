@@ -99,6 +99,10 @@ private:
         std::memcpy(key.data(), &method, sizeof(M));
         return key;
     }
+    // Engine bookkeeping as isActiveAndEnabled() turns on or off, run just before OnEnable
+    // or OnDisable: engine base classes (drawables, cameras) keep their typed lists here.
+    virtual void ActiveAndEnabledChanged() {}
+
     void ScheduleInvoke(const InvokeKey& key, std::function<void()> call, float delay, float rate);
     void CancelInvokeKey(const InvokeKey& key);
     bool IsInvokingKey(const InvokeKey& key) const;

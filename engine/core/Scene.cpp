@@ -94,6 +94,7 @@ void Scene::Activate(Component& c) {
     }
     if (c.enabled_ && !c.enableCalled_ && c.gameObject().activeInHierarchy()) {
         c.enableCalled_ = true;
+        c.ActiveAndEnabledChanged();
         c.OnEnable();
     }
 }
@@ -101,6 +102,7 @@ void Scene::Activate(Component& c) {
 void Scene::Deactivate(Component& c, bool stopRoutines) {
     if (c.enableCalled_) {
         c.enableCalled_ = false;
+        c.ActiveAndEnabledChanged();
         c.OnDisable();
     }
     if (stopRoutines) StopRoutines(c);

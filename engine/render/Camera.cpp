@@ -2,8 +2,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -11,13 +14,49 @@ namespace engine {
 Camera* Camera::main() {
     Engine* engine = Engine::current();
     if (!engine) return nullptr;
-    Camera* first = nullptr;
-    for (Camera* camera : engine->scene().FindObjectsOfType<Camera>()) {
-        if (!camera->isActiveAndEnabled()) continue;
-        if (camera->gameObject().tag == "MainCamera") return camera;
-        if (!first) first = camera;
+    const Scene& scene = engine->scene();
+    if (mainStale_ || mainScene_ != &scene || TagsChangedSinceChosen()) {
+        main_ = ChooseMain(scene);
+        mainScene_ = &scene;
+        mainStale_ = false;
     }
-    return first;
+    return main_;
+}
+
+Camera::~Camera() {
+    std::erase(live_, this);
+    mainStale_ = true;
+}
+
+void Camera::ActiveAndEnabledChanged() {
+    std::erase(live_, this);
+    if (isActiveAndEnabled()) live_.push_back(this);
+    mainStale_ = true;
+}
+
+bool Camera::TaggedMain() const {
+    return gameObject().tag == "MainCamera";
+}
+
+Camera* Camera::ChooseMain(const Scene& scene) {
+    Camera* tagged = nullptr;
+    Camera* first = nullptr;
+    for (Camera* camera : live_) {
+        camera->taggedWhenChosen_ = camera->TaggedMain();
+        if (&camera->scene() != &scene) continue;
+        const auto earlier = [camera](const Camera* best) {
+            return !best || camera->creationSerial_ < best->creationSerial_;
+        };
+        if (camera->taggedWhenChosen_ && earlier(tagged)) tagged = camera;
+        if (earlier(first)) first = camera;
+    }
+    return tagged ? tagged : first;
+}
+
+bool Camera::TagsChangedSinceChosen() {
+    // The tag is a plain field: a change shows only by looking. There are few cameras.
+    return std::any_of(live_.begin(), live_.end(),
+                       [](const Camera* c) { return c->TaggedMain() != c->taggedWhenChosen_; });
 }
 
 int Camera::pixelWidth() const {

@@ -3,6 +3,9 @@
 // and z rotation; the transform's scale is ignored). orthographicSize is half the visible
 // height in world units; the width follows from the screen's aspect ratio.
 // Screen points are in pixels with the origin at the bottom-left corner, as the input uses.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
@@ -18,8 +21,11 @@ public:
 
     // The camera the world is drawn with: the first active, enabled camera whose object is
     // tagged "MainCamera", else the first active, enabled camera; nullptr when there is none
-    // (or no engine runs).
+    // (or no engine runs). "First" is in creation order. The answer is kept until a camera
+    // is enabled, disabled or destroyed or a camera's object changes its tag.
     static Camera* main();
+
+    ~Camera() override;
 
     // Size of the screen the camera draws to, in pixels (engine::Screen: the renderer
     // reports its output size through Canvas::SetScreenSize; headless runs set it themselves).
@@ -38,6 +44,22 @@ public:
 
     // World to camera space (the camera's position and rotation undone).
     Matrix4 worldToCameraMatrix() const;
+
+private:
+    void ActiveAndEnabledChanged() final;
+    bool TaggedMain() const;
+    // The main camera among the live ones of the scene; notes every live camera's tag.
+    static Camera* ChooseMain(const Scene& scene);
+    static bool TagsChangedSinceChosen();
+
+    static inline uint64_t nextSerial_ = 0;
+    // Every active, enabled camera of every scene.
+    static inline std::vector<Camera*> live_;
+    static inline Camera* main_ = nullptr;
+    static inline const Scene* mainScene_ = nullptr;
+    static inline bool mainStale_ = true;
+    const uint64_t creationSerial_ = nextSerial_++;
+    bool taggedWhenChosen_ = false;
 };
 
 }  // namespace engine

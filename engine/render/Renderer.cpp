@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,7 +28,7 @@ struct SortKey {
     int layer;
     int order;
     float y;
-    size_t sequence;
+    uint64_t sequence;
     const Drawable* drawable;
 };
 
@@ -96,10 +97,12 @@ int Renderer::height() const {
 
 std::vector<const Drawable*> Renderer::SortedDrawables(const Scene& scene) {
     std::vector<SortKey> keys;
-    for (const Drawable* drawable : scene.FindObjectsOfType<Drawable>()) {
-        if (!drawable->isActiveAndEnabled()) continue;
+    keys.reserve(Drawable::live().size());
+    for (const Drawable* drawable : Drawable::live()) {
+        if (&drawable->scene() != &scene) continue;
         keys.push_back({SortingLayer::GetLayerValue(drawable->sortingLayerName),
-                        drawable->sortingOrder, drawable->SortY(), keys.size(), drawable});
+                        drawable->sortingOrder, drawable->SortY(), drawable->creationSerial(),
+                        drawable});
     }
     std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
