@@ -63,7 +63,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
 
     // Every live component of type T (classes or interfaces) in creation order; only those
-    // on objects active in the hierarchy unless includeInactive.
+    // on objects active in the hierarchy unless includeInactive. Components queued for
+    // destruction count as gone and are never found.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     template <class T>
@@ -156,7 +157,7 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : registry_) {
-        if (!c) continue;
+        if (!c || c->IsDestroyQueued()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
@@ -166,7 +167,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (Component* c : registry_) {
-        if (!c) continue;
+        if (!c || c->IsDestroyQueued()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) return t;
     }
