@@ -221,6 +221,7 @@ void Scene::StartPending() {
             c->Start();
         }
     }
+    waitingForFirstFrame_ = false;
 }
 
 void Scene::FixedUpdateAll() {
@@ -285,6 +286,7 @@ void Scene::UnloadForLoad(std::string nextName, int nextIndex) {
     destroyQueue_.clear();
     delayedDestroys_.clear();
     CompactRegistry();
+    waitingForFirstFrame_ = true;
     name_ = std::move(nextName);
     buildIndex_ = nextIndex;
 }

@@ -73,6 +73,11 @@ public:
     const std::vector<Transform*>& rootTransforms() const { return rootTransforms_; }
     size_t objectCount() const { return objects_.size(); }
 
+    // From a scene load until the start pass of the next frame: the new objects are built
+    // and awake but have not had their first-frame step (Start), so what they show is not
+    // yet what the game means to show. Nothing should be drawn of the scene then.
+    bool IsWaitingForFirstFrame() const { return waitingForFirstFrame_; }
+
     // Frame phases, called by the Engine in this order.
     void StartPending();
     void FixedUpdateAll();
@@ -134,6 +139,7 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     unsigned long long nextRoutineId_ = 1;
     bool iteratingRoutines_ = false;
+    bool waitingForFirstFrame_ = false;
 };
 
 template <class T>
