@@ -170,6 +170,8 @@ int App::Run() {
     Finish();
     if (bot_) Log::Info(bot_->Summary());
     if (!options_.screenshot.empty()) {
+        // A run that ended on a scene load shows the new scene once it has started.
+        if (!SceneHasStarted()) RunFrame(kFixedStep);
         std::string error;
         if (!SaveScreenshot(options_.screenshot, error)) {
             std::cerr << "candy-horde: " << error << "\n";
@@ -241,6 +243,8 @@ void App::Finish() {
 std::optional<engine::Vector2> App::ButtonCentre(const std::string& name) {
     return ButtonFinder::CentreOf(engine_->scene(), name);
 }
+
+bool App::SceneHasStarted() const { return !engine_ || !engine_->scene().IsWaitingForFirstFrame(); }
 
 bool App::SaveScreenshot(const std::string& path, std::string& error) {
     if (!renderer_ || !renderer_->isOpen()) {

@@ -13,4 +13,7 @@ public:
     virtual std::optional<engine::Vector2> ButtonCentre(const std::string& name) = 0;
     // Writes the frame last drawn to a PNG file; false with the problem otherwise.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    // False from a scene load until the new scene's first frame has run: its components have
+    // not started yet, so every panel still shows and buttons stand where they will not be.
+    virtual bool SceneHasStarted() const = 0;
 };

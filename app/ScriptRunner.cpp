@@ -28,8 +28,14 @@ void ScriptRunner::BeforeFrame() {
         return;
     }
     while (next_ < commands_.size() && !quit_) {
+        if (WaitsForTheScene(commands_[next_])) return;  // this frame starts the new scene
         if (Execute(commands_[next_++])) return;
     }
+}
+
+bool ScriptRunner::WaitsForTheScene(const ScriptCommand& command) const {
+    const bool looks = command.kind == Kind::Click || command.kind == Kind::Screenshot;
+    return looks && !host_.SceneHasStarted();
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& command) {

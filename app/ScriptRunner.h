@@ -4,6 +4,8 @@
 // wait lets frames pass. Call BeforeFrame once per frame after the window's own events.
 // A command that cannot be carried out (no such button) is logged as an error with its line
 // and the script goes on.
+// Commands that look at the scene (click, screenshot) wait while a newly loaded scene has not
+// had its first frame, so they see the screen the game shows and not the scene as built.
 #include <vector>
 
 #include "app/ScriptHost.h"
@@ -24,6 +26,7 @@ public:
 private:
     // Carries out one command; true when it used up this frame.
     bool Execute(const ScriptCommand& command);
+    bool WaitsForTheScene(const ScriptCommand& command) const;
     void Fail(const ScriptCommand& command, const std::string& problem);
 
     std::vector<ScriptCommand> commands_;

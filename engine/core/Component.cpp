@@ -8,6 +8,8 @@ namespace engine {
 Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
 
+bool Component::IsDestroyQueued() const { return destroyQueued_ || gameObject_->IsDestroyQueuedInHierarchy(); }
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -38,8 +38,12 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled, and its object active in the hierarchy.
-    bool isActiveAndEnabled() const { return enableCalled_; }
+    // Enabled, its object active in the hierarchy, and not queued for destruction.
+    bool isActiveAndEnabled() const { return enableCalled_ && !IsDestroyQueued(); }
+    // This component, its object or an object above it is queued for destruction at the end
+    // of the frame. Such a component counts as gone already: it is not awoken, started or
+    // updated, not found, and hears no physics or UI calls.
+    bool IsDestroyQueued() const;
 
     template <class T>
     T* GetComponent() const;

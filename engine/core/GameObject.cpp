@@ -31,6 +31,13 @@ std::vector<GameObject*> GameObject::ChildObjects() const {
     return out;
 }
 
+bool GameObject::IsDestroyQueuedInHierarchy() const {
+    for (const GameObject* go = this; go; go = go->ParentObject()) {
+        if (go->destroyQueued_) return true;
+    }
+    return false;
+}
+
 GameObject* GameObject::ParentObject() const {
     Transform* parent = transform_->parent();
     return parent ? &parent->gameObject() : nullptr;

@@ -38,6 +38,8 @@ public:
 
     // Queued for destruction at the end of this frame.
     bool IsDestroyQueued() const { return destroyQueued_; }
+    // This object or one above it is queued: the whole subtree goes at the end of the frame.
+    bool IsDestroyQueuedInHierarchy() const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);

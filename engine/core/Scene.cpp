@@ -83,7 +83,9 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::Activate(Component& c) {
-    if (c.destroyQueued_ && c.awoken_) return;
+    // A component arriving on an object that is on its way out (a duplicate singleton's
+    // siblings) is never woken, so it subscribes to nothing.
+    if (c.IsDestroyQueued()) return;
     if (IsBuilding()) {
         pendingActivation_.emplace_back(c);
         return;
@@ -215,31 +217,33 @@ void Scene::StartPending() {
     const size_t count = registry_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = registry_[i];
-        if (c && !c->started_ && c->enableCalled_) {
+        // One queued for destruction never starts: it goes before its first Update.
+        if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
     }
+    waitingForFirstFrame_ = false;
 }
 
 void Scene::FixedUpdateAll() {
     for (size_t i = 0; i < registry_.size(); ++i) {
         Component* c = registry_[i];
-        if (c && c->started_ && c->enableCalled_) c->FixedUpdate();
+        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
 }
 
 void Scene::UpdateAll() {
     for (size_t i = 0; i < registry_.size(); ++i) {
         Component* c = registry_[i];
-        if (c && c->started_ && c->enableCalled_) c->Update();
+        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void Scene::LateUpdateAll() {
     for (size_t i = 0; i < registry_.size(); ++i) {
         Component* c = registry_[i];
-        if (c && c->started_ && c->enableCalled_) c->LateUpdate();
+        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 
@@ -284,6 +288,7 @@ void Scene::UnloadForLoad(std::string nextName, int nextIndex) {
     destroyQueue_.clear();
     delayedDestroys_.clear();
     CompactRegistry();
+    waitingForFirstFrame_ = true;
     name_ = std::move(nextName);
     buildIndex_ = nextIndex;
 }

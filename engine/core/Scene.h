@@ -63,7 +63,8 @@ public:
     void DontDestroyOnLoad(GameObject& object);
 
     // Every live component of type T (classes or interfaces) in creation order; only those
-    // on objects active in the hierarchy unless includeInactive.
+    // on objects active in the hierarchy unless includeInactive. Components queued for
+    // destruction count as gone and are never found.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     template <class T>
@@ -71,6 +72,11 @@ public:
 
     const std::vector<Transform*>& rootTransforms() const { return rootTransforms_; }
     size_t objectCount() const { return objects_.size(); }
+
+    // From a scene load until the start pass of the next frame: the new objects are built
+    // and awake but have not had their first-frame step (Start), so what they show is not
+    // yet what the game means to show. Nothing should be drawn of the scene then.
+    bool IsWaitingForFirstFrame() const { return waitingForFirstFrame_; }
 
     // Frame phases, called by the Engine in this order.
     void StartPending();
@@ -133,6 +139,7 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     unsigned long long nextRoutineId_ = 1;
     bool iteratingRoutines_ = false;
+    bool waitingForFirstFrame_ = false;
 };
 
 template <class T>
@@ -156,7 +163,7 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Component* c : registry_) {
-        if (!c) continue;
+        if (!c || c->IsDestroyQueued()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
@@ -166,7 +173,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (Component* c : registry_) {
-        if (!c) continue;
+        if (!c || c->IsDestroyQueued()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) return t;
     }

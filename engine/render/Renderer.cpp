@@ -127,6 +127,7 @@ bool Renderer::DrawFrame() {
         Canvas::SetScreenSize(width, height);
 
     const Scene& scene = engine->scene();
+    if (scene.IsWaitingForFirstFrame()) return DrawPlainFrame();
     const Camera* camera = Camera::main();
     device_->Clear(camera ? camera->backgroundColor : kNoCameraColor);
     RenderContext context(device_->renderer(), device_->resources(), width, height);
@@ -138,8 +139,19 @@ bool Renderer::DrawFrame() {
     return true;
 }
 
+bool Renderer::DrawPlainFrame() {
+    device_->Clear(kNoCameraColor);
+    device_->EndFrame();
+    ++framesDrawn_;
+    return true;
+}
+
 void Renderer::Render() {
-    if (!device_ || !drawEachFrame_ || !DrawFrame()) return;
+    if (!device_ || !drawEachFrame_) return;
+    // A window keeps showing its last frame until a newly loaded scene has started.
+    Engine* engine = Engine::current();
+    if (engine && engine->scene().IsWaitingForFirstFrame()) return;
+    if (!DrawFrame()) return;
     if (device_->backend() == RenderBackend::Window) {
         device_->Present();
     } else {

@@ -71,6 +71,8 @@ public:
     // when the settings say not to draw each frame).
     void Render() override;
     // Draws the current scene without showing it (screenshots, tests). False when closed.
+    // A scene loaded since the last frame began is not drawn before its components have
+    // started (it would show every panel at once): the frame is plain black instead.
     bool DrawFrame();
     // Draws the current scene and writes it as a PNG. False (logged) when closed or when
     // the file cannot be written.
@@ -88,6 +90,7 @@ public:
 
 private:
     bool Fail(const std::string& message);
+    bool DrawPlainFrame();
 
     std::unique_ptr<RenderDevice> device_;
     bool drawEachFrame_ = true;

@@ -24,7 +24,8 @@ int Add(int amount, int64_t delta) {
 }  // namespace
 
 void CurrencyManager::Awake() {
-    singleton::Claim(instance, *this);  // a duplicate goes at the end of the frame
+    // A duplicate goes at the end of the frame and must not credit drops until then.
+    if (!singleton::Claim(instance, *this)) return;
     candyConnection_ =
         Candy::onCollected.Connect([this](Candy& candy) { CandyCollectedCallback(candy); });
     cashConnection_ =

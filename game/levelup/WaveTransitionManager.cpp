@@ -47,7 +47,8 @@ std::string CardText(const std::string& amount, const char* suffix = "") {
 }  // namespace
 
 void WaveTransitionManager::Awake() {
-    singleton::Claim(instance, *this);
+    // A duplicate goes at the end of the frame and must not count chests until then.
+    if (!singleton::Claim(instance, *this)) return;
     chestConnection_ = Chest::onCollected.Connect([this] { ChestCollectedCallback(); });
 }
 

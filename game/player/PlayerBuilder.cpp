@@ -104,6 +104,9 @@ Player& PlayerBuilder::BuildPlayer(MainSceneContext& c) {
     auto& object = c.scene.CreateGameObject("Player");
     object.tag = "Player";
     object.SetLayer(PhysicsLayers::Player);
+    // Player first: a second player removes its object in Player's Awake, and the parts
+    // added after it (body, level, health, movement) then never wake for the frame it stays.
+    auto& player = object.AddComponent<Player>();
 
     auto& rig = object.AddComponent<engine::Rigidbody2D>();
     rig.SetBodyType(engine::RigidbodyType2D::Dynamic);
@@ -117,7 +120,6 @@ Player& PlayerBuilder::BuildPlayer(MainSceneContext& c) {
     object.AddComponent<PlayerHealth>().baseMaxHealth = data.baseMaxHealth;
     object.AddComponent<PlayerController>().baseMoveSpeed = data.baseMoveSpeed;
     object.AddComponent<PlayerObjects>();
-    auto& player = object.AddComponent<Player>();
     player.collider = body;
     BuildLooks(c, player);
 

@@ -25,6 +25,7 @@ public:
         error = "no renderer";
         return false;
     }
+    bool SceneHasStarted() const override { return !engine_.scene().IsWaitingForFirstFrame(); }
 
 private:
     engine::Engine& engine_;

@@ -23,6 +23,8 @@ public:
         if (path == "fail.png") error = "disk full";
         return path != "fail.png";
     }
+    bool SceneHasStarted() const override { return started; }
+    bool started = true;  // false: a scene was just loaded and has not had its first frame
     std::map<std::string, engine::Vector2> buttons{{"Play", {640.f, 100.f}}};
     std::vector<std::string> shots;
 };
@@ -104,6 +106,26 @@ TEST_F(ScriptRunnerTest, FailuresAreLoggedWithTheirLineAndTheScriptGoesOn) {
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     Frame(runner);  // nothing after quit runs
     EXPECT_FALSE(Input::pointerHeld());
+}
+
+// On the first frame of the game, and on the frame after Retry or Main Menu reloads the
+// scene, the scene has not started: a click or screenshot waits a frame, other input goes on.
+TEST_F(ScriptRunnerTest, ClickAndScreenshotWaitForANewSceneToStart) {
+    ScriptRunner runner = Make("screenshot menu.png\nkey down Space\nclick Play\n");
+    host.started = false;
+    Frame(runner);
+    EXPECT_TRUE(host.shots.empty()) << "a screenshot of the scene as built, before its first frame";
+    host.started = true;
+    Frame(runner);
+    EXPECT_EQ(host.shots, std::vector<std::string>{"menu.png"});
+    EXPECT_TRUE(Input::GetKeyDown(engine::Key::Space));
+    host.started = false;
+    Frame(runner);
+    EXPECT_FALSE(Input::pointerHeld()) << "a click on a button of a scene that has not started";
+    host.started = true;
+    Frame(runner);
+    EXPECT_TRUE(Input::pointerPressedThisFrame());
+    EXPECT_EQ(runner.errorCount(), 0);
 }
 
 }  // namespace

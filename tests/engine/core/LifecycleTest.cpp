@@ -134,7 +134,7 @@ TEST(Destroy, HappensAtEndOfFrameAndRefsBecomeNull) {
     log.clear();
     r.onUpdate = [&] { h.scene().Destroy(parent); };
     h.Step(1, 0.001f);
-    EXPECT_EQ(log, (std::vector<std::string>{"r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"r:Update", "r:OnDisable", "r:OnDestroy"}));
     EXPECT_FALSE(ref);
     EXPECT_FALSE(parentRef);
     EXPECT_EQ(h.scene().objectCount(), 0u);
