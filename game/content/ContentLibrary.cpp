@@ -7,7 +7,7 @@
 #include "game/content/ContentFile.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentRules.h"
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 
 namespace {
 
@@ -40,9 +40,9 @@ std::string FileStem(const std::string& file) { return std::filesystem::path(fil
 
 std::string StepProblem(float moveSpeed, float limit, const std::string& target) {
     const float step = moveSpeed * ContentRules::kPhysicsStep;
-    return "moves " + JsonFields::FormatNumber(step) + " per physics step (" +
-           JsonFields::FormatNumber(ContentRules::kPhysicsStep) + " s), which must stay below " +
-           "the bullet radius + " + target + " = " + JsonFields::FormatNumber(limit) +
+    return "moves " + ContentFields::FormatNumber(step) + " per physics step (" +
+           ContentFields::FormatNumber(ContentRules::kPhysicsStep) + " s), which must stay below " +
+           "the bullet radius + " + target + " = " + ContentFields::FormatNumber(limit) +
            ", or bullets skip through it";
 }
 

@@ -5,11 +5,11 @@
 
 namespace {
 
-using Bounds = JsonFields::Bounds;
+using Bounds = ContentFields::Bounds;
 
-WeaponTemplate::HitBox ParseHitBox(JsonFields& fields) {
+WeaponTemplate::HitBox ParseHitBox(ContentFields& fields) {
     WeaponTemplate::HitBox hitBox;
-    std::optional<JsonFields> box = fields.Object("hitBox");
+    std::optional<ContentFields> box = fields.Object("hitBox");
     if (!box) return hitBox;
     hitBox.width = box->Number("width", Bounds::Above(0)).value_or(0.f);
     hitBox.height = box->Number("height", Bounds::Above(0)).value_or(0.f);
@@ -18,9 +18,9 @@ WeaponTemplate::HitBox ParseHitBox(JsonFields& fields) {
     return hitBox;
 }
 
-WeaponTemplate::Bullet ParseBullet(JsonFields& fields) {
+WeaponTemplate::Bullet ParseBullet(ContentFields& fields) {
     WeaponTemplate::Bullet bullet;
-    std::optional<JsonFields> part = fields.Object("bullet");
+    std::optional<ContentFields> part = fields.Object("bullet");
     if (!part) return bullet;
     bullet.sprite = part->Sprite("sprite").value_or("");
     bullet.moveSpeed = part->Number("moveSpeed", Bounds::Above(0)).value_or(0.f);
@@ -31,7 +31,7 @@ WeaponTemplate::Bullet ParseBullet(JsonFields& fields) {
 
 // The template name, its kind and the part of the file that belongs to that kind; false when
 // the kind is unknown.
-bool ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
+bool ParseTemplate(ContentFields& fields, WeaponTemplate& prefab) {
     prefab.aimLerp = fields.Number("aimLerp", Bounds::Above(0)).value_or(0.f);
     prefab.size = fields.Number("size", Bounds::Above(0)).value_or(0.f);
     const std::optional<std::string> name = fields.String("Prefab");
@@ -57,7 +57,7 @@ bool ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
 
 }  // namespace
 
-std::optional<WeaponDataSO::Authored> WeaponParser::Parse(JsonFields& fields) {
+std::optional<WeaponDataSO::Authored> WeaponParser::Parse(ContentFields& fields) {
     WeaponDataSO::Authored authored;
     authored.Name = fields.String("Name").value_or("");
     authored.Sprite = fields.Sprite("Sprite").value_or("");

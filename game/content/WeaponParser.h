@@ -2,7 +2,7 @@
 // Reads a weapon file (content/Data/Weapons/*.json).
 #include <optional>
 
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 #include "game/stats/WeaponDataSO.h"
 
 class WeaponParser {
@@ -15,5 +15,5 @@ public:
     // aimLerp, size, attack, attackSpeed, criticalChance, criticalPercent, range, and the
     // template's own part: hitBox {width, height, offset} for MeleeWeapon, bullet {sprite,
     // moveSpeed, radius} for RangeWeapon.
-    static std::optional<WeaponDataSO::Authored> Parse(JsonFields& fields);
+    static std::optional<WeaponDataSO::Authored> Parse(ContentFields& fields);
 };
