@@ -49,7 +49,7 @@ std::optional<std::string> ContentFields::Sound(std::string_view key) {
         return std::nullopt;
     }
     std::string error;
-    if (!engine::SoundLibrary::CheckClip(*name, error)) {
+    if (!engine::SoundLibrary::Load(*name, error)) {
         Problem(key, "sound \"" + *name + "\" cannot be made: " + error);
         return std::nullopt;
     }

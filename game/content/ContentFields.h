@@ -25,7 +25,8 @@ public:
 
     // A sprite name whose file Sprites/<name>.svg exists in the content store.
     std::optional<std::string> Sprite(std::string_view key);
-    // A sound name whose definition Sounds/<name>.json exists and can be synthesised.
+    // A sound name whose definition Sounds/<name>.json exists and can be synthesised; the
+    // sound is made now and kept in the sound library for the weapons that play it.
     std::optional<std::string> Sound(std::string_view key);
     // "#RRGGBB" or "#RRGGBBAA".
     std::optional<engine::Color> Color(std::string_view key);

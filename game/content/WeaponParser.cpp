@@ -1,7 +1,6 @@
 #include "game/content/WeaponParser.h"
 
 #include "game/content/ContentRules.h"
-#include "game/content/WeaponAnimations.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ bool ParseTemplate(ContentFields& fields, WeaponTemplate& prefab) {
 
 }  // namespace
 
-std::optional<WeaponDataSO::Authored> WeaponParser::Parse(ContentFields& fields) {
+std::optional<WeaponDataSO::Authored> WeaponParser::Parse(ContentFields& fields, WeaponAnimationSet& animations) {
     WeaponDataSO::Authored authored;
     authored.Name = fields.String("Name").value_or("");
     authored.Sprite = fields.Sprite("Sprite").value_or("");
@@ -68,12 +67,12 @@ std::optional<WeaponDataSO::Authored> WeaponParser::Parse(ContentFields& fields)
     // The template's animations, and the override set that replaces some of their clips, can
     // only be judged once the template is known.
     if (knownTemplate) {
-        std::string error;
-        if (!WeaponAnimations::CheckController(authored.Prefab.kind, error)) {
-            fields.Problem("Prefab", error);
-        } else if (!authored.AnimatorOverride.empty() &&
-                   !WeaponAnimations::CheckOverride(authored.AnimatorOverride, authored.Prefab.kind, error)) {
-            fields.Problem("AnimatorOverride", error);
+        const auto& controller = animations.LoadController(authored.Prefab.kind);
+        if (!controller.value) {
+            fields.Problem("Prefab", controller.error);
+        } else if (!authored.AnimatorOverride.empty()) {
+            const auto& overrides = animations.LoadOverride(authored.AnimatorOverride, authored.Prefab.kind);
+            if (!overrides.value) fields.Problem("AnimatorOverride", overrides.error);
         }
     }
     if (fields.Has("starter")) authored.starter = fields.Bool("starter").value_or(false);

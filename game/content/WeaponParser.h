@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/content/ContentFields.h"
+#include "game/content/WeaponAnimationSet.h"
 #include "game/stats/WeaponDataSO.h"
 
 class WeaponParser {
@@ -15,5 +16,6 @@ public:
     // aimLerp, size, attack, attackSpeed, criticalChance, criticalPercent, range, and the
     // template's own part: hitBox {width, height, offset} for MeleeWeapon, bullet {sprite,
     // moveSpeed, radius} for RangeWeapon.
-    static std::optional<WeaponDataSO::Authored> Parse(ContentFields& fields);
+    // The template's animations and the override set are read into animations.
+    static std::optional<WeaponDataSO::Authored> Parse(ContentFields& fields, WeaponAnimationSet& animations);
 };
