@@ -69,7 +69,7 @@ int App::Prepare() {
     return -1;
 }
 
-bool App::ContentIsValid(bool printSummary) const {
+bool App::LoadContent(bool printSummary) const {
     const ContentReport report = ContentValidator::Validate();
     for (const std::string& problem : report.problems) std::cerr << problem << "\n";
     if (!report.ok()) {
@@ -154,9 +154,10 @@ void App::BuildScenes() {
 
 int App::Run() {
     if (const int code = Prepare(); code >= 0) return code;
-    if (options_.validateContent) return ContentIsValid(true) ? 0 : 1;
-    // A broken content tree stops the game before anything opens, with every problem listed.
-    if (!ContentIsValid(false)) return 1;
+    if (options_.validateContent) return LoadContent(true) ? 0 : 1;
+    // Content is read and checked once, here, and the whole run plays from that library. A
+    // broken content tree stops the game before anything opens, with every problem listed.
+    if (!LoadContent(false)) return 1;
     if (!LoadScript()) return 2;
     if (!StartOutput()) return 1;
     Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +

@@ -1,6 +1,6 @@
 #pragma once
 // App: the candy-horde program. Sets up logging, folders and the random seed from the
-// options, opens the output (window, offscreen or none), builds the scenes and runs the
+// options, loads the content library, opens the output (window, offscreen or none), builds the scenes and runs the
 // main loop until the window closes, the frame count is reached or a script quits.
 //
 // Headless and offscreen runs step the engine by a fixed 1/60 s as fast as they can, so a
@@ -44,9 +44,10 @@ private:
     enum class Output { None, Offscreen, Window };
 
     int Prepare();
-    // Checks every content file and prints the problems (stderr); the summary is printed when
-    // asked, else logged. True when there is none.
-    bool ContentIsValid(bool printSummary) const;
+    // Loads and checks the content library, the one load of the run (every scene reads it),
+    // and prints the problems (stderr); the summary is printed when asked, else logged. True
+    // when there is none.
+    bool LoadContent(bool printSummary) const;
     Output ChooseOutput() const;
     bool StartOutput();
     bool LoadScript();

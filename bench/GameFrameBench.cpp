@@ -49,7 +49,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
 #include "game/stats/EnemyData.h"
 #include "game/stats/Stat.h"
@@ -209,7 +209,7 @@ private:
     void PlaceEnemies(int count) {
         const EnemyData* spitter = nullptr;
         std::vector<const EnemyData*> walkers;
-        for (const EnemyData* kind : ContentCache::Enemies()) {
+        for (const EnemyData* kind : ContentLibrary::Current().Enemies()) {
             if (kind->kind == EnemyKind::Range && !spitter) spitter = kind;
             if (kind->kind == EnemyKind::Melee) walkers.push_back(kind);
         }

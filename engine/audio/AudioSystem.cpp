@@ -127,6 +127,12 @@ void AudioSystem::Shutdown() {
     lastRenderPeak_ = 0.f;
 }
 
+void AudioSystem::Reset() {
+    Shutdown();
+    fallbackAnnounced_ = false;
+    renderedFrames_ = 0;
+}
+
 void AudioSystem::Update(float realSeconds) {
     OpenALState& al = AL();
     if (mode_ != AudioMode::Loopback || !al.renderSamples || realSeconds <= 0.f) return;

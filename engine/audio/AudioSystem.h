@@ -28,6 +28,8 @@ public:
 
     // Lets the next fallback be logged again, as in a new process (tests).
     static void ForgetFallbackNotice() { fallbackAnnounced_ = false; }
+    // Shutdown, and the counters and notices of a fresh process (the process reset).
+    static void Reset();
 
     static AudioMode mode() { return mode_; }
     static const char* ModeName(AudioMode mode);

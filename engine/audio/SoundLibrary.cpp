@@ -31,6 +31,13 @@ std::shared_ptr<AudioClip> SoundLibrary::Clip(const std::string& name) { return 
 
 std::shared_ptr<AudioClip> SoundLibrary::Music(const std::string& name) { return Cached(Kind::Tune, name); }
 
+std::shared_ptr<AudioClip> SoundLibrary::Load(const std::string& name, std::string& error) {
+    if (const auto it = effects_.find(name); it != effects_.end() && it->second.clip) return it->second.clip;
+    std::shared_ptr<AudioClip> clip = Make(Kind::Effect, name, error);
+    if (clip) effects_.insert_or_assign(name, Entry{clip});
+    return clip;
+}
+
 bool SoundLibrary::CheckClip(const std::string& name, std::string& error) {
     return Make(Kind::Effect, name, error) != nullptr;
 }

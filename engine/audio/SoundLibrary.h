@@ -1,8 +1,8 @@
 #pragma once
 // SoundLibrary: sounds by name from the content store. A sound effect is a SoundDefinition
 // in <content>/Sounds/<name>.json ("Weapons/Stick Swing" is Sounds/Weapons/Stick Swing.json),
-// a tune is a MusicDefinition in <content>/Music/<name>.json. Each is synthesised once, on
-// first use, and kept for the rest of the run.
+// a tune is a MusicDefinition in <content>/Music/<name>.json. Each is synthesised once, when
+// the content loads (Load) or else on first use, and kept until Clear.
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +19,10 @@ public:
     // The tune's looping clip, or nullptr (logged once) as for Clip.
     static std::shared_ptr<AudioClip> Music(const std::string& name);
 
+    // Makes the sound and keeps it, so later Clip calls hand out this very clip (content
+    // loading, which reports the problem itself): nullptr with the problem in error, and
+    // nothing kept. A sound kept already is handed out again without being made anew.
+    static std::shared_ptr<AudioClip> Load(const std::string& name, std::string& error);
     // Reads and checks a sound or tune without keeping it. False with
     // "Sounds/<name>.json: field: problem" (content validation).
     static bool CheckClip(const std::string& name, std::string& error);

@@ -1,13 +1,16 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
 namespace {
 
 // xoshiro256** state, seeded through splitmix64.
-uint64_t state[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1ull};
+constexpr uint64_t kFreshState[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1ull};
+uint64_t state[4] = {kFreshState[0], kFreshState[1], kFreshState[2], kFreshState[3]};
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -25,6 +28,8 @@ uint32_t Below(uint32_t n) {
 }
 
 }  // namespace
+
+void Random::Reset() { std::copy(std::begin(kFreshState), std::end(kFreshState), std::begin(state)); }
 
 void Random::InitState(uint64_t seed) {
     for (auto& word : state) word = SplitMix(seed);

@@ -10,6 +10,8 @@ namespace engine {
 class Random {
 public:
     static void InitState(uint64_t seed);
+    // Back to the state a fresh process starts with.
+    static void Reset();
     // Whole number from min (included) to max (excluded); min when both are equal.
     // With max < min the draw lies in (max, min].
     static int Range(int min, int max);

@@ -8,12 +8,14 @@ namespace engine {
 
 namespace {
 
+std::array<std::string, LayerMask::kLayerCount> DefaultNames() {
+    std::array<std::string, LayerMask::kLayerCount> names;
+    names[0] = "Default";
+    return names;
+}
+
 std::array<std::string, LayerMask::kLayerCount>& Names() {
-    static std::array<std::string, LayerMask::kLayerCount> names = [] {
-        std::array<std::string, LayerMask::kLayerCount> n;
-        n[0] = "Default";
-        return n;
-    }();
+    static std::array<std::string, LayerMask::kLayerCount> names = DefaultNames();
     return names;
 }
 
@@ -29,6 +31,8 @@ int MaskOf(std::string_view name) {
 }
 
 }  // namespace
+
+void LayerMask::ResetLayerNames() { Names() = DefaultNames(); }
 
 void LayerMask::SetLayerName(int layer, std::string name) {
     if (!InRange(layer)) {

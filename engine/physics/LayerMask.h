@@ -24,6 +24,8 @@ struct LayerMask {
 
     // Gives a layer (0..31) its name; an empty name removes it. Logs an error out of range.
     static void SetLayerName(int layer, std::string name);
+    // Every layer back to no name but layer 0's "Default".
+    static void ResetLayerNames();
     // The layer with this name, or -1.
     static int NameToLayer(std::string_view name);
     // The name of the layer, or "" when it has none.

@@ -158,6 +158,12 @@ void SpriteLibrary::ClearCache() {
     ++State().generation;
 }
 
+void SpriteLibrary::Reset() {
+    State().root.reset();
+    State().pixelsPerUnit = LibraryState{}.pixelsPerUnit;
+    ClearCache();
+}
+
 int SpriteLibrary::generation() {
     return State().generation;
 }

@@ -36,6 +36,8 @@ public:
 
     // Reads the files again on next use (content reloaded).
     static void ClearCache();
+    // Back to a fresh process's library: no root set, 100 pixels per unit, nothing read.
+    static void Reset();
     // Changes whenever the files are forgotten, so pictures made from them can be dropped too.
     static int generation();
 };

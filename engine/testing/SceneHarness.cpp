@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/testing/ProcessReset.h"
 
 namespace engine::testing {
 
@@ -26,8 +27,8 @@ std::filesystem::path FreshSaveFolder() {
 }  // namespace
 
 SceneHarness::SceneHarness(uint64_t seed) : saveFolder_(FreshSaveFolder()) {
+    ProcessReset::Run();
     Application::SetPersistentDataPath(saveFolder_);
-    Time::Reset();
     Random::InitState(seed);
     Log::SetConsoleEnabled(false);
 }

@@ -10,8 +10,9 @@ namespace engine::testing {
 
 class SceneHarness {
 public:
-    // Resets time and seeds the random generator, so every test starts alike. Saves go to a
-    // fresh folder of this harness, never to the player's own data folder.
+    // Puts every process-wide service back to its start (ProcessReset) and seeds the random
+    // generator, so every test starts alike whatever the one before left behind. Saves go to
+    // a fresh folder of this harness, never to the player's own data folder.
     explicit SceneHarness(uint64_t seed = 1);
     ~SceneHarness();
 

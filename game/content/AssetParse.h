@@ -7,14 +7,14 @@
 
 #include "game/content/ContentFile.h"
 #include "game/content/ContentProblems.h"
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 
 template <class Parse>
 auto ParseAssetFile(const std::string& relativePath, ContentProblems& problems, Parse parse)
-    -> decltype(parse(std::declval<JsonFields&>())) {
+    -> decltype(parse(std::declval<ContentFields&>())) {
     const std::optional<nlohmann::json> object = ContentFile::ReadObject(relativePath, problems);
     if (!object) return std::nullopt;
-    JsonFields fields(*object, relativePath, "", problems);
+    ContentFields fields(*object, relativePath, "", problems);
     const size_t before = problems.size();
     auto result = parse(fields);
     fields.RejectUnknown();

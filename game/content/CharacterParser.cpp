@@ -5,9 +5,9 @@
 namespace {
 
 // At -100 % the weapons' delay (and the player's speed) would divide by zero or stop.
-JsonFields::Bounds StatBounds(Stat stat) {
-    if (stat == Stat::AttackSpeed || stat == Stat::MoveSpeed) return JsonFields::Bounds::Above(-100);
-    return JsonFields::Bounds::Any();
+ContentFields::Bounds StatBounds(Stat stat) {
+    if (stat == Stat::AttackSpeed || stat == Stat::MoveSpeed) return ContentFields::Bounds::Above(-100);
+    return ContentFields::Bounds::Any();
 }
 
 }  // namespace
@@ -18,11 +18,11 @@ std::string CharacterParser::FieldName(Stat stat) {
     return name;
 }
 
-std::optional<CharacterDataSO::Authored> CharacterParser::Parse(JsonFields& fields) {
+std::optional<CharacterDataSO::Authored> CharacterParser::Parse(ContentFields& fields) {
     CharacterDataSO::Authored authored;
     authored.Name = fields.String("Name").value_or("");
     authored.Sprite = fields.Sprite("Sprite").value_or("");
-    authored.PurchasePrice = fields.Integer("PurchasePrice", JsonFields::Bounds::AtLeast(0)).value_or(0);
+    authored.PurchasePrice = fields.Integer("PurchasePrice", ContentFields::Bounds::AtLeast(0)).value_or(0);
     for (const Stat stat : kAllStats) {
         authored.*CharacterDataSO::FieldOf(stat) =
             fields.Number(FieldName(stat), StatBounds(stat)).value_or(0.f);

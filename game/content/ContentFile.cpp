@@ -4,7 +4,7 @@
 
 #include "engine/platform/Resources.h"
 #include "game/content/DuplicateKeyFinder.h"
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
     } catch (const nlohmann::json::exception& e) {
         // The parser reports by exception; it never leaves this function.
         problems.Add(relativePath, kWholeFile,
-                     "not valid JSON: " + JsonFields::ParserMessage(e.what()));
+                     "not valid JSON: " + ContentFields::ParserMessage(e.what()));
         return std::nullopt;
     }
     if (!parsed.is_object()) {
         problems.Add(relativePath, kWholeFile,
-                     "expected an object at the top, got " + JsonFields::DescribeType(parsed));
+                     "expected an object at the top, got " + ContentFields::DescribeType(parsed));
         return std::nullopt;
     }
     if (!finder.duplicates().empty()) {

@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/audio/SoundLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/core/ResetHooks.h"
 #include "game/content/ContentFile.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentRules.h"
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 
 namespace {
 
@@ -40,26 +43,71 @@ std::string FileStem(const std::string& file) { return std::filesystem::path(fil
 
 std::string StepProblem(float moveSpeed, float limit, const std::string& target) {
     const float step = moveSpeed * ContentRules::kPhysicsStep;
-    return "moves " + JsonFields::FormatNumber(step) + " per physics step (" +
-           JsonFields::FormatNumber(ContentRules::kPhysicsStep) + " s), which must stay below " +
-           "the bullet radius + " + target + " = " + JsonFields::FormatNumber(limit) +
+    return "moves " + ContentFields::FormatNumber(step) + " per physics step (" +
+           ContentFields::FormatNumber(ContentRules::kPhysicsStep) + " s), which must stay below " +
+           "the bullet radius + " + target + " = " + ContentFields::FormatNumber(limit) +
            ", or bullets skip through it";
 }
+
+// The process's library; empty until the first load.
+std::unique_ptr<const ContentLibrary>& CurrentSlot() {
+    static std::unique_ptr<const ContentLibrary> current;
+    return current;
+}
+
+// The process reset (the test harness's) forgets the library with the engine's own state.
+[[maybe_unused]] const bool kResetRegistered = engine::ResetHooks::Add(&ContentLibrary::Reset);
 
 }  // namespace
 
 ContentLibrary ContentLibrary::Load(ContentProblems& problems) {
     ContentLibrary library;
-    library.characters = ContentLoader::LoadCharacters(problems);
-    library.weapons = ContentLoader::LoadWeapons(problems);
-    library.objects = ContentLoader::LoadObjects(problems);
-    library.enemies = ContentLoader::LoadEnemies(problems);
-    library.statIcons = ContentLoader::LoadStatIcons(problems);
-    library.palette = ContentLoader::LoadPalette(problems);
-    library.stage = ContentLoader::LoadStage(problems);
-    library.player = ContentLoader::LoadPlayer(problems);
+    library.characters_ = ContentLoader::LoadCharacters(problems);
+    library.weapons_ = ContentLoader::LoadWeapons(problems, library.animations_);
+    // Weapons made in play from other data still find their kind's state machine.
+    for (const WeaponKind kind : {WeaponKind::Melee, WeaponKind::Range}) library.animations_.LoadController(kind);
+    library.objects_ = ContentLoader::LoadObjects(problems);
+    library.enemies_ = ContentLoader::LoadEnemies(problems);
+    library.statIcons_ = ContentLoader::LoadStatIcons(problems);
+    library.palette_ = ContentLoader::LoadPalette(problems);
+    library.stage_ = ContentLoader::LoadStage(problems);
+    library.player_ = ContentLoader::LoadPlayer(problems);
     library.CheckAcrossFiles(problems);
+    library.ListAssets();
     return library;
+}
+
+const ContentLibrary& ContentLibrary::Current() {
+    if (!CurrentSlot()) {
+        ContentProblems problems;
+        LoadCurrent(problems);
+        for (const std::string& line : problems.lines()) engine::Log::Error(line);
+    }
+    return *CurrentSlot();
+}
+
+const ContentLibrary& ContentLibrary::LoadCurrent(ContentProblems& problems) {
+    // Sounds come from the same tree: none of another tree may stay behind under its name.
+    engine::SoundLibrary::Clear();
+    CurrentSlot() = std::make_unique<const ContentLibrary>(Load(problems));
+    return *CurrentSlot();
+}
+
+void ContentLibrary::Reset() {
+    CurrentSlot().reset();
+    engine::SoundLibrary::Clear();
+}
+
+bool ContentLibrary::IsLoaded() { return CurrentSlot() != nullptr; }
+
+void ContentLibrary::ListAssets() {
+    const auto list = [](const auto& loaded, auto& out) {
+        for (const auto& entry : loaded) out.push_back(entry.asset.get());
+    };
+    list(characters_, characterList_);
+    list(weapons_, weaponList_);
+    list(objects_, objectList_);
+    list(enemies_, enemyList_);
 }
 
 void ContentLibrary::CheckAcrossFiles(ContentProblems& problems) const {
@@ -68,9 +116,9 @@ void ContentLibrary::CheckAcrossFiles(ContentProblems& problems) const {
     CheckNotEmpty(ContentLoader::objectsFolder, "object", problems);
     CheckNotEmpty(ContentLoader::enemiesFolder, "enemy", problems);
     CheckEnemyFileNames(problems);
-    CheckUniqueNames(characters, problems);
-    CheckUniqueNames(weapons, problems);
-    CheckUniqueNames(objects, problems);
+    CheckUniqueNames(characters_, problems);
+    CheckUniqueNames(weapons_, problems);
+    CheckUniqueNames(objects_, problems);
     CheckFirstCharacterIsFree(problems);
     CheckRarities(problems);
     CheckWeaponBullets(problems);
@@ -82,8 +130,8 @@ void ContentLibrary::CheckAcrossFiles(ContentProblems& problems) const {
 void ContentLibrary::CheckFirstCharacterIsFree(ContentProblems& problems) const {
     // Only the folder's first file is free; when that file failed, its problems say so already.
     const std::vector<std::string> files = ContentFile::ListJson(std::string(ContentLoader::charactersFolder));
-    if (characters.empty() || files.empty() || characters.front().file != files.front()) return;
-    const auto& first = characters.front();
+    if (characters_.empty() || files.empty() || characters_.front().file != files.front()) return;
+    const auto& first = characters_.front();
     if (first.asset->PurchasePrice() != 0) {
         problems.Add(first.file, "PurchasePrice",
                      "the first character (in file-name order) is unlocked from the start, so its "
@@ -92,9 +140,9 @@ void ContentLibrary::CheckFirstCharacterIsFree(ContentProblems& problems) const 
 }
 
 void ContentLibrary::CheckRarities(ContentProblems& problems) const {
-    if (!palette) return;
-    const size_t count = std::min(palette->LevelColors().size(), palette->LevelOutlineColors().size());
-    for (const auto& loaded : objects) {
+    if (!palette_) return;
+    const size_t count = std::min(palette_->LevelColors().size(), palette_->LevelOutlineColors().size());
+    for (const auto& loaded : objects_) {
         const int rarity = loaded.asset->Rarity();
         if (static_cast<size_t>(rarity) >= count) {
             problems.Add(loaded.file, "Rarity",
@@ -108,8 +156,8 @@ void ContentLibrary::CheckSomeStarterWeapon(ContentProblems& problems) const {
     // Without one, the starting cards are empty and every run begins unarmed. Weapon files
     // that failed to load have their own problems listed; judge only when all loaded.
     const size_t files = ContentFile::ListJson(std::string(ContentLoader::weaponsFolder)).size();
-    if (weapons.empty() || weapons.size() != files) return;
-    const bool anyStarter = std::any_of(weapons.begin(), weapons.end(),
+    if (weapons_.empty() || weapons_.size() != files) return;
+    const bool anyStarter = std::any_of(weapons_.begin(), weapons_.end(),
                                         [](const auto& loaded) { return loaded.asset->IsStarter(); });
     if (!anyStarter) {
         problems.Add(ContentLoader::weaponsFolder, kFolder,
@@ -118,10 +166,10 @@ void ContentLibrary::CheckSomeStarterWeapon(ContentProblems& problems) const {
 }
 
 void ContentLibrary::CheckWeaponBullets(ContentProblems& problems) const {
-    if (enemies.empty()) return;
+    if (enemies_.empty()) return;
     float smallest = std::numeric_limits<float>::max();
-    for (const auto& loaded : enemies) smallest = std::min(smallest, loaded.asset->colliderRadius);
-    for (const auto& loaded : weapons) {
+    for (const auto& loaded : enemies_) smallest = std::min(smallest, loaded.asset->colliderRadius);
+    for (const auto& loaded : weapons_) {
         const WeaponTemplate& prefab = loaded.asset->Prefab();
         if (prefab.kind != WeaponKind::Range) continue;
         const float limit = prefab.bullet.radius + smallest;
@@ -133,11 +181,11 @@ void ContentLibrary::CheckWeaponBullets(ContentProblems& problems) const {
 }
 
 void ContentLibrary::CheckEnemyBullets(ContentProblems& problems) const {
-    if (!player) return;
-    for (const auto& loaded : enemies) {
+    if (!player_) return;
+    for (const auto& loaded : enemies_) {
         const EnemyData& enemy = *loaded.asset;
         if (enemy.kind == EnemyKind::Melee) continue;
-        const float limit = enemy.bullet.radius + player->colliderRadius;
+        const float limit = enemy.bullet.radius + player_->colliderRadius;
         if (enemy.bullet.moveSpeed * ContentRules::kPhysicsStep >= limit) {
             problems.Add(loaded.file, "bullet.moveSpeed",
                          StepProblem(enemy.bullet.moveSpeed, limit, "player radius"));
@@ -146,7 +194,7 @@ void ContentLibrary::CheckEnemyBullets(ContentProblems& problems) const {
 }
 
 void ContentLibrary::CheckEnemyFileNames(ContentProblems& problems) const {
-    for (const auto& loaded : enemies) {
+    for (const auto& loaded : enemies_) {
         const std::string stem = FileStem(loaded.file);
         if (loaded.asset->Name != stem) {
             problems.Add(loaded.file, "Name",
@@ -157,7 +205,7 @@ void ContentLibrary::CheckEnemyFileNames(ContentProblems& problems) const {
 }
 
 void ContentLibrary::CheckWaveEnemies(ContentProblems& problems) const {
-    if (!stage) return;
+    if (!stage_) return;
     // Known by file, so an enemy whose file has problems of its own is not reported again here.
     std::vector<std::string> names;
     std::string known;
@@ -165,8 +213,8 @@ void ContentLibrary::CheckWaveEnemies(ContentProblems& problems) const {
         names.push_back(FileStem(file));
         known += (known.empty() ? "" : ", ") + names.back();
     }
-    for (size_t w = 0; w < stage->waves.size(); ++w) {
-        const auto& segments = stage->waves[w].segments;
+    for (size_t w = 0; w < stage_->waves.size(); ++w) {
+        const auto& segments = stage_->waves[w].segments;
         for (size_t s = 0; s < segments.size(); ++s) {
             if (std::find(names.begin(), names.end(), segments[s].prefab) != names.end()) continue;
             problems.Add(ContentLoader::wavesFile,
@@ -177,17 +225,37 @@ void ContentLibrary::CheckWaveEnemies(ContentProblems& problems) const {
 }
 
 const EnemyData* ContentLibrary::FindEnemy(const std::string& name) const {
-    for (const auto& loaded : enemies) {
+    for (const auto& loaded : enemies_) {
         if (loaded.asset->Name == name) return loaded.asset.get();
     }
     return nullptr;
 }
 
 std::string ContentLibrary::Summary() const {
-    const size_t icons = statIcons ? statIcons->StatIcons().size() : 0;
-    const size_t waves = stage ? stage->waves.size() : 0;
-    return std::to_string(characters.size()) + " characters, " + std::to_string(weapons.size()) +
-           " weapons, " + std::to_string(objects.size()) + " objects, " + std::to_string(icons) +
-           " stat icons, " + std::to_string(enemies.size()) + " enemies, " + std::to_string(waves) +
+    const size_t icons = statIcons_ ? statIcons_->StatIcons().size() : 0;
+    const size_t waves = stage_ ? stage_->waves.size() : 0;
+    return std::to_string(characters_.size()) + " characters, " + std::to_string(weapons_.size()) +
+           " weapons, " + std::to_string(objects_.size()) + " objects, " + std::to_string(icons) +
+           " stat icons, " + std::to_string(enemies_.size()) + " enemies, " + std::to_string(waves) +
            " waves";
+}
+
+const std::vector<StatIcon>& ContentLibrary::StatIcons() const {
+    static const std::vector<StatIcon> kNone;
+    return statIcons_ ? statIcons_->StatIcons() : kNone;
+}
+
+const PaletteSO& ContentLibrary::Palette() const {
+    static const PaletteSO kEmpty;
+    return palette_ ? *palette_ : kEmpty;
+}
+
+const StageData& ContentLibrary::Stage() const {
+    static const StageData kEmpty;
+    return stage_ ? *stage_ : kEmpty;
+}
+
+const PlayerData& ContentLibrary::Player() const {
+    static const PlayerData kDefaults;
+    return player_ ? *player_ : kDefaults;
 }

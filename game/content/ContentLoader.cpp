@@ -31,8 +31,11 @@ std::vector<LoadedAsset<CharacterDataSO>> ContentLoader::LoadCharacters(ContentP
     return LoadFolder<CharacterDataSO>(charactersFolder, problems, CharacterParser::Parse);
 }
 
-std::vector<LoadedAsset<WeaponDataSO>> ContentLoader::LoadWeapons(ContentProblems& problems) {
-    return LoadFolder<WeaponDataSO>(weaponsFolder, problems, WeaponParser::Parse);
+std::vector<LoadedAsset<WeaponDataSO>> ContentLoader::LoadWeapons(ContentProblems& problems,
+                                                                  WeaponAnimationSet& animations) {
+    return LoadFolder<WeaponDataSO>(weaponsFolder, problems, [&animations](ContentFields& fields) {
+        return WeaponParser::Parse(fields, animations);
+    });
 }
 
 std::vector<LoadedAsset<ObjectDataSO>> ContentLoader::LoadObjects(ContentProblems& problems) {

@@ -8,6 +8,7 @@
 
 #include "game/content/ContentProblems.h"
 #include "game/content/LoadedAsset.h"
+#include "game/content/WeaponAnimationSet.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/stats/EnemyData.h"
 #include "game/stats/ObjectDataSO.h"
@@ -32,7 +33,9 @@ public:
 
     // Folder kinds, in file-name order (for characters that order is the selection order).
     static std::vector<LoadedAsset<CharacterDataSO>> LoadCharacters(ContentProblems& problems);
-    static std::vector<LoadedAsset<WeaponDataSO>> LoadWeapons(ContentProblems& problems);
+    // The weapons' animations are read into animations as the weapons name them.
+    static std::vector<LoadedAsset<WeaponDataSO>> LoadWeapons(ContentProblems& problems,
+                                                              WeaponAnimationSet& animations);
     static std::vector<LoadedAsset<ObjectDataSO>> LoadObjects(ContentProblems& problems);
     static std::vector<LoadedAsset<EnemyData>> LoadEnemies(ContentProblems& problems);
     // Single files.

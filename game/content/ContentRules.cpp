@@ -7,9 +7,9 @@ std::string ContentRules::UnknownTemplate(const std::string& name,
     return "unknown template \"" + name + "\" (known: " + list + ")";
 }
 
-void ContentRules::ReadPrices(JsonFields& fields, std::string_view priceKey, int32_t& price, int32_t& recyclePrice) {
-    const std::optional<int32_t> purchase = fields.Integer(priceKey, JsonFields::Bounds::AtLeast(0));
-    const std::optional<int32_t> recycle = fields.Integer("RecyclePrice", JsonFields::Bounds::AtLeast(0));
+void ContentRules::ReadPrices(ContentFields& fields, std::string_view priceKey, int32_t& price, int32_t& recyclePrice) {
+    const std::optional<int32_t> purchase = fields.Integer(priceKey, ContentFields::Bounds::AtLeast(0));
+    const std::optional<int32_t> recycle = fields.Integer("RecyclePrice", ContentFields::Bounds::AtLeast(0));
     if (purchase && recycle) {
         fields.Check(*recycle <= *purchase, "RecyclePrice",
                      "must not exceed the purchase price " + std::to_string(*purchase) + ", got " +
@@ -19,7 +19,7 @@ void ContentRules::ReadPrices(JsonFields& fields, std::string_view priceKey, int
     recyclePrice = recycle.value_or(0);
 }
 
-std::optional<Stat> ContentRules::ReadStat(JsonFields& fields, std::string_view key) {
+std::optional<Stat> ContentRules::ReadStat(ContentFields& fields, std::string_view key) {
     const std::optional<std::string> name = fields.String(key);
     if (!name) return std::nullopt;
     const std::optional<Stat> stat = ParseStat(*name);
@@ -31,7 +31,7 @@ std::optional<Stat> ContentRules::ReadStat(JsonFields& fields, std::string_view 
     return stat;
 }
 
-bool ContentRules::CheckUniqueStat(const JsonFields& fields, std::string_view key, Stat stat,
+bool ContentRules::CheckUniqueStat(const ContentFields& fields, std::string_view key, Stat stat,
                                    std::vector<std::pair<Stat, std::string>>& seen) {
     for (const auto& [other, where] : seen) {
         if (other == stat) {

@@ -5,7 +5,7 @@
 
 ContentReport ContentValidator::Validate() {
     ContentProblems problems;
-    const ContentLibrary library = ContentLibrary::Load(problems);
+    const ContentLibrary& library = ContentLibrary::LoadCurrent(problems);
     ContentReport report;
     report.problems = problems.lines();
     if (report.ok()) {

@@ -1,6 +1,8 @@
 #pragma once
 // The check behind `candy-horde --validate-content` and the start-up gate: loads the whole
-// content tree from the content store's root and lists every problem found.
+// content tree from the content store's root into the process's content library
+// (ContentLibrary::LoadCurrent) and lists every problem found. The game then plays from that
+// very library; nothing reads the files again.
 #include <string>
 #include <vector>
 
@@ -18,5 +20,6 @@ public:
     ContentValidator() = delete;
 
     // Never throws and never crashes on bad files: every problem is a line of the report.
+    // The library is replaced even when there are problems (it then holds what loaded).
     static ContentReport Validate();
 };

@@ -4,11 +4,11 @@
 
 namespace {
 
-using Bounds = JsonFields::Bounds;
+using Bounds = ContentFields::Bounds;
 
-EnemyData::Bullet ParseBullet(JsonFields& fields) {
+EnemyData::Bullet ParseBullet(ContentFields& fields) {
     EnemyData::Bullet bullet;
-    std::optional<JsonFields> part = fields.Object("bullet");
+    std::optional<ContentFields> part = fields.Object("bullet");
     if (!part) return bullet;
     bullet.sprite = part->Sprite("sprite").value_or("");
     bullet.moveSpeed = part->Number("moveSpeed", Bounds::Above(0)).value_or(0.f);
@@ -18,7 +18,7 @@ EnemyData::Bullet ParseBullet(JsonFields& fields) {
     return bullet;
 }
 
-void ParseBoss(JsonFields& fields, EnemyData& data) {
+void ParseBoss(ContentFields& fields, EnemyData& data) {
     data.maxIdleDuration = fields.Number("maxIdleDuration", Bounds::AtLeast(1)).value_or(1.f);
     data.attackShots = fields.Integer("attackShots", Bounds::AtLeast(1)).value_or(1);
     data.attackShotInterval = fields.Number("attackShotInterval", Bounds::Above(0)).value_or(0.f);
@@ -27,7 +27,7 @@ void ParseBoss(JsonFields& fields, EnemyData& data) {
 constexpr const char* kBossFields[] = {"maxIdleDuration", "attackShots", "attackShotInterval"};
 
 // The fields that belong to the template's kind.
-void ParseKind(JsonFields& fields, EnemyData& data) {
+void ParseKind(ContentFields& fields, EnemyData& data) {
     const std::optional<std::string> name = fields.String("Prefab");
     if (!name || !EnemyData::TryGetKind(*name, data.kind)) {
         if (name) fields.Problem("Prefab", ContentRules::UnknownTemplate(*name, EnemyData::KnownTemplates()));
@@ -51,7 +51,7 @@ void ParseKind(JsonFields& fields, EnemyData& data) {
 
 }  // namespace
 
-std::optional<EnemyData> EnemyParser::Parse(JsonFields& fields) {
+std::optional<EnemyData> EnemyParser::Parse(ContentFields& fields) {
     EnemyData data;
     data.Name = fields.String("Name").value_or("");
     ParseKind(fields, data);

@@ -2,7 +2,7 @@
 // Reads an enemy kind file (content/Data/Enemies/*.json).
 #include <optional>
 
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 #include "game/stats/EnemyData.h"
 
 class EnemyParser {
@@ -13,5 +13,5 @@ public:
     // size, maxHealth, colliderRadius, playerDetectionRadius, moveSpeed, damage,
     // attackFrequency, particleColors, gizmos (optional, false). RangeEnemy and Zoomby add bullet {sprite, moveSpeed,
     // angularSpeed, radius}; Zoomby adds maxIdleDuration, attackShots, attackShotInterval.
-    static std::optional<EnemyData> Parse(JsonFields& fields);
+    static std::optional<EnemyData> Parse(ContentFields& fields);
 };

@@ -4,14 +4,14 @@
 
 namespace {
 
-using Bounds = JsonFields::Bounds;
+using Bounds = ContentFields::Bounds;
 
-std::vector<StatData> ParseStatDatas(JsonFields& fields) {
+std::vector<StatData> ParseStatDatas(ContentFields& fields) {
     std::vector<StatData> statDatas;
-    std::optional<std::vector<JsonFields>> items = fields.ObjectList("statDatas");
+    std::optional<std::vector<ContentFields>> items = fields.ObjectList("statDatas");
     if (!items) return statDatas;
     std::vector<std::pair<Stat, std::string>> seen;
-    for (JsonFields& item : *items) {
+    for (ContentFields& item : *items) {
         const std::optional<Stat> stat = ContentRules::ReadStat(item, "stat");
         const std::optional<float> value = item.Number("value");
         item.RejectUnknown();
@@ -24,7 +24,7 @@ std::vector<StatData> ParseStatDatas(JsonFields& fields) {
 
 }  // namespace
 
-std::optional<ObjectDataSO::Authored> ObjectParser::Parse(JsonFields& fields) {
+std::optional<ObjectDataSO::Authored> ObjectParser::Parse(ContentFields& fields) {
     ObjectDataSO::Authored authored;
     authored.Name = fields.String("Name").value_or("");
     authored.Icon = fields.Sprite("Icon").value_or("");

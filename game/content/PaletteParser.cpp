@@ -1,6 +1,6 @@
 #include "game/content/PaletteParser.h"
 
-std::optional<PaletteSO> PaletteParser::Parse(JsonFields& fields) {
+std::optional<PaletteSO> PaletteParser::Parse(ContentFields& fields) {
     auto fills = fields.ColorList("LevelColors");
     auto outlines = fields.ColorList("LevelOutlineColors");
     if (!fills || !outlines) return std::nullopt;

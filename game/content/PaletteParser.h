@@ -2,7 +2,7 @@
 // Reads the level colour palette (content/Data/Palette.json).
 #include <optional>
 
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 #include "game/stats/PaletteSO.h"
 
 class PaletteParser {
@@ -10,5 +10,5 @@ public:
     PaletteParser() = delete;
 
     // Fields LevelColors and LevelOutlineColors: non-empty lists of "#RRGGBB[AA]" colours.
-    static std::optional<PaletteSO> Parse(JsonFields& fields);
+    static std::optional<PaletteSO> Parse(ContentFields& fields);
 };

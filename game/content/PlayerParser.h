@@ -2,7 +2,7 @@
 // Reads the player's authored values (content/Data/Player.json).
 #include <optional>
 
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 #include "game/stats/PlayerData.h"
 
 class PlayerParser {
@@ -10,5 +10,5 @@ public:
     PlayerParser() = delete;
 
     // Fields: baseMaxHealth (>= 1), baseMoveSpeed (> 0), colliderRadius (> 0).
-    static std::optional<PlayerData> Parse(JsonFields& fields);
+    static std::optional<PlayerData> Parse(ContentFields& fields);
 };

@@ -1,36 +1,12 @@
 #include "game/content/ResourcesManager.h"
 
-#include <optional>
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/content/AssetCache.h"
-#include "game/content/ContentLoader.h"
+#include "game/content/ContentLibrary.h"
 
 static_assert(ContentLoader::statIconsFile.starts_with(ResourcesManager::statIconsDataPath));
 
 namespace {
-
-AssetCache<ObjectDataSO>& ObjectCache() {
-    static AssetCache<ObjectDataSO> cache;
-    return cache;
-}
-AssetCache<WeaponDataSO>& WeaponCache() {
-    static AssetCache<WeaponDataSO> cache;
-    return cache;
-}
-AssetCache<CharacterDataSO>& CharacterCache() {
-    static AssetCache<CharacterDataSO> cache;
-    return cache;
-}
-std::optional<std::vector<StatIcon>>& StatIconCache() {
-    static std::optional<std::vector<StatIcon>> icons;
-    return icons;
-}
-
-void LogProblems(const ContentProblems& problems) {
-    for (const std::string& line : problems.lines()) engine::Log::Error(line);
-}
 
 template <class T>
 const T* PickRandom(const std::vector<const T*>& assets) {
@@ -41,39 +17,21 @@ const T* PickRandom(const std::vector<const T*>& assets) {
 }  // namespace
 
 std::string ResourcesManager::GetStatIcon(Stat stat) {
-    std::optional<std::vector<StatIcon>>& icons = StatIconCache();
-    if (!icons) {
-        ContentProblems problems;
-        const std::optional<StatIconDataSO> table = ContentLoader::LoadStatIcons(problems);
-        LogProblems(problems);
-        icons = table ? table->StatIcons() : std::vector<StatIcon>{};
-    }
-    for (const StatIcon& icon : *icons) {
+    for (const StatIcon& icon : ContentLibrary::Current().StatIcons()) {
         if (icon.stat == stat) return icon.icon;
     }
     engine::Log::Error("No icon found for stat : " + ToString(stat));
     return "";
 }
 
-const std::vector<const ObjectDataSO*>& ResourcesManager::Objects() {
-    return ObjectCache().Get(ContentLoader::LoadObjects);
-}
+const std::vector<const ObjectDataSO*>& ResourcesManager::Objects() { return ContentLibrary::Current().Objects(); }
 
-const std::vector<const WeaponDataSO*>& ResourcesManager::Weapons() {
-    return WeaponCache().Get(ContentLoader::LoadWeapons);
-}
+const std::vector<const WeaponDataSO*>& ResourcesManager::Weapons() { return ContentLibrary::Current().Weapons(); }
 
 const std::vector<const CharacterDataSO*>& ResourcesManager::Characters() {
-    return CharacterCache().Get(ContentLoader::LoadCharacters);
+    return ContentLibrary::Current().Characters();
 }
 
 const ObjectDataSO* ResourcesManager::GetRandomObject() { return PickRandom(Objects()); }
 
 const WeaponDataSO* ResourcesManager::GetRandomWeapon() { return PickRandom(Weapons()); }
-
-void ResourcesManager::UnloadForTests() {
-    ObjectCache().Clear();
-    WeaponCache().Clear();
-    CharacterCache().Clear();
-    StatIconCache().reset();
-}

@@ -1,8 +1,7 @@
 #pragma once
-// The process-wide store of the authored data assets. Each list is loaded from its folder on
-// first use and kept for the life of the process (scene reloads do not reload it). Content
-// is checked at start-up (ContentValidator); a file that still fails to load here is logged
-// and left out.
+// The authored data assets as the game asks for them: a reader of the process's content
+// library (ContentLibrary), which the app loads and checks once at start-up and keeps for the
+// life of the process (scene reloads do not reload it).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +26,8 @@ public:
     // The icon sprite name of stat; "" (and an error log) when the table has none.
     static std::string GetStatIcon(Stat stat);
 
-    // Every asset of the kind, in the folder's file-name order. The same list on every call.
+    // Every asset of the kind, in the folder's file-name order. The same list on every call
+    // while the library stays the same.
     static const std::vector<const ObjectDataSO*>& Objects();
     static const std::vector<const WeaponDataSO*>& Weapons();
     static const std::vector<const CharacterDataSO*>& Characters();
@@ -35,8 +35,4 @@ public:
     // One asset drawn uniformly (rarity and price play no part); nullptr when there is none.
     static const ObjectDataSO* GetRandomObject();
     static const WeaponDataSO* GetRandomWeapon();
-
-    // Forgets every cached list so the next read loads again. Only for tests that switch the
-    // content root: pointers handed out before become invalid.
-    static void UnloadForTests();
 };

@@ -2,9 +2,9 @@
 
 namespace {
 
-using Bounds = JsonFields::Bounds;
+using Bounds = ContentFields::Bounds;
 
-std::optional<engine::Vector2> ParseWindow(JsonFields& segment) {
+std::optional<engine::Vector2> ParseWindow(ContentFields& segment) {
     const std::optional<std::vector<float>> window = segment.NumberList("tStartEnd", 2);
     if (!window) return std::nullopt;
     const float start = (*window)[0];
@@ -12,13 +12,13 @@ std::optional<engine::Vector2> ParseWindow(JsonFields& segment) {
     const bool ok = 0.f <= start && start <= end && end <= 100.f;
     if (!segment.Check(ok, "tStartEnd",
                        "expected 0 <= start <= end <= 100 (percent of the wave), got [" +
-                           JsonFields::FormatNumber(start) + ", " + JsonFields::FormatNumber(end) + "]")) {
+                           ContentFields::FormatNumber(start) + ", " + ContentFields::FormatNumber(end) + "]")) {
         return std::nullopt;
     }
     return engine::Vector2(start, end);
 }
 
-WaveSegmentData ParseSegment(JsonFields& segment) {
+WaveSegmentData ParseSegment(ContentFields& segment) {
     WaveSegmentData data;
     data.tStartEnd = ParseWindow(segment).value_or(data.tStartEnd);
     data.spawnFrequency = segment.Number("spawnFrequency", Bounds::AtLeast(0)).value_or(0.f);
@@ -32,11 +32,11 @@ WaveSegmentData ParseSegment(JsonFields& segment) {
     return data;
 }
 
-WaveData ParseWave(JsonFields& wave) {
+WaveData ParseWave(ContentFields& wave) {
     WaveData data;
     data.name = wave.String("name").value_or("");
     if (auto segments = wave.ObjectList("segments")) {
-        for (JsonFields& segment : *segments) data.segments.push_back(ParseSegment(segment));
+        for (ContentFields& segment : *segments) data.segments.push_back(ParseSegment(segment));
     }
     wave.RejectUnknown();
     return data;
@@ -44,12 +44,12 @@ WaveData ParseWave(JsonFields& wave) {
 
 }  // namespace
 
-std::optional<StageData> StageParser::Parse(JsonFields& fields) {
+std::optional<StageData> StageParser::Parse(ContentFields& fields) {
     StageData stage;
     stage.waveDuration = fields.Number("waveDuration", Bounds::Above(0)).value_or(0.f);
     if (auto waves = fields.ObjectList("waves")) {
         fields.Check(!waves->empty(), "waves", "must hold at least one wave");
-        for (JsonFields& wave : *waves) stage.waves.push_back(ParseWave(wave));
+        for (ContentFields& wave : *waves) stage.waves.push_back(ParseWave(wave));
     }
     return stage;
 }

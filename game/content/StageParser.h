@@ -3,7 +3,7 @@
 // enemy kinds by the content library, which knows them all.
 #include <optional>
 
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 #include "game/stats/StageData.h"
 
 class StageParser {
@@ -13,5 +13,5 @@ public:
     // Fields: waveDuration (> 0) and waves, a non-empty list of {name, segments}; a segment
     // is {tStartEnd [start, end] with 0 <= start <= end <= 100, spawnFrequency (>= 0),
     // prefab (enemy name), spawnOnce (optional, false)}.
-    static std::optional<StageData> Parse(JsonFields& fields);
+    static std::optional<StageData> Parse(ContentFields& fields);
 };

@@ -4,12 +4,12 @@
 
 #include "game/content/ContentRules.h"
 
-std::optional<StatIconDataSO> StatIconParser::Parse(JsonFields& fields) {
-    std::optional<std::vector<JsonFields>> items = fields.ObjectList("StatIcons");
+std::optional<StatIconDataSO> StatIconParser::Parse(ContentFields& fields) {
+    std::optional<std::vector<ContentFields>> items = fields.ObjectList("StatIcons");
     if (!items) return std::nullopt;
     std::vector<StatIcon> icons;
     std::vector<std::pair<Stat, std::string>> seen;
-    for (JsonFields& item : *items) {
+    for (ContentFields& item : *items) {
         const std::optional<Stat> stat = ContentRules::ReadStat(item, "stat");
         const std::optional<std::string> icon = item.Sprite("icon");
         item.RejectUnknown();

@@ -2,7 +2,7 @@
 // Reads the stat icon table (content/Data/Stat Icons.json).
 #include <optional>
 
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 #include "game/stats/StatIconDataSO.h"
 
 class StatIconParser {
@@ -10,5 +10,5 @@ public:
     StatIconParser() = delete;
 
     // Field StatIcons: a list of {stat, icon} holding every one of the twelve stats once.
-    static std::optional<StatIconDataSO> Parse(JsonFields& fields);
+    static std::optional<StatIconDataSO> Parse(ContentFields& fields);
 };

@@ -8,7 +8,8 @@
 //   {"Swing": {"name": "Hammer Smash", "length": 1, "tracks": [...],
 //              "events": [{"time": 1, "function": "StopAttack"}]}}
 //
-// Everything is read once and kept for the life of the process, like the other content.
+// The files are read and checked with the weapons when the content library loads
+// (WeaponAnimationSet); these calls only read the library.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,18 +25,13 @@ public:
     static constexpr std::string_view folder = "Animations/Weapons/";
     static constexpr std::string_view templatesFolder = "Animations/Weapons/Templates/";
 
-    // The kind's state machine; nullptr (logged once) when its file is missing or broken.
+    // The kind's state machine; nullptr (and an error log) when its file is missing or broken.
     static std::shared_ptr<const engine::AnimatorController> Controller(WeaponKind kind);
-    // The override set on its kind's state machine; nullptr (logged once) on failure.
+    // The override set on its kind's state machine; nullptr (and an error log) when it is
+    // broken or no weapon of the content names it.
     static std::shared_ptr<const engine::AnimatorOverrideController> Override(const std::string& name,
                                                                               WeaponKind kind);
-    // Content checks, reading the files afresh: false with "file: field: problem" in error.
-    static bool CheckController(WeaponKind kind, std::string& error);
-    static bool CheckOverride(const std::string& name, WeaponKind kind, std::string& error);
 
     static std::string ControllerPath(WeaponKind kind);
     static std::string OverridePath(const std::string& name) { return std::string(folder) + name + ".json"; }
-
-    // Forgets everything read (tests that switch the content root).
-    static void Clear();
 };

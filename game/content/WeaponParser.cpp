@@ -1,15 +1,14 @@
 #include "game/content/WeaponParser.h"
 
 #include "game/content/ContentRules.h"
-#include "game/content/WeaponAnimations.h"
 
 namespace {
 
-using Bounds = JsonFields::Bounds;
+using Bounds = ContentFields::Bounds;
 
-WeaponTemplate::HitBox ParseHitBox(JsonFields& fields) {
+WeaponTemplate::HitBox ParseHitBox(ContentFields& fields) {
     WeaponTemplate::HitBox hitBox;
-    std::optional<JsonFields> box = fields.Object("hitBox");
+    std::optional<ContentFields> box = fields.Object("hitBox");
     if (!box) return hitBox;
     hitBox.width = box->Number("width", Bounds::Above(0)).value_or(0.f);
     hitBox.height = box->Number("height", Bounds::Above(0)).value_or(0.f);
@@ -18,9 +17,9 @@ WeaponTemplate::HitBox ParseHitBox(JsonFields& fields) {
     return hitBox;
 }
 
-WeaponTemplate::Bullet ParseBullet(JsonFields& fields) {
+WeaponTemplate::Bullet ParseBullet(ContentFields& fields) {
     WeaponTemplate::Bullet bullet;
-    std::optional<JsonFields> part = fields.Object("bullet");
+    std::optional<ContentFields> part = fields.Object("bullet");
     if (!part) return bullet;
     bullet.sprite = part->Sprite("sprite").value_or("");
     bullet.moveSpeed = part->Number("moveSpeed", Bounds::Above(0)).value_or(0.f);
@@ -31,7 +30,7 @@ WeaponTemplate::Bullet ParseBullet(JsonFields& fields) {
 
 // The template name, its kind and the part of the file that belongs to that kind; false when
 // the kind is unknown.
-bool ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
+bool ParseTemplate(ContentFields& fields, WeaponTemplate& prefab) {
     prefab.aimLerp = fields.Number("aimLerp", Bounds::Above(0)).value_or(0.f);
     prefab.size = fields.Number("size", Bounds::Above(0)).value_or(0.f);
     const std::optional<std::string> name = fields.String("Prefab");
@@ -57,7 +56,7 @@ bool ParseTemplate(JsonFields& fields, WeaponTemplate& prefab) {
 
 }  // namespace
 
-std::optional<WeaponDataSO::Authored> WeaponParser::Parse(JsonFields& fields) {
+std::optional<WeaponDataSO::Authored> WeaponParser::Parse(ContentFields& fields, WeaponAnimationSet& animations) {
     WeaponDataSO::Authored authored;
     authored.Name = fields.String("Name").value_or("");
     authored.Sprite = fields.Sprite("Sprite").value_or("");
@@ -68,12 +67,12 @@ std::optional<WeaponDataSO::Authored> WeaponParser::Parse(JsonFields& fields) {
     // The template's animations, and the override set that replaces some of their clips, can
     // only be judged once the template is known.
     if (knownTemplate) {
-        std::string error;
-        if (!WeaponAnimations::CheckController(authored.Prefab.kind, error)) {
-            fields.Problem("Prefab", error);
-        } else if (!authored.AnimatorOverride.empty() &&
-                   !WeaponAnimations::CheckOverride(authored.AnimatorOverride, authored.Prefab.kind, error)) {
-            fields.Problem("AnimatorOverride", error);
+        const auto& controller = animations.LoadController(authored.Prefab.kind);
+        if (!controller.value) {
+            fields.Problem("Prefab", controller.error);
+        } else if (!authored.AnimatorOverride.empty()) {
+            const auto& overrides = animations.LoadOverride(authored.AnimatorOverride, authored.Prefab.kind);
+            if (!overrides.value) fields.Problem("AnimatorOverride", overrides.error);
         }
     }
     if (fields.Has("starter")) authored.starter = fields.Bool("starter").value_or(false);

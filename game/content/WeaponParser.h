@@ -2,7 +2,8 @@
 // Reads a weapon file (content/Data/Weapons/*.json).
 #include <optional>
 
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
+#include "game/content/WeaponAnimationSet.h"
 #include "game/stats/WeaponDataSO.h"
 
 class WeaponParser {
@@ -15,5 +16,6 @@ public:
     // aimLerp, size, attack, attackSpeed, criticalChance, criticalPercent, range, and the
     // template's own part: hitBox {width, height, offset} for MeleeWeapon, bullet {sprite,
     // moveSpeed, radius} for RangeWeapon.
-    static std::optional<WeaponDataSO::Authored> Parse(JsonFields& fields);
+    // The template's animations and the override set are read into animations.
+    static std::optional<WeaponDataSO::Authored> Parse(ContentFields& fields, WeaponAnimationSet& animations);
 };

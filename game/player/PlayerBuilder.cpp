@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/core/IfAlive.h"
 #include "engine/ui/EventTrigger.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
 #include "game/player/MobileJoystick.h"
 #include "game/player/CameraController.h"
@@ -100,7 +100,7 @@ const CharacterDataSO* DefaultCharacter() {
 }  // namespace
 
 Player& PlayerBuilder::BuildPlayer(MainSceneContext& c) {
-    const PlayerData& data = ContentCache::Player();
+    const PlayerData& data = ContentLibrary::Current().Player();
     auto& object = c.scene.CreateGameObject("Player");
     object.tag = "Player";
     object.SetLayer(PhysicsLayers::Player);

@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/stats/ColorHolder.h"
 #include "game/arena/Constants.h"
 #include "game/flow/GameManager.h"
@@ -83,7 +83,7 @@ void MainScene::BuildManagers(MainSceneContext& c) {
     c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     // Every card and panel takes its level and rarity colours from the one live palette.
-    c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette = &ContentCache::Palette();
+    c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette = &ContentLibrary::Current().Palette();
     // Every list of stats (weapon cards, chest cards) is filled with the one row template.
     c.scene.CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
         StatContainerPrefab::Make();
@@ -94,7 +94,7 @@ void MainScene::BuildManagers(MainSceneContext& c) {
     waveObject.AddComponent<WaveManagerUI>();
     c.waves = &waveObject.AddComponent<WaveManager>();
     c.waves->player = *c.player;
-    const StageData& stage = ContentCache::Stage();
+    const StageData& stage = ContentLibrary::Current().Stage();
     c.waves->waveDuration = stage.waveDuration;
     c.waves->waves = StageWaves::Build(stage);
 }

@@ -55,4 +55,21 @@ TEST_F(SoundLibraryTest, MissingOrBrokenSoundsAreSilentAndLoggedOnce) {
     EXPECT_EQ(error.rfind("Music/Bad.json: file not found", 0), 0u) << error;
 }
 
+TEST_F(SoundLibraryTest, ASoundLoadedWithTheContentIsTheOnePlayedAndAFailureKeepsNothing) {
+    content.Write("Sounds/Beep.json", R"({"wave":"square","frequency":440,"duration":0.1})");
+    content.Write("Sounds/Bad.json", R"({"wave":"hum"})");
+    std::string error;
+    const auto beep = SoundLibrary::Load("Beep", error);
+    ASSERT_NE(beep, nullptr) << error;
+    std::filesystem::remove(content.path() / "Sounds/Beep.json");
+    EXPECT_EQ(SoundLibrary::Load("Beep", error), beep) << "made once";
+    EXPECT_EQ(SoundLibrary::Clip("Beep"), beep);
+
+    EXPECT_EQ(SoundLibrary::Load("Bad", error), nullptr);
+    EXPECT_EQ(error.rfind("Sounds/Bad.json: wave: unknown waveform", 0), 0u) << error;
+    EXPECT_TRUE(logs.lines().empty()) << "the content load reports its own problems";
+    content.Write("Sounds/Bad.json", R"({"wave":"sine","frequency":220,"duration":0.1})");
+    EXPECT_NE(SoundLibrary::Clip("Bad"), nullptr) << "a failure is not kept";
+}
+
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
 #include "game/stats/Stat.h"
 
@@ -63,13 +63,11 @@ ContentTree::ContentTree() : root_(FreshFolder()) {
     engine::Log::SetConsoleEnabled(false);
     WriteValidTree();
     engine::Resources::SetRoot(root_);
-    ResourcesManager::UnloadForTests();
-    ContentCache::UnloadForTests();
+    ContentLibrary::Reset();
 }
 
 ContentTree::~ContentTree() {
-    ResourcesManager::UnloadForTests();
-    ContentCache::UnloadForTests();
+    ContentLibrary::Reset();
     engine::Resources::ResetRoot();
     std::error_code ec;
     fs::remove_all(root_, ec);

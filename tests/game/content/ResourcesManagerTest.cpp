@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
 #include "game/stats/WeaponStatsCalculator.h"
 #include "tests/game/content/ContentTree.h"
@@ -20,7 +20,7 @@ TEST(ResourcesManager, ListsAreLoadedOnceInFileNameOrderAndStayTheSame) {
     EXPECT_EQ(weapons[0]->Name(), "Pea Shooter");  // "P" sorts before "S"
     EXPECT_EQ(weapons[1]->Name(), "Stick");
 
-    // A file added later is not seen: the list is cached for the process.
+    // A file added later is not seen: the library is read once.
     tree.Write("Data/Weapons/Another.json", tree.Read(ContentTree::stick));
     EXPECT_EQ(&ResourcesManager::Weapons(), &weapons);
     EXPECT_EQ(ResourcesManager::Weapons().size(), 2u);
@@ -47,13 +47,13 @@ TEST(ResourcesManager, LoadedAssetsCarryTheirAuthoredValues) {
     EXPECT_EQ(gem.Rarity(), 3);
     EXPECT_EQ(*ResourcesManager::Characters()[0]->NonNeutralStats().Find(Stat::Armor), -10.f);
 
-    EXPECT_EQ(ContentCache::Stage().waves.size(), 2u);
-    EXPECT_TRUE(ContentCache::Stage().waves[1].segments[0].spawnOnce);
-    ASSERT_NE(ContentCache::FindEnemy("Zoomby"), nullptr);
-    EXPECT_EQ(ContentCache::FindEnemy("Zoomby")->kind, EnemyKind::Boss);
-    EXPECT_EQ(ContentCache::FindEnemy("Nobody"), nullptr);
-    EXPECT_EQ(ContentCache::Palette().LevelColors().size(), 4u);
-    EXPECT_EQ(ContentCache::Player().colliderRadius, 0.4f);
+    EXPECT_EQ(ContentLibrary::Current().Stage().waves.size(), 2u);
+    EXPECT_TRUE(ContentLibrary::Current().Stage().waves[1].segments[0].spawnOnce);
+    ASSERT_NE(ContentLibrary::Current().FindEnemy("Zoomby"), nullptr);
+    EXPECT_EQ(ContentLibrary::Current().FindEnemy("Zoomby")->kind, EnemyKind::Boss);
+    EXPECT_EQ(ContentLibrary::Current().FindEnemy("Nobody"), nullptr);
+    EXPECT_EQ(ContentLibrary::Current().Palette().LevelColors().size(), 4u);
+    EXPECT_EQ(ContentLibrary::Current().Player().colliderRadius, 0.4f);
 }
 
 TEST(ResourcesManager, RandomPicksReachEveryAssetWhateverItsRarityOrPrice) {

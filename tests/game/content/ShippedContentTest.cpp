@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/platform/Resources.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/ContentValidator.h"
 #include "game/content/ResourcesManager.h"
 #include "tests/game/content/ContentTree.h"
@@ -18,12 +18,10 @@ class ShippedContent : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot(ContentTree::ShippedContent());
-        ResourcesManager::UnloadForTests();
-        ContentCache::UnloadForTests();
+        ContentLibrary::Reset();
     }
     void TearDown() override {
-        ResourcesManager::UnloadForTests();
-        ContentCache::UnloadForTests();
+        ContentLibrary::Reset();
         engine::Resources::ResetRoot();
     }
 };
@@ -63,8 +61,8 @@ TEST_F(ShippedContent, HalfTheWeaponsAreMeleeAndEveryRarityHasObjects) {
     std::set<int> rarities;
     for (const ObjectDataSO* o : ResourcesManager::Objects()) rarities.insert(o->Rarity());
     EXPECT_EQ(rarities, (std::set<int>{0, 1, 2, 3}));
-    EXPECT_EQ(ContentCache::Palette().LevelColors().size(), 4u);
-    EXPECT_EQ(ContentCache::Palette().LevelOutlineColors().size(), 4u);
+    EXPECT_EQ(ContentLibrary::Current().Palette().LevelColors().size(), 4u);
+    EXPECT_EQ(ContentLibrary::Current().Palette().LevelOutlineColors().size(), 4u);
 }
 
 // About how many enemies a wave spawns: a stream spawns window × frequency, a single one 1.
@@ -78,14 +76,14 @@ float ExpectedSpawns(const WaveData& wave, float waveDuration) {
 }
 
 TEST_F(ShippedContent, TwentyWavesGrowDenserWithZoombyInTheMiddleAndAtTheEnd) {
-    const StageData& stage = ContentCache::Stage();
+    const StageData& stage = ContentLibrary::Current().Stage();
     ASSERT_EQ(stage.waves.size(), 20u);
     std::vector<int> bossWaves;
     float previous = 0.f;
     for (size_t i = 0; i < stage.waves.size(); ++i) {
         const WaveData& wave = stage.waves[i];
         const bool hasBoss = std::any_of(wave.segments.begin(), wave.segments.end(), [](const WaveSegmentData& s) {
-            return ContentCache::FindEnemy(s.prefab)->kind == EnemyKind::Boss;
+            return ContentLibrary::Current().FindEnemy(s.prefab)->kind == EnemyKind::Boss;
         });
         if (hasBoss) bossWaves.push_back(static_cast<int>(i) + 1);
         const float spawns = ExpectedSpawns(wave, stage.waveDuration);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/ContentValidator.h"
 #include "game/enemies/DetectionRadiusGizmo.h"
 #include "game/enemies/Enemy.h"
@@ -31,6 +31,9 @@ TEST(EnemyContent, GizmosIsAnOptionalSwitchThatGivesTheEnemyItsRadiusDrawing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The world's harness resets the process (content root and library included), so it
+        // comes first and the tree's library is the one read.
+        EnemyTestWorld world;
         ContentTree tree;
         json file = tree.Read(blob);
         if (c.gizmos) file["gizmos"] = *c.gizmos;
@@ -38,10 +41,8 @@ TEST(EnemyContent, GizmosIsAnOptionalSwitchThatGivesTheEnemyItsRadiusDrawing) {
         EXPECT_EQ(ContentValidator::Validate().problems, c.problems);
         if (!c.problems.empty()) continue;
 
-        ContentCache::UnloadForTests();
-        const EnemyData* kind = ContentCache::FindEnemy("Blob");
+        const EnemyData* kind = ContentLibrary::Current().FindEnemy("Blob");
         ASSERT_NE(kind, nullptr);
-        EnemyTestWorld world;
         world.MakePlayer({0.f, 0.f});
         Enemy& enemy = world.Spawn(*kind, {2.f, 0.f});
         world.Step();

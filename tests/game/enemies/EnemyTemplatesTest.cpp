@@ -11,7 +11,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/stats/StageData.h"
 #include "game/enemies/BossAnimations.h"
 #include "game/enemies/EnemyBullet.h"
@@ -32,10 +32,10 @@ class ShippedEnemies : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Resources::SetRoot(ContentTree::ShippedContent());
-        ContentCache::UnloadForTests();
+        ContentLibrary::Reset();
     }
     void TearDown() override {
-        ContentCache::UnloadForTests();
+        // The scene still points into the library: the next harness replaces it.
         engine::Resources::ResetRoot();
     }
     EnemyTestWorld world;
@@ -63,7 +63,7 @@ void ExpectTriggerBody(const engine::GameObject& object, int layer, float radius
 
 TEST_F(ShippedEnemies, EveryKindBuildsItsBehaviourBodyMarkerAndBurstFromItsValues) {
     world.MakePlayer({0.f, 0.f});
-    const std::vector<const EnemyData*>& kinds = ContentCache::Enemies();
+    const std::vector<const EnemyData*>& kinds = ContentLibrary::Current().Enemies();
     ASSERT_EQ(kinds.size(), 5u);
     for (const EnemyData* kind : kinds) {
         SCOPED_TRACE(kind->Name);
@@ -113,7 +113,7 @@ TEST_F(ShippedEnemies, EveryKindBuildsItsBehaviourBodyMarkerAndBurstFromItsValue
 // Every segment of the stage spawns the kind it names.
 TEST_F(ShippedEnemies, EveryWaveSegmentSpawnsTheEnemyItNames) {
     world.MakePlayer({0.f, 0.f});
-    const StageData& stage = ContentCache::Stage();
+    const StageData& stage = ContentLibrary::Current().Stage();
     const std::vector<Wave> waves = StageWaves::Build(stage);
     ASSERT_EQ(waves.size(), stage.waves.size());
     for (size_t w = 0; w < waves.size(); ++w) {
@@ -123,7 +123,7 @@ TEST_F(ShippedEnemies, EveryWaveSegmentSpawnsTheEnemyItNames) {
             ASSERT_TRUE(waves[w].segments[s].prefab);
             Enemy& enemy = world.scene().Instantiate(waves[w].segments[s].prefab, engine::Vector3(0.f));
             EXPECT_EQ(enemy.gameObject().name(), name);
-            EXPECT_TRUE(IsKind(enemy, ContentCache::FindEnemy(name)->kind));
+            EXPECT_TRUE(IsKind(enemy, ContentLibrary::Current().FindEnemy(name)->kind));
             world.scene().DestroyImmediate(enemy.gameObject());
         }
     }

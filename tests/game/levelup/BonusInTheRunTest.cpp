@@ -11,7 +11,7 @@
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
 #include "game/stats/Enums.h"
 #include "game/drops/Candy.h"
@@ -41,8 +41,7 @@ struct BonusInTheRun : ::testing::Test {
 
     void SetUp() override {
         engine::Resources::SetRoot(ContentTree::ShippedContent());
-        ResourcesManager::UnloadForTests();
-        ContentCache::UnloadForTests();
+        ContentLibrary::Reset();
         engine::Canvas::SetScreenSize(1280, 720);
         h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName,
                                            MainScene::Build);
@@ -50,8 +49,7 @@ struct BonusInTheRun : ::testing::Test {
         h.Step(2);
     }
     void TearDown() override {
-        ResourcesManager::UnloadForTests();
-        ContentCache::UnloadForTests();
+        // The scene still points into the library: the next harness replaces it.
         engine::Resources::ResetRoot();
     }
 

@@ -7,7 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/content/ContentCache.h"
+#include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
 #include "game/stats/ColorHolder.h"
 #include "game/stats/Enums.h"
@@ -33,8 +33,7 @@ namespace {
 
 void UseShippedContent() {
     engine::Resources::SetRoot(ContentTree::ShippedContent());
-    ResourcesManager::UnloadForTests();
-    ContentCache::UnloadForTests();
+    ContentLibrary::Reset();
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ void BonusScene::SetUp() {
         scene.CreateGameObject("GameManager").AddComponent<GameManager>();
         scene.CreateGameObject("CurrencyManager").AddComponent<CurrencyManager>();
         scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette =
-            &ContentCache::Palette();
+            &ContentLibrary::Current().Palette();
         scene.CreateGameObject("StatContainerManager")
             .AddComponent<StatContainerManager>()
             .statContainer = StatContainerPrefab::Make();
@@ -75,8 +74,7 @@ void BonusScene::SetUp() {
 }
 
 void BonusScene::TearDown() {
-    ResourcesManager::UnloadForTests();
-    ContentCache::UnloadForTests();
+    // The scene still points into the library: the next harness replaces it.
     engine::Resources::ResetRoot();
 }
 

@@ -55,6 +55,7 @@ struct RunInProgress {
         EXPECT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
         h.Step(2);
         EXPECT_TRUE(driver.ClickButton("PlayButton"));
+        EXPECT_TRUE(driver.ClickButton("WeaponCard1"));
         EXPECT_TRUE(driver.ClickButton("StartButton"));
     }
     UIManager& ui() { return *h.scene().FindObjectOfType<UIManager>(); }

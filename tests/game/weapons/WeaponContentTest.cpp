@@ -26,8 +26,6 @@ json SwingWithStop(json tracks = json::array()) {
 
 struct WeaponContent : ::testing::Test {
     ContentTree tree;
-    void SetUp() override { WeaponAnimations::Clear(); }
-    void TearDown() override { WeaponAnimations::Clear(); }
 
     Lines ProblemsWithOverride(const json& overrides) {
         json stick = tree.Read(ContentTree::stick);

@@ -1,4 +1,4 @@
-#include "game/content/JsonFields.h"
+#include "game/content/ContentFields.h"
 
 #include "engine/audio/SoundLibrary.h"
 #include "engine/platform/Resources.h"
@@ -16,21 +16,21 @@ constexpr engine::JsonFields::Wording kContentWording{.missing = "missing field"
 // A colour field's problem: what it holds instead, text shown in quotes.
 std::string ColorProblem(const json& got) {
     std::string problem = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got ";
-    if (!got.is_string()) return problem + JsonFields::DescribeType(got);
+    if (!got.is_string()) return problem + ContentFields::DescribeType(got);
     return problem.append("\"").append(got.get_ref<const std::string&>()).append("\"");
 }
 
 }  // namespace
 
-JsonFields::JsonFields(const json& object, std::string file, std::string path,
+ContentFields::ContentFields(const json& object, std::string file, std::string path,
                        ContentProblems& problems)
     : engine::JsonFields(object, std::move(path), problems, kContentWording, std::move(file)) {}
 
-bool JsonFields::SpriteExists(const std::string& spriteName) {
+bool ContentFields::SpriteExists(const std::string& spriteName) {
     return engine::Resources::Exists("Sprites/" + spriteName + ".svg");
 }
 
-std::optional<std::string> JsonFields::Sprite(std::string_view key) {
+std::optional<std::string> ContentFields::Sprite(std::string_view key) {
     std::optional<std::string> name = String(key);
     if (!name) return std::nullopt;
     if (!Check(SpriteExists(*name), key,
@@ -40,7 +40,7 @@ std::optional<std::string> JsonFields::Sprite(std::string_view key) {
     return name;
 }
 
-std::optional<std::string> JsonFields::Sound(std::string_view key) {
+std::optional<std::string> ContentFields::Sound(std::string_view key) {
     std::optional<std::string> name = String(key);
     if (!name) return std::nullopt;
     const std::string path = engine::SoundLibrary::ClipPath(*name);
@@ -49,14 +49,14 @@ std::optional<std::string> JsonFields::Sound(std::string_view key) {
         return std::nullopt;
     }
     std::string error;
-    if (!engine::SoundLibrary::CheckClip(*name, error)) {
+    if (!engine::SoundLibrary::Load(*name, error)) {
         Problem(key, "sound \"" + *name + "\" cannot be made: " + error);
         return std::nullopt;
     }
     return name;
 }
 
-std::optional<engine::Color> JsonFields::Color(std::string_view key) {
+std::optional<engine::Color> ContentFields::Color(std::string_view key) {
     std::optional<std::string> text = String(key);
     if (!text) return std::nullopt;
     engine::Color color;
@@ -66,7 +66,7 @@ std::optional<engine::Color> JsonFields::Color(std::string_view key) {
     return color;
 }
 
-std::optional<std::vector<engine::Color>> JsonFields::ColorList(std::string_view key) {
+std::optional<std::vector<engine::Color>> ContentFields::ColorList(std::string_view key) {
     const json* list = Typed(key, Need::Required, &json::is_array, "a list of colours");
     if (!list) return std::nullopt;
     if (!Check(!list->empty(), key, "must hold at least one colour")) return std::nullopt;
@@ -85,21 +85,21 @@ std::optional<std::vector<engine::Color>> JsonFields::ColorList(std::string_view
     return colors;
 }
 
-std::optional<JsonFields> JsonFields::Object(std::string_view key) {
+std::optional<ContentFields> ContentFields::Object(std::string_view key) {
     std::optional<engine::JsonFields> fields = engine::JsonFields::Object(key);
     if (!fields) return std::nullopt;
-    return JsonFields(std::move(*fields));
+    return ContentFields(std::move(*fields));
 }
 
-std::optional<std::vector<JsonFields>> JsonFields::ObjectList(std::string_view key) {
+std::optional<std::vector<ContentFields>> ContentFields::ObjectList(std::string_view key) {
     std::optional<std::vector<engine::JsonFields>> list = engine::JsonFields::ObjectList(key);
     if (!list) return std::nullopt;
-    std::vector<JsonFields> items;
-    for (engine::JsonFields& item : *list) items.push_back(JsonFields(std::move(item)));
+    std::vector<ContentFields> items;
+    for (engine::JsonFields& item : *list) items.push_back(ContentFields(std::move(item)));
     return items;
 }
 
-std::optional<std::vector<float>> JsonFields::NumberList(std::string_view key, size_t count) {
+std::optional<std::vector<float>> ContentFields::NumberList(std::string_view key, size_t count) {
     const std::string expected = "a list of " + std::to_string(count) + " numbers";
     const json* list = Typed(key, Need::Required, &json::is_array, expected);
     if (!list) return std::nullopt;

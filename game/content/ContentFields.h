@@ -1,5 +1,5 @@
 #pragma once
-// JsonFields: the engine's field reader with the words of game data ("missing field",
+// ContentFields: the engine's field reader with the words of game data ("missing field",
 // "expected a number, got text"), reporting to the content tree's ContentProblems as
 // "file: field: problem", plus the reads only game data has: sprites and sounds that must
 // exist, colours and fixed-length number lists. Fields are required unless read with an
@@ -13,10 +13,10 @@
 #include "engine/core/JsonFields.h"
 #include "game/content/ContentProblems.h"
 
-class JsonFields : public engine::JsonFields {
+class ContentFields : public engine::JsonFields {
 public:
     // path is the object's place in the file ("" at the top, "bullet", "waves[3]").
-    JsonFields(const nlohmann::json& object, std::string file, std::string path,
+    ContentFields(const nlohmann::json& object, std::string file, std::string path,
                ContentProblems& problems);
 
     const std::string& file() const { return source(); }
@@ -25,21 +25,22 @@ public:
 
     // A sprite name whose file Sprites/<name>.svg exists in the content store.
     std::optional<std::string> Sprite(std::string_view key);
-    // A sound name whose definition Sounds/<name>.json exists and can be synthesised.
+    // A sound name whose definition Sounds/<name>.json exists and can be synthesised; the
+    // sound is made now and kept in the sound library for the weapons that play it.
     std::optional<std::string> Sound(std::string_view key);
     // "#RRGGBB" or "#RRGGBBAA".
     std::optional<engine::Color> Color(std::string_view key);
     // A list of colours; at least one.
     std::optional<std::vector<engine::Color>> ColorList(std::string_view key);
-    // A nested object, read with its own JsonFields.
-    std::optional<JsonFields> Object(std::string_view key);
+    // A nested object, read with its own ContentFields.
+    std::optional<ContentFields> Object(std::string_view key);
     // A list whose elements are all objects (possibly none); each element's path is key[i].
-    std::optional<std::vector<JsonFields>> ObjectList(std::string_view key);
+    std::optional<std::vector<ContentFields>> ObjectList(std::string_view key);
     // A list of exactly count numbers.
     std::optional<std::vector<float>> NumberList(std::string_view key, size_t count);
 
     static bool SpriteExists(const std::string& spriteName);
 
 private:
-  explicit JsonFields(engine::JsonFields fields) : engine::JsonFields(std::move(fields)) {}
+  explicit ContentFields(engine::JsonFields fields) : engine::JsonFields(std::move(fields)) {}
 };
