@@ -47,10 +47,14 @@ fs::path AsideName(const fs::path& dataPath, SaveFileAccess& files) {
 
 void Vostrel::Awake() {
     // A duplicate removes itself but still loads below; the first store starts afresh.
-    if (singleton::Claim(instance, *this)) ForgetFile();
+    const bool first = singleton::Claim(instance, *this);
+    if (first) ForgetFile();
     dataPath_ = engine::Application::persistentDataPath() / fileName;
     scene().DontDestroyOnLoad(gameObject());
-    Load();
+    // The duplicate that comes with a freshly loaded scene hands the saved values to that
+    // scene. One that turns up in a scene already playing stays silent: its components have
+    // had their one Load, and some of them add what they load to what they hold.
+    if (first || scene().IsWaitingForFirstFrame()) Load();
 }
 
 void Vostrel::OnDestroy() {

@@ -123,6 +123,7 @@ TEST(DuplicateSingleton, ArrivingDuringARunChangesNothing) {
         {"WeaponMerger", Duplicate<WeaponMerger>()},
         {"StatContainerManager", Duplicate<StatContainerManager>()},
         {"ColorHolder", Duplicate<ColorHolder>()},
+        {"Vostrel", Duplicate<Vostrel>()},
         {"Player, built whole",
          [](engine::Scene& scene) {
              MainSceneContext c{scene, UiFactory(scene)};
