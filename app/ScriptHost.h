@@ -13,4 +13,10 @@ public:
     virtual std::optional<engine::Vector2> ButtonCentre(const std::string& name) = 0;
     // Writes the frame last drawn to a PNG file; false with the problem otherwise.
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+    // Shows an ad of this kind ("rewarded", "interstitial", "banner-top") for trying ads out;
+    // false with the problem when it cannot.
+    virtual bool ShowAd(const std::string& kind, std::string& error) {
+        error = "there are no ads in this run (" + kind + ")";
+        return false;
+    }
 };

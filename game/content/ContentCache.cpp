@@ -12,6 +12,7 @@ struct Store {
     std::optional<PaletteSO> palette;
     std::optional<StageData> stage;
     std::optional<PlayerData> player;
+    std::optional<AdsData> ads;
     AssetCache<EnemyData> enemies;
 };
 
@@ -35,6 +36,8 @@ const T& LoadOnce(std::optional<T>& slot, Load load) {
 
 const PaletteSO& ContentCache::Palette() { return LoadOnce(TheStore().palette, ContentLoader::LoadPalette); }
 
+const AdsData& ContentCache::Ads() { return LoadOnce(TheStore().ads, ContentLoader::LoadAds); }
+
 const StageData& ContentCache::Stage() { return LoadOnce(TheStore().stage, ContentLoader::LoadStage); }
 
 const PlayerData& ContentCache::Player() { return LoadOnce(TheStore().player, ContentLoader::LoadPlayer); }
@@ -55,5 +58,6 @@ void ContentCache::UnloadForTests() {
     store.palette.reset();
     store.stage.reset();
     store.player.reset();
+    store.ads.reset();
     store.enemies.Clear();
 }

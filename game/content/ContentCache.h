@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/stats/AdsData.h"
 #include "game/stats/EnemyData.h"
 #include "game/stats/PaletteSO.h"
 #include "game/stats/PlayerData.h"
@@ -22,6 +23,7 @@ public:
     static const EnemyData* FindEnemy(const std::string& name);
     static const StageData& Stage();
     static const PlayerData& Player();
+    static const AdsData& Ads();
 
     // Forgets everything loaded (tests that switch the content root only).
     static void UnloadForTests();

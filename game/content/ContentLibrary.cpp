@@ -58,6 +58,7 @@ ContentLibrary ContentLibrary::Load(ContentProblems& problems) {
     library.palette = ContentLoader::LoadPalette(problems);
     library.stage = ContentLoader::LoadStage(problems);
     library.player = ContentLoader::LoadPlayer(problems);
+    library.ads = ContentLoader::LoadAds(problems);
     library.CheckAcrossFiles(problems);
     return library;
 }

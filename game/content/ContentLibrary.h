@@ -8,6 +8,7 @@
 
 #include "game/content/ContentProblems.h"
 #include "game/content/LoadedAsset.h"
+#include "game/stats/AdsData.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/stats/EnemyData.h"
 #include "game/stats/ObjectDataSO.h"
@@ -35,6 +36,7 @@ public:
     std::optional<PaletteSO> palette;
     std::optional<StageData> stage;
     std::optional<PlayerData> player;
+    std::optional<AdsData> ads;
 
 private:
     void CheckAcrossFiles(ContentProblems& problems) const;
