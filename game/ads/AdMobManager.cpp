@@ -39,6 +39,8 @@ void AdMobManager::Awake() {
 }
 
 void AdMobManager::Start() {
+    // A duplicate on its way out loads nothing: the ads are the staying manager's.
+    if (Instance.get() != this) return;
     CheckForTestAds();
     RequestBannerAd();
     RequestAndLoadRewardedAd();
