@@ -24,6 +24,8 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "game/ads/AdMobManager.h"
+#include "game/ads/AdsBuilder.h"
 #include "game/content/ContentValidator.h"
 
 using engine::Log;
@@ -148,6 +150,10 @@ bool App::LoadScript() {
 }
 
 void App::BuildScenes() {
+    // --ads replaces the authored answer of the local ad network for this run.
+    if (options_.ads == "on") AdsBuilder::InstallLocalNetwork(AdsServeMode::Serve);
+    if (options_.ads == "off") AdsBuilder::InstallLocalNetwork(AdsServeMode::Never);
+    if (options_.ads == "fail") AdsBuilder::InstallLocalNetwork(AdsServeMode::Fail);
     engine_->sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
     engine_->sceneManager().LoadSceneImmediately(MainScene::kBuildIndex);
 }
@@ -256,5 +262,28 @@ bool App::SaveScreenshot(const std::string& path, std::string& error) {
         error = "could not write " + path + (renderer_->lastError().empty() ? "" : ": " + renderer_->lastError());
         return false;
     }
+    return true;
+}
+
+bool App::ShowAd(const std::string& kind, std::string& error) {
+    AdMobManager* ads = AdMobManager::Instance.get();
+    if (!ads) {
+        error = "there is no ad manager in this scene";
+        return false;
+    }
+    if (kind == "banner-top") {
+        ads->ShowBannerAd();
+        return true;
+    }
+    if (kind == "interstitial") {
+        // Shown when one is loaded; otherwise this asks for one, and a second try shows it.
+        ads->ShowInterstitialAd();
+        return true;
+    }
+    if (!AdMobManager::isRewardedAdLoaded) {
+        error = "no rewarded ad is loaded yet (wait a moment after the start, or after the last one closed)";
+        return false;
+    }
+    ads->ShowRewardedAd([] { Log::Info("Script: the reward of the rewarded ad was given"); });
     return true;
 }

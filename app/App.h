@@ -37,6 +37,7 @@ public:
     std::optional<engine::Vector2> ButtonCentre(const std::string& name) override;
     bool SaveScreenshot(const std::string& path, std::string& error) override;
     bool SceneHasStarted() const override;
+    bool ShowAd(const std::string& kind, std::string& error) override;
 
     static constexpr float kFixedStep = 1.f / 60.f;
 

@@ -23,6 +23,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
     cli.add_option("--log", o.logFile, "Also write the log to this file");
     cli.add_option("--script", o.script, "Drive the game with the commands in this file")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in bot play");
+    cli.add_option("--ads", o.ads,
+                   "Local house ads: on (served), off (never answered, nothing shows) or fail (every load fails)")
+        ->check(CLI::IsMember({"on", "off", "fail"}));
     cli.add_flag("--validate-content", o.validateContent, "Check every content file, list the problems and exit");
 
     // CLI11 wants the arguments last first.

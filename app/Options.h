@@ -16,6 +16,7 @@ struct Options {
     std::string script;               // drives the game from a file of commands
     bool autoplay = false;            // the built-in player bot
     bool validateContent = false;     // check the content tree and exit
+    std::string ads;                  // "on", "off" or "fail": how the local ad network answers (empty: as authored)
 
     // Reads argv. Returns nullopt when the program should exit at once, with the message
     // printed and exitCode set: 0 after --help, 2 for a bad command line.

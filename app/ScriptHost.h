@@ -16,4 +16,10 @@ public:
     // False from a scene load until the new scene's first frame has run: its components have
     // not started yet, so every panel still shows and buttons stand where they will not be.
     virtual bool SceneHasStarted() const = 0;
+    // Shows an ad of this kind ("rewarded", "interstitial", "banner-top") for trying ads out;
+    // false with the problem when it cannot.
+    virtual bool ShowAd(const std::string& kind, std::string& error) {
+        error = "there are no ads in this run (" + kind + ")";
+        return false;
+    }
 };

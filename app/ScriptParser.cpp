@@ -61,6 +61,25 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
         if (count != 2 || !ReadNumber(words.items[1], command.seconds) || command.seconds < 0.f) {
             return "wait needs a number of seconds, 0 or more";
         }
+    } else if (verb == "waitfor") {
+        command.kind = Kind::WaitFor;
+        command.seconds = 10.f;
+        command.argument = words.restAfterFirst;
+        if (count >= 4 && words.items[count - 2] == "timeout") {
+            if (!ReadNumber(words.items[count - 1], command.seconds) || command.seconds <= 0.f) {
+                return "waitfor's timeout needs a number of seconds above 0";
+            }
+            const size_t cut = command.argument.rfind("timeout");
+            command.argument = command.argument.substr(0, command.argument.find_last_not_of(" \t", cut - 1) + 1);
+        }
+        if (count < 2 || command.argument.empty()) return "waitfor needs the name of a button";
+    } else if (verb == "ad") {
+        command.kind = Kind::Ad;
+        if (count != 2 || (words.items[1] != "rewarded" && words.items[1] != "interstitial" &&
+                           words.items[1] != "banner-top")) {
+            return "ad needs rewarded, interstitial or banner-top";
+        }
+        command.argument = words.items[1];
     } else if (verb == "screenshot") {
         if (words.restAfterFirst.empty()) return "screenshot needs a file name";
         command.kind = Kind::Screenshot;
@@ -69,7 +88,7 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
         if (count != 1) return "quit takes nothing after it";
         command.kind = Kind::Quit;
     } else {
-        return "unknown command \"" + verb + "\" (click, press, drag, release, key, wait, screenshot, quit)";
+        return "unknown command \"" + verb + "\" (click, press, drag, release, key, wait, waitfor, ad, screenshot, quit)";
     }
     return "";
 }

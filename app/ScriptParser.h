@@ -7,6 +7,10 @@
 //   release             pointer up where it is
 //   key down|up NAME    a key (W, Up, Escape, Space, Enter, F11, 0...)
 //   wait SECONDS        let that much game time pass (frames of the fixed step)
+//   waitfor NAME [timeout SECONDS]
+//                       let frames pass until an active button named NAME is there (fails
+//                       after SECONDS of game time, 10 by default)
+//   ad KIND             show an ad for trying them out: rewarded, interstitial or banner-top
 //   screenshot FILE     write the frame on screen to a PNG file
 //   quit                end the run
 //
@@ -17,7 +21,7 @@
 #include "engine/ui/Input.h"
 
 struct ScriptCommand {
-    enum class Kind { Click, Press, Drag, Release, KeyDown, KeyUp, Wait, Screenshot, Quit };
+    enum class Kind { Click, Press, Drag, Release, KeyDown, KeyUp, Wait, WaitFor, Ad, Screenshot, Quit };
 
     Kind kind = Kind::Quit;
     int line = 0;          // 1-based line in the script

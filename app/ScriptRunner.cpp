@@ -27,6 +27,7 @@ void ScriptRunner::BeforeFrame() {
         Input::SetPointer(Input::pointerPosition().x, Input::pointerPosition().y, false);
         return;
     }
+    if (KeepWaitingFor()) return;
     while (next_ < commands_.size() && !quit_) {
         if (WaitsForTheScene(commands_[next_])) return;  // this frame starts the new scene
         if (Execute(commands_[next_++])) return;
@@ -36,6 +37,22 @@ void ScriptRunner::BeforeFrame() {
 bool ScriptRunner::WaitsForTheScene(const ScriptCommand& command) const {
     const bool looks = command.kind == Kind::Click || command.kind == Kind::Screenshot;
     return looks && !host_.SceneHasStarted();
+}
+
+bool ScriptRunner::KeepWaitingFor() {
+    if (!waitingFor_) return false;
+    if (host_.ButtonCentre(waitingFor_->argument)) {
+        waitingFor_ = nullptr;
+        return false;
+    }
+    if (waitForFramesLeft_-- <= 0) {
+        const ScriptCommand& command = *waitingFor_;
+        waitingFor_ = nullptr;
+        Fail(command, "waitfor " + command.argument + ": no active button of that name came within " +
+                          std::to_string(std::lround(command.seconds)) + " s");
+        return false;
+    }
+    return true;
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& command) {
@@ -64,6 +81,15 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
             if (frames == 0) return false;
             // This frame is the first of the wait.
             waitFrames_ = frames - 1;
+            return true;
+        }
+        case Kind::WaitFor:
+            waitingFor_ = &command;
+            waitForFramesLeft_ = std::lround(command.seconds / stepSeconds_);
+            return KeepWaitingFor();
+        case Kind::Ad: {
+            std::string error;
+            if (!host_.ShowAd(command.argument, error)) Fail(command, "ad " + command.argument + ": " + error);
             return true;
         }
         case Kind::Screenshot: {

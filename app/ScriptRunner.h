@@ -17,7 +17,9 @@ public:
 
     // Feeds engine::Input with the commands due in this frame.
     void BeforeFrame();
-    bool finished() const { return next_ >= commands_.size() && !releasePending_ && waitFrames_ == 0; }
+    bool finished() const {
+        return next_ >= commands_.size() && !releasePending_ && waitFrames_ == 0 && !waitingFor_;
+    }
     // Commands that failed so far.
     int errorCount() const { return errors_; }
     // The script asked to end the run.
@@ -28,12 +30,17 @@ private:
     bool Execute(const ScriptCommand& command);
     bool WaitsForTheScene(const ScriptCommand& command) const;
     void Fail(const ScriptCommand& command, const std::string& problem);
+    // Goes on waiting for the button of an open waitfor; true while this frame is spent on it.
+    bool KeepWaitingFor();
 
     std::vector<ScriptCommand> commands_;
     ScriptHost& host_;
     float stepSeconds_;
     size_t next_ = 0;
     long waitFrames_ = 0;
+    // An open waitfor: the command and the frames it may still wait.
+    const ScriptCommand* waitingFor_ = nullptr;
+    long waitForFramesLeft_ = 0;
     bool releasePending_ = false;  // the second half of a click
     int errors_ = 0;
     bool quit_ = false;

@@ -72,6 +72,7 @@ ContentLibrary ContentLibrary::Load(ContentProblems& problems) {
     library.palette_ = ContentLoader::LoadPalette(problems);
     library.stage_ = ContentLoader::LoadStage(problems);
     library.player_ = ContentLoader::LoadPlayer(problems);
+    library.ads_ = ContentLoader::LoadAds(problems);
     library.CheckAcrossFiles(problems);
     library.ListAssets();
     return library;
@@ -243,6 +244,11 @@ std::string ContentLibrary::Summary() const {
 const std::vector<StatIcon>& ContentLibrary::StatIcons() const {
     static const std::vector<StatIcon> kNone;
     return statIcons_ ? statIcons_->StatIcons() : kNone;
+}
+
+const AdsData& ContentLibrary::Ads() const {
+    static const AdsData kDefault;
+    return ads_ ? *ads_ : kDefault;
 }
 
 const PaletteSO& ContentLibrary::Palette() const {

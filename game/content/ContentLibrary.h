@@ -20,6 +20,7 @@
 #include "game/content/ContentProblems.h"
 #include "game/content/LoadedAsset.h"
 #include "game/content/WeaponAnimationSet.h"
+#include "game/stats/AdsData.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/stats/EnemyData.h"
 #include "game/stats/ObjectDataSO.h"
@@ -62,6 +63,7 @@ public:
     const PaletteSO& Palette() const;
     const StageData& Stage() const;
     const PlayerData& Player() const;
+    const AdsData& Ads() const;
     const WeaponAnimationSet& Animations() const { return animations_; }
 
 private:
@@ -85,6 +87,7 @@ private:
     std::optional<PaletteSO> palette_;
     std::optional<StageData> stage_;
     std::optional<PlayerData> player_;
+    std::optional<AdsData> ads_;
     WeaponAnimationSet animations_;
 
     std::vector<const CharacterDataSO*> characterList_;

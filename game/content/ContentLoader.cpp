@@ -1,5 +1,6 @@
 #include "game/content/ContentLoader.h"
 
+#include "game/content/AdsParser.h"
 #include "game/content/AssetParse.h"
 #include "game/content/CharacterParser.h"
 #include "game/content/EnemyParser.h"
@@ -60,4 +61,8 @@ std::optional<StageData> ContentLoader::LoadStage(ContentProblems& problems) {
 
 std::optional<PlayerData> ContentLoader::LoadPlayer(ContentProblems& problems) {
     return ParseAssetFile(std::string(playerFile), problems, PlayerParser::Parse);
+}
+
+std::optional<AdsData> ContentLoader::LoadAds(ContentProblems& problems) {
+    return ParseAssetFile(std::string(adsFile), problems, AdsParser::Parse);
 }

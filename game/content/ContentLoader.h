@@ -9,6 +9,7 @@
 #include "game/content/ContentProblems.h"
 #include "game/content/LoadedAsset.h"
 #include "game/content/WeaponAnimationSet.h"
+#include "game/stats/AdsData.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/stats/EnemyData.h"
 #include "game/stats/ObjectDataSO.h"
@@ -30,6 +31,7 @@ public:
     static constexpr std::string_view paletteFile = "Data/Palette.json";
     static constexpr std::string_view wavesFile = "Data/Waves.json";
     static constexpr std::string_view playerFile = "Data/Player.json";
+    static constexpr std::string_view adsFile = "Ads/Ads.json";
 
     // Folder kinds, in file-name order (for characters that order is the selection order).
     static std::vector<LoadedAsset<CharacterDataSO>> LoadCharacters(ContentProblems& problems);
@@ -43,4 +45,5 @@ public:
     static std::optional<PaletteSO> LoadPalette(ContentProblems& problems);
     static std::optional<StageData> LoadStage(ContentProblems& problems);
     static std::optional<PlayerData> LoadPlayer(ContentProblems& problems);
+    static std::optional<AdsData> LoadAds(ContentProblems& problems);
 };

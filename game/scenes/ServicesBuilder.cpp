@@ -1,5 +1,6 @@
 #include "game/scenes/ServicesBuilder.h"
 
+#include "game/ads/AdsBuilder.h"
 #include "game/drops/CurrencyManager.h"
 #include "game/persistence/Vostrel.h"
 #include "game/widgets/MainSceneContext.h"
@@ -9,6 +10,8 @@ void ServicesBuilder::Build(MainSceneContext& c) {
     // in the same build, so they all exist before the scene's build ends.
     BuildSaveStore(c);
     BuildWallet(c);
+    // Privacy consent is taken as given until the splash screen asks for it (AdMobManager).
+    AdsBuilder::Build(c);
 }
 
 void ServicesBuilder::BuildSaveStore(MainSceneContext& c) {

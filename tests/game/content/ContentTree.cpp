@@ -117,9 +117,20 @@ void ContentTree::WriteValidTree() const {
               R"({"states": [{"name": "Idle"}, {"name": "Attack", "next": "Idle", "clip": {"name": "Recoil", "length": 0.1}}]})");
     WriteText("Sounds/Swing.json", R"({"wave": "square", "frequency": 440, "duration": 0.05})");
     for (const char* sprite : {"Characters/Hero", "Characters/Rogue", "Weapons/Stick", "Weapons/Pea Shooter",
-                               "Bullets/Pea", "Objects/Gem", "Enemies/Blob", "Enemies/Zoomby", "Bullets/Spit"}) {
+                               "Bullets/Pea", "Objects/Gem", "Enemies/Blob", "Enemies/Zoomby", "Bullets/Spit",
+                               "Ads/Banner", "Ads/Full"}) {
         AddSprite(sprite);
     }
+    const auto creative = [](const char* background) {
+        return nlohmann::json{{"name", "Hero"}, {"background", background}, {"title", "Play the Hero!"},
+                              {"titleBox", {10, 10, 100, 20}}, {"url", "https://example.com/hero"},
+                              {"pictures", {{{"sprite", "Characters/Hero"}, {"center", {50, 50}}, {"height", 40}}}}};
+    };
+    Write(ads, {{"isTestAds", true}, {"androidBannerAdID", "a/1"}, {"androidInterstitialAdID", "a/2"},
+                {"androidRewardedAdID", "a/3"}, {"iosBannerAdID", "i/1"}, {"iosInterstitialAdID", "i/2"},
+                {"iosRewardedAdID", "i/3"}, {"mode", "serve"}, {"loadSeconds", 0.5}, {"rewardSeconds", 5},
+                {"rewardType", "Reroll"}, {"rewardAmount", 1}, {"paidValueMicros", 1000}, {"currencyCode", "USD"},
+                {"banners", {creative("Ads/Banner")}}, {"fullScreen", {creative("Ads/Full")}}});
 }
 
 json ContentTree::Read(const std::string& relativePath) const {

@@ -36,6 +36,7 @@ public:
     static inline const std::string palette = "Data/Palette.json";
     static inline const std::string waves = "Data/Waves.json";
     static inline const std::string player = "Data/Player.json";
+    static inline const std::string ads = "Ads/Ads.json";
 
 private:
     void WriteValidTree() const;

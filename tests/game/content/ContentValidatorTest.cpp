@@ -117,6 +117,19 @@ std::vector<BrokenCase> BrokenCases() {
          {ContentTree::palette + ": LevelOutlineColors: must hold at least one colour"}},
         {"top level not an object", ContentTree::player, [](json& j) { j = json::array(); },
          {ContentTree::player + ": (file): expected an object at the top, got a list"}},
+        {"unknown ads mode", ContentTree::ads, [](json& j) { j["mode"] = "sometimes"; },
+         {ContentTree::ads + ": mode: must be \"serve\", \"fail\" or \"never\", got \"sometimes\""}},
+        {"ad page that is no web address", ContentTree::ads, [](json& j) { j["banners"][0]["url"] = "file:///etc"; },
+         {ContentTree::ads + ": banners[0].url: must be a web address starting with https:// or http://, got \"file:///etc\""}},
+        {"no full-screen ad", ContentTree::ads, [](json& j) { j["fullScreen"] = json::array(); },
+         {ContentTree::ads + ": fullScreen: needs at least one creative"}},
+        {"ad picture of a missing sprite", ContentTree::ads,
+         [](json& j) { j["fullScreen"][0]["pictures"][0]["sprite"] = "Characters/Nobody"; },
+         {ContentTree::ads + ": fullScreen[0].pictures[0].sprite: unknown sprite \"Characters/Nobody\" (no file Sprites/Characters/Nobody.svg)"}},
+        {"empty rewarded unit", ContentTree::ads, [](json& j) { j["iosRewardedAdID"] = ""; },
+         {ContentTree::ads + ": iosRewardedAdID: must not be empty"}},
+        {"currency code in lower case", ContentTree::ads, [](json& j) { j["currencyCode"] = "usd"; },
+         {ContentTree::ads + ": currencyCode: must be three capital letters (\"USD\"), got \"usd\""}},
     };
 }
 
