@@ -110,5 +110,5 @@ void CharacterSelectionManager::Save() {
 
 bool CharacterSelectionManager::IsUnlocked(int index) const {
     return index >= 0 && index < static_cast<int>(characterDatas_.size()) &&
-           unlockedStates_[static_cast<size_t>(index)];
+           index < static_cast<int>(unlockedStates_.size()) && unlockedStates_[static_cast<size_t>(index)];
 }

@@ -22,7 +22,7 @@ using engine::Vector2;
 
 namespace {
 constexpr Vector2 kCreditsCardSize{1200.f, 900.f};
-constexpr Vector2 kCreditsViewSize{1080.f, 560.f};
+constexpr Vector2 kCreditsViewSize{1080.f, 520.f};
 constexpr float kCreditsTextHeight = 1500.f;
 constexpr Vector2 kCloseSize{460.f, 120.f};
 }  // namespace
@@ -58,7 +58,7 @@ void MenuBuilder::BuildCreditsPanel(MainSceneContext& c) {
     root->AddComponent<OverlayOnTop>();
     c.creditsPanel = root;
 
-    RectTransform& view = c.ui.Rect("CreditsView", card, {0.5f, 0.5f}, {0.f, 10.f}, kCreditsViewSize);
+    RectTransform& view = c.ui.Rect("CreditsView", card, {0.5f, 0.5f}, {0.f, -10.f}, kCreditsViewSize);
     view.gameObject().AddComponent<engine::RectMask2D>();
     // The text hangs from the top of the window and rolls up out of it.
     RectTransform& roll = c.ui.Rect("CreditsText", view, {0.5f, 1.f}, {0.f, 0.f}, {kCreditsViewSize.x, kCreditsTextHeight});
