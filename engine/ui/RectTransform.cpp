@@ -106,7 +106,13 @@ bool RectTransform::ScreenPointToLocalPointInRectangle(const RectTransform& rect
     const Vector3 rayStart(screenPoint, 0.f);
     const float distance = glm::dot(origin - rayStart, normal) / normal.z;
     const Vector3 hit = rayStart + Vector3(0.f, 0.f, distance);
-    localPoint = Vector2(glm::inverse(toWorld) * glm::vec4(hit, 1.f));
+    // The hit lies in the rectangle's plane, so its local point solves origin + x X + y Y = hit
+    // from the two in-plane axes alone: a depth scale of 0 (a flat scale tween) still hits.
+    const Vector3 offset = hit - origin;
+    const Vector3 xAxis(toWorld[0]);
+    const Vector3 yAxis(toWorld[1]);
+    localPoint = Vector2((offset.x * yAxis.y - offset.y * yAxis.x) / normal.z,
+                         (xAxis.x * offset.y - xAxis.y * offset.x) / normal.z);
     return true;
 }
 

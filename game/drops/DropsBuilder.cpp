@@ -84,10 +84,12 @@ void DropsBuilder::BuildAmountTexts(MainSceneContext& c) {
                              "Icons/Currency");
     AmountChip<CurrencyText>(c, *c.shopPanel, "CurrencyChip", {1.f, 1.f}, {-60.f, -48.f},
                              "Icons/Currency");
-    AmountChip<PremiumCurrencyText>(c, *c.menuPanel, "PremiumCurrencyChip", {1.f, 1.f},
-                                    {-40.f, -40.f}, "Icons/Premium");
-    AmountChip<PremiumCurrencyText>(c, *c.characterSelectionCard, "PremiumCurrencyChip", {1.f, 1.f},
-                                    {-40.f, -40.f}, "Icons/Premium");
+    PremiumChip(c, *c.menuPanel, {1.f, 1.f}, {-40.f, -40.f});
+}
+
+void DropsBuilder::PremiumChip(MainSceneContext& c, engine::Transform& parent, Vector2 anchor,
+                               Vector2 position) {
+    AmountChip<PremiumCurrencyText>(c, parent, "PremiumCurrencyChip", anchor, position, "Icons/Premium");
 }
 
 template <class T>

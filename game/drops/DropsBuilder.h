@@ -2,7 +2,7 @@
 // What dying enemies leave and what the player keeps: the drop manager with the candy, cash
 // and chest templates, the player's pickup detection on the "PickupCircle" child of the
 // player, and the wallet's amount texts (run currency on the game screen and in the shop,
-// premium currency in the menu and on the character screen). The wallet itself is a service
+// premium currency in the menu; the character screen adds its own with PremiumChip). The wallet itself is a service
 // of the scene (game/scenes/ServicesBuilder).
 #include <string>
 
@@ -41,6 +41,10 @@ class DropsBuilder {
     static engine::Prefab<Candy> CandyPrefab();
     static engine::Prefab<Cash> CashPrefab();
     static engine::Prefab<Chest> ChestPrefab();
+
+    // The premium currency chip (icon and amount) for another subsystem's screen.
+    static void PremiumChip(MainSceneContext& c, engine::Transform& parent, engine::Vector2 anchor,
+                            engine::Vector2 position);
 
   private:
     static void BuildDropManager(MainSceneContext& c);

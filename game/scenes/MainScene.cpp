@@ -28,6 +28,8 @@
 #include "game/waves/RunSummary.h"
 #include "game/arena/ArenaBuilder.h"
 #include "game/scenes/ServicesBuilder.h"
+#include "game/characters/CharactersBuilder.h"
+#include "game/menu/MenuBuilder.h"
 
 using engine::Vector2;
 
@@ -53,6 +55,9 @@ void MainScene::Build(engine::Scene& scene) {
     DropsBuilder::Build(c);
     WaveTransitionBuilder::Build(c);
     WeaponsBuilder::Build(c);
+    CharactersBuilder::Build(c);
+    // The menu's widgets and the credits panel, which the settings panel opens: before it.
+    MenuBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
@@ -213,12 +218,6 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
                     UiTheme::primary, engine::IfAlive(c.game, &GameManager::RestartFromPause));
     c.ui.MakeButton("CancelRestartButton", confirm, kCentre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
                     UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
-
-    auto& characters = c.ui.Dialog("CharacterSelectionPanel", *c.canvas, "Characters", {1600.f, 900.f}, root);
-    panels->characterSelectionPanel = *root;
-    c.characterSelectionCard = &characters;
-    c.ui.MakeButton("CloseCharactersButton", characters, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
-                    UiTheme::muted, engine::IfAlive(panels, &UIManager::HideCharacterSelection));
 
     auto& settings = c.ui.Dialog("SettingsPanel", *c.canvas, "Settings", {1000.f, 800.f}, root);
     panels->settingsPanel = *root;

@@ -34,4 +34,6 @@ struct MainSceneContext {
     engine::RectTransform* restartConfirmationCard = nullptr;
     engine::RectTransform* characterSelectionCard = nullptr;
     engine::RectTransform* settingsCard = nullptr;
+    // The credits overlay (its root object, hidden): SetActive(true) opens it over the others.
+    engine::GameObject* creditsPanel = nullptr;
 };

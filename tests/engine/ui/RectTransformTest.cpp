@@ -160,6 +160,9 @@ TEST_F(RectTransformTest, ScreenPointMapsIntoScaledRotatedAndMirroredRectangles)
         {"scaled twice", {0, 0, 0}, {2, 2, 1}, {210, 120}, {5, 10}},
         {"turned 90 degrees", {0, 0, 90}, {1, 1, 1}, {210, 120}, {20, -10}},
         {"mirrored left-right", {0, 180, 0}, {1, 1, 1}, {210, 120}, {-10, 20}},
+        // Tap tweens scale buttons flat (depth 0); the button must still take the tap.
+        {"flat in depth", {0, 0, 0}, {1.1f, 0.9f, 0}, {211, 118}, {10, 20}},
+        {"flat in depth, turned", {0, 0, 90}, {1, 1, 0}, {210, 120}, {20, -10}},
     };
     for (const auto& c : cases) {
         RectTransform& child = Make(c.name, parent);

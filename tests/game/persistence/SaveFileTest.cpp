@@ -6,24 +6,14 @@
 #include "game/persistence/GameData.h"
 #include "game/persistence/JsonPrinter.h"
 #include "game/persistence/SavedValueCodec.h"
+#include "tests/game/persistence/SaveFileLayout.h"
 
 namespace {
 
-const std::string kIntTag = "SerializableObject<std::int32_t>";
-const std::string kBoolTag = "SerializableObject<bool>";
-
-// An entry as the file lays it out at the depth of the store's entries.
-std::string EntryText(const std::string& key, const std::string& tag,
-                      const std::string& quotedValue, bool last) {
-    return "\t\t\"" + key + "\": {\n" +                //
-           "\t\t\t\"dataType\": \"" + tag + "\",\n" +  //
-           "\t\t\t\"value\": " + quotedValue + "\n" +  //
-           "\t\t}" + (last ? "\n" : ",\n");
-}
-
-std::string FileText(const std::string& entries) {
-    return "{\n\t\"data\": {\n" + entries + "\t}\n}\n";
-}
+using save_file_layout::EntryText;
+using save_file_layout::FileText;
+using save_file_layout::kBoolTag;
+using save_file_layout::kIntTag;
 
 GameData StoreOf(const std::vector<std::pair<std::string, SavedValue>>& entries) {
     GameData store;

@@ -1,0 +1,5 @@
+#include "game/menu/OverlayOnTop.h"
+
+#include "engine/core/Transform.h"
+
+void OverlayOnTop::OnEnable() { transform().SetAsLastSibling(); }
