@@ -26,11 +26,13 @@ namespace {
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kRowY = 250.f;
 constexpr float kRowHeight = CharactersBuilder::buttonSize + 20.f;
-constexpr Vector2 kPicturePosition{0.f, -100.f};
+constexpr Vector2 kPicturePosition{0.f, -50.f};
 constexpr Vector2 kInfoPosition{600.f, -170.f};
 constexpr Vector2 kInfoSize{520.f, 620.f};
 constexpr Vector2 kBottomButtonSize{460.f, 120.f};
 constexpr float kBottomButtonY = -420.f;
+// Buy sits under the character it buys, clear of the banner strip at the bottom centre.
+constexpr float kBuyButtonY = -330.f;
 constexpr float kLockSize = 64.f;
 constexpr Vector2 kPriceChipSize{240.f, 72.f};
 // Buy while the character cannot be bought: a dim grey instead of the bright green.
@@ -97,7 +99,7 @@ void CharactersBuilder::BuildButtonRow(MainSceneContext& c, CharacterSelectionMa
 
 CharacterInfoPanel& CharactersBuilder::BuildInfoPanel(MainSceneContext& c) {
     RectTransform& card = *c.characterSelectionCard;
-    engine::Button& buy = c.ui.MakeButton("BuyCharacterButton", card, kCentre, {0.f, kBottomButtonY},
+    engine::Button& buy = c.ui.MakeButton("BuyCharacterButton", card, kCentre, {0.f, kBuyButtonY},
                                           kBottomButtonSize, "Buy", engine::Color::white(), {});
     // The green comes from the tint, so that a Buy that cannot be used turns grey.
     const auto shade = [](float f) { return UiTheme::positive * engine::Color(f, f, f); };

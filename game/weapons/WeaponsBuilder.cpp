@@ -35,9 +35,10 @@ constexpr engine::Color kSelectionRingColor = UiTheme::text;
 constexpr float kCheckMarkSize = 116.f;
 constexpr Vector2 kCheckMarkOffset{30.f, 30.f};
 // The row of cards sits a little low, so that the chosen card clears the title when it grows.
-constexpr Vector2 kCardRowPosition{0.f, -10.f};
-constexpr Vector2 kStartPosition{0.f, 36.f};
-constexpr Vector2 kStartSize{560.f, 130.f};
+constexpr Vector2 kCardRowPosition{0.f, 10.f};
+// Start stands above the banner strip at the bottom of the screen.
+constexpr Vector2 kStartPosition{0.f, 112.f};
+constexpr Vector2 kStartSize{520.f, 110.f};
 // Start before a card is chosen: a dim grey instead of the bright pink.
 constexpr engine::Color kStartDisabledTint{0.42f, 0.39f, 0.45f, 0.8f};
 
