@@ -28,6 +28,7 @@
 #include "game/waves/RunSummary.h"
 #include "game/arena/ArenaBuilder.h"
 #include "game/scenes/ServicesBuilder.h"
+#include "game/menu/SettingsBuilder.h"
 
 using engine::Vector2;
 
@@ -53,6 +54,7 @@ void MainScene::Build(engine::Scene& scene) {
     DropsBuilder::Build(c);
     WaveTransitionBuilder::Build(c);
     WeaponsBuilder::Build(c);
+    SettingsBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
@@ -219,10 +221,4 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     c.characterSelectionCard = &characters;
     c.ui.MakeButton("CloseCharactersButton", characters, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
                     UiTheme::muted, engine::IfAlive(panels, &UIManager::HideCharacterSelection));
-
-    auto& settings = c.ui.Dialog("SettingsPanel", *c.canvas, "Settings", {1000.f, 800.f}, root);
-    panels->settingsPanel = *root;
-    c.settingsCard = &settings;
-    c.ui.MakeButton("CloseSettingsButton", settings, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
-                    UiTheme::muted, engine::IfAlive(panels, &UIManager::HideSettings));
 }

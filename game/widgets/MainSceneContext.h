@@ -10,6 +10,7 @@ class GameManager;
 class UIManager;
 class WaveManager;
 class Player;
+class SettingsManager;
 
 struct MainSceneContext {
     engine::Scene& scene;
@@ -19,6 +20,7 @@ struct MainSceneContext {
     UIManager* uiManager = nullptr;
     WaveManager* waves = nullptr;
     Player* player = nullptr;
+    SettingsManager* settings = nullptr;
 
     engine::RectTransform* canvas = nullptr;
     // The seven state panels (full screen).
@@ -34,4 +36,6 @@ struct MainSceneContext {
     engine::RectTransform* restartConfirmationCard = nullptr;
     engine::RectTransform* characterSelectionCard = nullptr;
     engine::RectTransform* settingsCard = nullptr;
+    // The credits panel, opened from the settings.
+    engine::RectTransform* creditsPanel = nullptr;
 };
