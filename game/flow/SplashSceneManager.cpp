@@ -1,6 +1,7 @@
 #include "game/flow/SplashSceneManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +18,8 @@ void SplashSceneManager::CheckForPrivacyPolicy() {
     if (engine::PlayerPrefs::HasKey(PrivacyPolicy)) {
         StartLoading();
     } else {
+        // Said once, so a run without a player (--frames) shows why it stays on this screen.
+        engine::Log::Info("Splash: waiting for the privacy policy to be accepted (AcceptPolicyButton)");
         SetActive(privacyPanel, true);
         SetActive(loadingPanel, false);
     }

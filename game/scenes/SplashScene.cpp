@@ -44,15 +44,15 @@ void SplashScene::Build(engine::Scene& scene) {
 void SplashScene::BuildPrivacyPanel(UiFactory& ui, engine::RectTransform& canvas, SplashSceneManager& manager) {
     auto& panel = ui.Panel("PrivacyPanel", canvas, "Before You Play");
     manager.privacyPanel = panel.gameObject();
-    ui.Picture(ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -190.f}, {760.f, 330.f}), "UI/Logo");
-    auto& text = ui.Label(ui.Rect("PrivacyText", panel, kCentre, {0.f, -40.f}, {1400.f, 200.f}),
+    ui.Picture(ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -225.f}, {640.f, 280.f}), "UI/Logo");
+    auto& text = ui.Label(ui.Rect("PrivacyText", panel, kCentre, {0.f, -90.f}, {1400.f, 200.f}),
                           "Candy Horde keeps your progress and settings on this device and shows ads. "
                           "Please read our privacy policy and accept it to start playing.",
                           46.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
     text.wrap = true;
-    ui.MakeButton("PrivacyPolicyButton", panel, kCentre, {-320.f, -260.f}, {560.f, 130.f}, "Privacy Policy",
+    ui.MakeButton("PrivacyPolicyButton", panel, kCentre, {-320.f, -300.f}, {560.f, 130.f}, "Privacy Policy",
                   UiTheme::secondary, engine::IfAlive(&manager, &SplashSceneManager::OnPrivacyButtonPressed));
-    ui.MakeButton("AcceptPolicyButton", panel, kCentre, {320.f, -260.f}, {560.f, 130.f}, "Accept",
+    ui.MakeButton("AcceptPolicyButton", panel, kCentre, {320.f, -300.f}, {560.f, 130.f}, "Accept",
                   UiTheme::primary, engine::IfAlive(&manager, &SplashSceneManager::OnAcceptPolicyButtonPressed));
     // Hidden until the manager finds no consent on its first frame.
     panel.gameObject().SetActive(false);
