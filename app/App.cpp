@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "app/AutoplayBot.h"
 #include "app/ButtonFinder.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/SplashScene.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlEventPump.h"
 #include "engine/audio/AudioSystem.h"
@@ -154,8 +156,10 @@ void App::BuildScenes() {
     if (options_.ads == "on") AdsBuilder::InstallLocalNetwork(AdsServeMode::Serve);
     if (options_.ads == "off") AdsBuilder::InstallLocalNetwork(AdsServeMode::Never);
     if (options_.ads == "fail") AdsBuilder::InstallLocalNetwork(AdsServeMode::Fail);
+    // Every run starts as the game does: consent (on a first start), loading, then the menu.
+    engine_->sceneManager().Register(SplashScene::kBuildIndex, SplashScene::kName, SplashScene::Build);
     engine_->sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-    engine_->sceneManager().LoadSceneImmediately(MainScene::kBuildIndex);
+    engine_->sceneManager().LoadSceneImmediately(SplashScene::kBuildIndex);
 }
 
 int App::Run() {
@@ -234,13 +238,14 @@ void App::RunFrame(float dt) {
 }
 
 void App::WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) const {
-    // Vsync paces the window already; a target below the display's rate slows it further.
+    // Vsync paces the window already; a target below the display's rate slows it further,
+    // and without vsync (the software renderer) the target is the cap. The splash sets 300.
     const int fps = engine::Application::targetFrameRate();
     if (fps <= 0) return;
     const auto due = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(1.0 / fps));
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
-    if (left.count() > 0) SDL_Delay(static_cast<Uint32>(left.count()));
+    // Sleeps to the microsecond: whole milliseconds would let 300 frames a second run at 333.
+    std::this_thread::sleep_until(due);
 }
 
 void App::Finish() {

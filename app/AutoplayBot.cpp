@@ -33,6 +33,7 @@ AutoplayBot::AutoplayBot(engine::Engine& engine, int runs) : engine_(engine), ru
 
 std::string_view AutoplayBot::NameOf(Screen screen) {
     switch (screen) {
+        case Screen::Consent: return "privacy consent";
         case Screen::Menu: return "menu";
         case Screen::WeaponSelection: return "weapon selection";
         case Screen::Game: return "game";
@@ -48,7 +49,10 @@ std::string_view AutoplayBot::NameOf(Screen screen) {
 
 AutoplayBot::Screen AutoplayBot::Observe() const {
     const UIManager* ui = engine_.scene().FindObjectOfType<UIManager>();
-    if (!ui) return Screen::Unknown;
+    if (!ui) {  // the splash scene: the consent screen or the loading screen
+        return engine::UiAutomation::FindActiveButton(engine_.scene(), "AcceptPolicyButton") ? Screen::Consent
+                                                                                              : Screen::Unknown;
+    }
     if (Shown(ui->pausePanel)) return Screen::Paused;
     if (Shown(ui->menuPanel)) return Screen::Menu;
     if (Shown(ui->weaponSelectionPanel)) return Screen::WeaponSelection;
@@ -96,6 +100,7 @@ void AutoplayBot::OnScreenChanged(Screen from, Screen to) {
 
 void AutoplayBot::Act(Screen screen) {
     switch (screen) {
+        case Screen::Consent: TapFirst({"AcceptPolicyButton"}); break;
         case Screen::Menu:
             if (runsDone_ >= runsWanted_) {
                 finished_ = true;

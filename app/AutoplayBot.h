@@ -1,9 +1,10 @@
 #pragma once
 // AutoplayBot: plays the game with the same input a person uses. It looks at which panel is
-// shown, taps that panel's buttons (a weapon card and Start, a bonus card, the shop's next
-// wave, back to the menu at the end) and, during a wave, holds the joystick and steers away
-// from the enemies that come too close. It feeds engine::Input once per frame, before the
-// engine runs the frame, and ends after the given number of runs.
+// shown, taps that panel's buttons (Accept on the privacy consent of a first start, a weapon
+// card and Start, a bonus card, the shop's next wave, back to the menu at the end) and,
+// during a wave, holds the joystick and steers away from the enemies that come too close.
+// It feeds engine::Input once per frame, before the engine runs the frame, and ends after
+// the given number of runs.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ public:
     // One line on how the runs went.
     std::string Summary() const;
 
-    enum class Screen { Unknown, Menu, WeaponSelection, Game, Paused, WaveTransition, Shop, GameOver, StageComplete };
+    enum class Screen { Unknown, Consent, Menu, WeaponSelection, Game, Paused, WaveTransition, Shop, GameOver, StageComplete };
     static std::string_view NameOf(Screen screen);
 
 private:

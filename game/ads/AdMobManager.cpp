@@ -5,7 +5,9 @@
 #include "engine/core/IfAlive.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/ads/AdsSystem.h"
+#include "game/flow/SplashSceneManager.h"
 #include "game/utilities/Singleton.h"
 
 using engine::Log;
@@ -31,6 +33,10 @@ auto OnManager(AdMobManager* manager, Fn fn) {
 }
 
 }  // namespace
+
+bool AdMobManager::HasPrivacyConsent() {
+    return engine::PlayerPrefs::HasKey(SplashSceneManager::PrivacyPolicy);
+}
 
 void AdMobManager::Awake() {
     if (!singleton::Claim(Instance, *this)) return;

@@ -66,9 +66,9 @@ public:
     void OnDestroy() override;
 
 private:
-    // Whether the player has agreed to ads that may use their data. The splash screen does not
-    // ask yet, so consent counts as given; this is the one place that will read the answer.
-    static bool HasPrivacyConsent() { return true; }
+    // Whether the player has agreed to the privacy policy on the splash screen (the answer is
+    // kept in the player preferences). Without it the ads service is never started.
+    static bool HasPrivacyConsent();
     // Starts the ads service (once per run: only the manager that stays calls it).
     void InitializeAds();
     engine::AdsService* Service() const;

@@ -30,6 +30,7 @@
 #include "game/scenes/ServicesBuilder.h"
 #include "game/characters/CharactersBuilder.h"
 #include "game/menu/MenuBuilder.h"
+#include "game/menu/SettingsBuilder.h"
 
 using engine::Vector2;
 
@@ -58,6 +59,7 @@ void MainScene::Build(engine::Scene& scene) {
     CharactersBuilder::Build(c);
     // The menu's widgets and the credits panel, which the settings panel opens: before it.
     MenuBuilder::Build(c);
+    SettingsBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
@@ -219,9 +221,4 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     c.ui.MakeButton("CancelRestartButton", confirm, kCentre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
                     UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
 
-    auto& settings = c.ui.Dialog("SettingsPanel", *c.canvas, "Settings", {1000.f, 800.f}, root);
-    panels->settingsPanel = *root;
-    c.settingsCard = &settings;
-    c.ui.MakeButton("CloseSettingsButton", settings, {0.5f, 0.f}, {0.f, 50.f}, kButtonSize, "Back",
-                    UiTheme::muted, engine::IfAlive(panels, &UIManager::HideSettings));
 }

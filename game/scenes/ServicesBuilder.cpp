@@ -1,7 +1,12 @@
 #include "game/scenes/ServicesBuilder.h"
 
 #include "game/ads/AdsBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundLibrary.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/BackgroundMusic.h"
 #include "game/drops/CurrencyManager.h"
+#include "game/menu/SettingsManager.h"
 #include "game/persistence/Vostrel.h"
 #include "game/widgets/MainSceneContext.h"
 
@@ -10,7 +15,7 @@ void ServicesBuilder::Build(MainSceneContext& c) {
     // in the same build, so they all exist before the scene's build ends.
     BuildSaveStore(c);
     BuildWallet(c);
-    // Privacy consent is taken as given until the splash screen asks for it (AdMobManager).
+    BuildSettingsAndAudio(c);
     AdsBuilder::Build(c);
 }
 
@@ -23,4 +28,23 @@ void ServicesBuilder::BuildSaveStore(MainSceneContext& c) {
 void ServicesBuilder::BuildWallet(MainSceneContext& c) {
     c.scene.CreateGameObject("CurrencyManager")
         .AddComponent<CurrencyManager>(kStartCurrency, kStartPremiumCurrency);
+}
+
+void ServicesBuilder::BuildSettingsAndAudio(MainSceneContext& c) {
+    // The settings first: their first frame announces the sound switches, which the audio
+    // manager's own first frame then finds.
+    c.settings = &c.scene.CreateGameObject("SettingsManager").AddComponent<SettingsManager>();
+
+    auto& audioObject = c.scene.CreateGameObject("AudioManager");
+    auto& music = audioObject.AddComponent<engine::AudioSource>();
+    music.loop = true;
+    music.playOnAwake = false;  // the music switch starts it
+    music.volume = kMusicVolume;
+    auto& tunes = audioObject.AddComponent<BackgroundMusic>();
+    tunes.source = music;
+    tunes.menuTune = engine::SoundLibrary::Music(kMenuTune);
+    tunes.battleTune = engine::SoundLibrary::Music(kBattleTune);
+    music.clip = tunes.menuTune;
+    audioObject.AddComponent<AudioManager>().BG_music = music;
+    c.settings->BG_Music = music;
 }

@@ -1,15 +1,14 @@
 #pragma once
 // The services of the main scene, made before anything else so that every other part may
 // count on them from its first Awake: the save store (`Vostrel`, a root object that lives
-// through scene loads) and the wallet (`CurrencyManager`).
+// through scene loads), the wallet (`CurrencyManager`), the settings (`SettingsManager`,
+// whose panel SettingsBuilder makes) and the audio manager with the background music.
 //
 // This is also where the other services of the kind are made, each right after the save
 // store that hands them their stored values:
-//   - `SettingsManager`: the settings panel's switches and their saved values
-//   - `AudioManager`: the sound and music switches
 //   - haptics: the vibration switch and the buzz on hits
-//   - privacy consent: what the player agreed to, asked once
 //   - `AdMobManager`: the ads, once consent is known
+// Privacy consent is asked by the splash scene (SplashScene) before this scene loads.
 struct MainSceneContext;
 
 class ServicesBuilder {
@@ -19,10 +18,17 @@ public:
     // What the wallet holds at the start of a scene, before the save store adds what it kept.
     static constexpr int kStartCurrency = 0;
     static constexpr int kStartPremiumCurrency = 0;
+    // The tunes of the menu screens and of the waves (content/Music/<name>.json).
+    static constexpr const char* kMenuTune = "Menu Theme";
+    static constexpr const char* kBattleTune = "Battle Theme";
+    static constexpr float kMusicVolume = 0.6f;
 
     static void Build(MainSceneContext& c);
 
 private:
     static void BuildSaveStore(MainSceneContext& c);
     static void BuildWallet(MainSceneContext& c);
+    // The settings (their panel is the menu's, SettingsBuilder) and the audio manager with
+    // the background music source they share.
+    static void BuildSettingsAndAudio(MainSceneContext& c);
 };

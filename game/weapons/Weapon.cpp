@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
+#include "game/audio/AudioManager.h"
 #include "game/content/WeaponAnimations.h"
 #include "game/stats/WeaponDataSO.h"
 #include "game/stats/WeaponStatsCalculator.h"
@@ -96,7 +97,9 @@ int Weapon::GetDamage(bool& isCriticalHit) const {
 
 void Weapon::PlayAttackSound() {
     if (!audioSource_) return;
+    // Drawn whether or not it sounds, so a seed plays the same run with the sound switched off.
     audioSource_->pitch = engine::Random::Range(minAttackPitch, maxAttackPitch);
+    if (!AudioManager::CanPlaySFX()) return;
     audioSource_->Play();
 }
 

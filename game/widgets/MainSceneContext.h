@@ -10,6 +10,7 @@ class GameManager;
 class UIManager;
 class WaveManager;
 class Player;
+class SettingsManager;
 
 struct MainSceneContext {
     engine::Scene& scene;
@@ -19,6 +20,7 @@ struct MainSceneContext {
     UIManager* uiManager = nullptr;
     WaveManager* waves = nullptr;
     Player* player = nullptr;
+    SettingsManager* settings = nullptr;
 
     engine::RectTransform* canvas = nullptr;
     // The seven state panels (full screen).

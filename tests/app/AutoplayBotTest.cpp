@@ -9,7 +9,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "game/flow/SplashSceneManager.h"
 #include "game/scenes/MainScene.h"
+#include "game/scenes/SplashScene.h"
 
 namespace {
 
@@ -58,6 +61,18 @@ TEST_F(Autoplay, StuckScreenIsReportedAsAnError) {
     EXPECT_TRUE(bot.stuck());
     EXPECT_TRUE(bot.finished());
     EXPECT_EQ(h.logs().Count("Autoplay: stuck on the menu screen"), 1);
+}
+
+// A first start, as the game makes it: the bot accepts the privacy consent, waits out the
+// loading screen and starts a run from the menu.
+TEST_F(Autoplay, AcceptsTheConsentOfAFirstStartAndGoesOnToTheRun) {
+    h.engine().sceneManager().Register(SplashScene::kBuildIndex, SplashScene::kName, SplashScene::Build);
+    ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(SplashScene::kBuildIndex));
+    AutoplayBot bot(h.engine(), 1);
+    Play(bot, 60 * 8);
+    EXPECT_FALSE(bot.stuck()) << bot.Summary();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(SplashSceneManager::PrivacyPolicy), 1);
+    EXPECT_GE(h.logs().Count("Game state: WEAPONSELECTION"), 1) << "the menu's Play was tapped";
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/ads/AdsSystem.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/testing/ScriptedAdsService.h"
 #include "game/ads/AdMobManager.h"
+#include "game/flow/SplashSceneManager.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ struct AdMobManagerTest : ::testing::Test {
         auto service = std::make_unique<ScriptedAdsService>();
         ads = service.get();
         h.engine().System<engine::AdsSystem>().SetService(std::move(service));
+        // The splash screen has asked and the player agreed (a test below takes it back).
+        engine::PlayerPrefs::SetInt(SplashSceneManager::PrivacyPolicy, 1);
     }
 
     AdMobManager& Make(bool testAds = true, engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer) {
@@ -103,6 +107,13 @@ TEST_F(AdMobManagerTest, FirstFrameCreatesABottomBannerAndLoadsItAndARewardedAd)
         EXPECT_EQ(h.logs().Count(line), 1) << line;
     }
     EXPECT_EQ(ads->initializeCount, 1);
+}
+
+TEST_F(AdMobManagerTest, WithoutPrivacyConsentTheAdsServiceIsNeverStarted) {
+    engine::PlayerPrefs::DeleteKey(SplashSceneManager::PrivacyPolicy);
+    Make();
+    h.Step(3);
+    EXPECT_EQ(ads->initializeCount, 0);
 }
 
 TEST_F(AdMobManagerTest, ARewardRunsTheActionOnceAndOnlyAfterTheRewardCallback) {

@@ -1,6 +1,9 @@
 #include "tests/game/weapons/WeaponFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "game/audio/AudioManager.h"
+#include "game/menu/SettingsManager.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/weapons/WeaponPrefab.h"
 #include "game/player/PlayerStatsManager.h"
@@ -80,3 +83,20 @@ PlayerStatsManager& WeaponFixture::AddStats(const CharacterDataSO::Authored& cha
 }
 
 void WeaponFixture::Move(Enemy& enemy, engine::Vector2 position) { enemy.transform().SetPosition(position); }
+
+void WeaponFixture::SetSoundEffects(bool on) {
+    if (!AudioManager::instance) h.scene().CreateGameObject("AudioManager").AddComponent<AudioManager>();
+    SettingsManager::onSFXStateChanged.Invoke(on);
+}
+
+SoundPlays::SoundPlays(const engine::AudioSource& watched)
+    : source(watched), wasPlaying_(watched.isPlaying()), lastTime_(watched.time()) {}
+
+void SoundPlays::Sample() {
+    if (source.isPlaying() && (!wasPlaying_ || source.time() < lastTime_)) {
+        ++count;
+        pitches.push_back(source.pitch);
+    }
+    wasPlaying_ = source.isPlaying();
+    lastTime_ = source.time();
+}

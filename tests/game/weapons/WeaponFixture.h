@@ -14,8 +14,27 @@
 #include "game/stats/WeaponDataSO.h"
 #include "game/enemies/Enemy.h"
 
+namespace engine {
+class AudioSource;
+}
 class PlayerStatsManager;
 class Weapon;
+
+// Counts the plays of a source, sampled once a frame: a play starts the clip from its
+// beginning, so the source begins playing or its time goes back. A sound that plays when the
+// count begins is not counted.
+struct SoundPlays {
+    explicit SoundPlays(const engine::AudioSource& watched);
+    void Sample();
+
+    const engine::AudioSource& source;
+    int count = 0;
+    std::vector<float> pitches;  // the source's pitch at each play
+
+private:
+    bool wasPlaying_ = false;
+    float lastTime_ = 0.f;
+};
 
 class WeaponFixture : public ::testing::Test {
 protected:
@@ -42,6 +61,9 @@ protected:
     PlayerStatsManager& AddStats(const CharacterDataSO::Authored& character);
 
     static int DamageTaken(const Enemy& enemy) { return enemy.maxHealth - enemy.health(); }
+    // Sound effects on or off, as the settings announce them to the scene's audio manager
+    // (made on the first call). Without a call, weapons stay silent.
+    void SetSoundEffects(bool on);
     // Puts an enemy elsewhere; physics queries see it there after the next physics step.
     static void Move(Enemy& enemy, engine::Vector2 position);
 

@@ -183,6 +183,7 @@ TEST_F(WeaponStats, EveryAttackPlaysItsSoundOnceAtAPitchNearOne) {
         const char* sound;
     };
     const Case cases[] = {{Sword(), "Weapons/Sword Swing"}, {Pistol(), "Weapons/Pistol Shot"}};
+    SetSoundEffects(true);
     float at = 0.f;
     for (const Case& c : cases) {
         at += 40.f;  // far from the other case
@@ -198,25 +199,17 @@ TEST_F(WeaponStats, EveryAttackPlaysItsSoundOnceAtAPitchNearOne) {
         ASSERT_TRUE(source.clip) << c.sound;
 
         int attacks = 0;
-        int plays = 0;
-        std::vector<float> pitches;
-        bool wasPlaying = false;
-        float lastTime = 0.f;
+        SoundPlays plays(source);
         for (int frame = 0; frame < 60 * 8; ++frame) {
             const bool idle = melee && melee->state() == MeleeWeapon::State::Idle;
             h.Step(1);
             if (idle && melee->state() == MeleeWeapon::State::Attack) ++attacks;
-            // A play starts the clip from its beginning: it begins playing, or its time goes back.
-            if (source.isPlaying() && (!wasPlaying || source.time() < lastTime)) {
-                ++plays;
-                pitches.push_back(source.pitch);
-            }
-            wasPlaying = source.isPlaying();
-            lastTime = source.time();
+            plays.Sample();
         }
         if (!melee) attacks = shots;
         ASSERT_GE(attacks, 15) << c.sound;
-        EXPECT_EQ(plays, attacks) << c.sound;
+        EXPECT_EQ(plays.count, attacks) << c.sound;
+        const std::vector<float>& pitches = plays.pitches;
         for (const float pitch : pitches) {
             EXPECT_GE(pitch, 0.95f) << c.sound;
             EXPECT_LE(pitch, 1.05f) << c.sound;

@@ -1,0 +1,79 @@
+#include "game/menu/SettingsBuilder.h"
+
+#include "engine/core/IfAlive.h"
+#include "engine/core/Transform.h"
+#include "game/flow/UIManager.h"
+#include "game/menu/SettingsManager.h"
+#include "game/widgets/MainSceneContext.h"
+#include "game/widgets/UiTheme.h"
+
+using engine::Vector2;
+
+namespace {
+
+constexpr Vector2 kCardSize{1300.f, 1000.f};
+constexpr Vector2 kTop{0.5f, 1.f};
+constexpr Vector2 kSwitchSize{300.f, 110.f};
+constexpr Vector2 kLinkSize{370.f, 110.f};
+constexpr float kFirstRow = -190.f;
+constexpr float kRowStep = -140.f;
+
+// Shows a panel above everything beside it, and any hidden panel it sits in.
+void ShowOnTop(engine::GameObject& panel) {
+    for (engine::Transform* t = &panel.transform(); t; t = t->parent()) {
+        if (t == &panel.transform() || !t->gameObject().activeSelf()) {
+            t->SetAsLastSibling();
+            t->gameObject().SetActive(true);
+        }
+    }
+}
+
+}  // namespace
+
+void SettingsBuilder::Build(MainSceneContext& c) {
+    engine::GameObject* root = nullptr;
+    auto& card = c.ui.Dialog("SettingsPanel", *c.canvas, "Settings", kCardSize, root);
+    c.uiManager->settingsPanel = *root;
+    c.settingsCard = &card;
+
+    SettingsManager& settings = *c.settings;
+    settings.onColor = UiTheme::positive;
+    settings.offColor = UiTheme::muted;
+    settings.sfxButton = Switch(c, card, "SfxButton", "Sound Effects", kFirstRow);
+    settings.musicButton = Switch(c, card, "MusicButton", "Music", kFirstRow + kRowStep);
+    // Vibration shows its authored ON until it is first pressed.
+    engine::Button& vibration = Switch(c, card, "VibrationButton", "Vibration", kFirstRow + 2.f * kRowStep);
+    vibration.onClick.AddAuthoredListener(engine::IfAlive(c.settings, &SettingsManager::vibrate));
+    settings.VibrationBtn = vibration;
+    BuildLinks(c, card);
+
+    c.ui.MakeButton("CloseSettingsButton", card, {0.5f, 0.f}, {0.f, 50.f}, {560.f, 130.f}, "Back", UiTheme::muted,
+                    engine::IfAlive(c.uiManager, &UIManager::HideSettings));
+}
+
+engine::Button& SettingsBuilder::Switch(MainSceneContext& c, engine::RectTransform& card, const char* name,
+                                        const char* title, float y) {
+    auto& label = c.ui.Rect(std::string(name) + "Title", card, kTop, {-230.f, y}, {640.f, kSwitchSize.y});
+    c.ui.Label(label, title, 60.f, engine::TextAnchor::MiddleLeft, UiTheme::text).bold = true;
+    return c.ui.MakeButton(name, card, kTop, {380.f, y}, kSwitchSize, SettingsManager::onLabel,
+                           c.settings->onColor, nullptr);
+}
+
+void SettingsBuilder::BuildLinks(MainSceneContext& c, engine::RectTransform& card) {
+    SettingsManager& settings = *c.settings;
+    const float y = kFirstRow + 3.f * kRowStep - 30.f;
+    const float step = kLinkSize.x + 30.f;
+    settings.privacyPolicyButton =
+        c.ui.MakeButton("WebsiteButton", card, kTop, {-step, y}, kLinkSize, "Web Site", UiTheme::secondary, nullptr);
+    settings.askButton =
+        c.ui.MakeButton("HelpMailButton", card, kTop, {0.f, y}, kLinkSize, "Help", UiTheme::secondary, nullptr);
+    engine::Button& credits =
+        c.ui.MakeButton("CreditsButton", card, kTop, {step, y}, kLinkSize, "Credits", UiTheme::secondary, nullptr);
+    settings.creditsButton = credits;
+    if (!c.creditsPanel) return;  // a scene without the credits keeps a button that does nothing
+    engine::Ref<engine::GameObject> panel(*c.creditsPanel);
+    settings.creditsPanel = panel;
+    credits.onClick.AddAuthoredListener([panel] {
+        if (panel) ShowOnTop(*panel);
+    });
+}
