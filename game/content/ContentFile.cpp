@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/platform/Resources.h"
-#include "game/content/DuplicateKeyFinder.h"
+#include "game/utilities/DuplicateKeyFinder.h"
 #include "game/content/ContentFields.h"
 
 namespace {
