@@ -43,7 +43,7 @@ bool ReadAll(int fd, std::uintmax_t limit, std::string& out, std::string& proble
         if (got == 0) break;
         text.append(buffer, static_cast<size_t>(got));
         if (text.size() > limit) {
-            problem = "is larger than " + MegaBytes(limit) + ", far more than the game ever writes";
+            problem = "is larger than " + MegaBytes(limit) + ", more than any file of the game needs";
             return false;
         }
     }
@@ -70,7 +70,7 @@ RegularFile::Result RegularFile::Read(const fs::path& path, std::string& out, st
         problem = "is " + KindOf(info.st_mode) + ", not a file";
         ok = false;
     } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
-        problem = "is larger than " + MegaBytes(limit) + ", far more than the game ever writes";
+        problem = "is larger than " + MegaBytes(limit) + ", more than any file of the game needs";
         ok = false;
     } else {
         // Reads block again: a regular file never waits.
