@@ -2,7 +2,27 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <limits>
+
+namespace {
+
+// A seed is any whole number a 64-bit generator state can hold; "-1" must not wrap round to
+// the largest one and a larger number must not be cut down to it.
+std::string SeedProblem(const std::string& text) {
+    uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (!text.empty() && error == std::errc() && stop == end) return "";
+    return "must be a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()) + ", got \"" +
+           text.substr(0, 40) + "\"";
+}
+
+std::string NotEmpty(const std::string& text) {
+    return text.empty() ? "must not be empty (leave the option out for the usual folder)" : "";
+}
+
+}  // namespace
 
 std::optional<Options> Options::Parse(int argc, const char* const* argv, int& exitCode) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -17,8 +37,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, as fast as possible");
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
-    cli.add_option("--seed", o.seed, "Random seed, for a repeatable run");
-    cli.add_option("--save-dir", o.saveDir, "Folder for the save file and preferences");
+    cli.add_option("--seed", o.seed, "Random seed, for a repeatable run")->check(CLI::Validator(SeedProblem, "SEED"));
+    cli.add_option("--save-dir", o.saveDir, "Folder for the save file and preferences")
+        ->check(CLI::Validator(NotEmpty, "DIR"));
     cli.add_option("--content", o.contentDir, "Content folder (default: content next to the program)");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
     cli.add_option("--script", o.script, "Drive the game with the commands in this file")->check(CLI::ExistingFile);

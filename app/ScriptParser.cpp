@@ -34,6 +34,15 @@ bool ReadNumber(const std::string& text, float& out) {
     return in && in.eof() && std::isfinite(out);
 }
 
+// A number of the line that must lie in [min, max]; the problem (need, the range and what the
+// line holds), or "" when it does.
+std::string ReadBounded(const std::string& text, float min, float max, const std::string& need, float& out) {
+    const std::string problem = need + ", " + ScriptParser::FormatLimit(min) + " to " + ScriptParser::FormatLimit(max) + ", got ";
+    if (!ReadNumber(text, out)) return problem + "\"" + text.substr(0, 40) + "\"";
+    if (out < min || out > max) return problem + text.substr(0, 40);
+    return "";
+}
+
 // Fills command from the words of one line, or returns the problem.
 std::string ParseWords(const Words& words, ScriptCommand& command) {
     const std::string& verb = words.items[0];
@@ -44,9 +53,12 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
         command.argument = words.restAfterFirst;
     } else if (verb == "press" || verb == "drag") {
         command.kind = verb == "press" ? Kind::Press : Kind::Drag;
-        if (count != 3 || !ReadNumber(words.items[1], command.x) || !ReadNumber(words.items[2], command.y)) {
-            return verb + " needs X and Y in screen pixels";
-        }
+        if (count != 3) return verb + " needs X and Y in screen pixels";
+        const float limit = ScriptParser::kMaxCoordinate;
+        const std::string need = verb + " needs X and Y in screen pixels";
+        if (std::string problem = ReadBounded(words.items[1], -limit, limit, need, command.x); !problem.empty())
+            return problem;
+        return ReadBounded(words.items[2], -limit, limit, need, command.y);
     } else if (verb == "release") {
         if (count != 1) return "release takes nothing after it";
         command.kind = Kind::Release;
@@ -58,17 +70,21 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
         if (command.key == engine::Key::Unknown) return "unknown key \"" + command.argument + "\"";
     } else if (verb == "wait") {
         command.kind = Kind::Wait;
-        if (count != 2 || !ReadNumber(words.items[1], command.seconds) || command.seconds < 0.f) {
-            return "wait needs a number of seconds, 0 or more";
-        }
+        if (count != 2) return "wait needs a number of seconds";
+        return ReadBounded(words.items[1], 0.f, ScriptParser::kMaxWaitSeconds, "wait needs a number of seconds",
+                           command.seconds);
     } else if (verb == "waitfor") {
         command.kind = Kind::WaitFor;
         command.seconds = 10.f;
         command.argument = words.restAfterFirst;
         if (count >= 4 && words.items[count - 2] == "timeout") {
-            if (!ReadNumber(words.items[count - 1], command.seconds) || command.seconds <= 0.f) {
-                return "waitfor's timeout needs a number of seconds above 0";
+            const std::string need = "waitfor's timeout needs a number of seconds";
+            if (std::string problem = ReadBounded(words.items[count - 1], 0.f, ScriptParser::kMaxWaitSeconds, need,
+                                                  command.seconds);
+                !problem.empty()) {
+                return problem;
             }
+            if (command.seconds <= 0.f) return need + " above 0";
             const size_t cut = command.argument.rfind("timeout");
             command.argument = command.argument.substr(0, command.argument.find_last_not_of(" \t", cut - 1) + 1);
         }
@@ -94,6 +110,12 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
 }
 
 }  // namespace
+
+std::string ScriptParser::FormatLimit(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 bool ScriptParser::Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
     std::vector<ScriptCommand> commands;

@@ -14,7 +14,9 @@
 //   screenshot FILE     write the frame on screen to a PNG file
 //   quit                end the run
 //
-// Blank lines and lines starting with # are skipped.
+// Blank lines and lines starting with # are skipped. Every number has a range (a wait of at
+// most an hour, points within kMaxCoordinate pixels of the origin); a number outside it is an
+// error of its line.
 #include <string>
 #include <vector>
 
@@ -33,9 +35,16 @@ struct ScriptCommand {
 
 class ScriptParser {
 public:
+    // The longest wait a line may ask for: an hour of game time.
+    static constexpr float kMaxWaitSeconds = 3600.f;
+    // Points lie within this many pixels of the origin on each axis (larger than any screen).
+    static constexpr float kMaxCoordinate = 16384.f;
+
     // Parses the whole text. On the first bad line returns false with error
     // "line N: problem" (and out untouched).
     static bool Parse(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
     // Reads and parses a file; errors start with the file's name.
     static bool Load(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);
+    // A limit as the problem lines show it ("3600", "0.5").
+    static std::string FormatLimit(float value);
 };

@@ -150,6 +150,10 @@ const json* JsonFields::Typed(std::string_view key, Need need,
 
 bool JsonFields::InBounds(std::string_view key, double value, Bounds bounds) const {
     const std::string got = wording_.detailed ? ", got " + FormatNumber(value) : "";
+    if (bounds.min && bounds.max && bounds.minExclusive && (value <= *bounds.min || value > *bounds.max)) {
+        return Problem(key, "must be greater than " + FormatLimit(*bounds.min) + " and at most " +
+                                FormatLimit(*bounds.max) + got);
+    }
     if (bounds.min && bounds.max && (value < *bounds.min || value > *bounds.max)) {
         return Problem(key, "must be between " + FormatLimit(*bounds.min) + " and " +
                                 FormatLimit(*bounds.max) + got);

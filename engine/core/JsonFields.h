@@ -31,6 +31,9 @@ public:
         static Bounds AtLeast(double min) { return {min, std::nullopt, false}; }
         static Bounds Above(double min) { return {min, std::nullopt, true}; }
         static Bounds Between(double min, double max) { return {min, max, false}; }
+        // (min, max]: a size or a speed that must be positive and stay within what the
+        // engine can simulate.
+        static Bounds AboveUpTo(double min, double max) { return {min, max, true}; }
     };
 
     // How problems are put. Each kind of file keeps the words its authors already know.

@@ -11,7 +11,13 @@ void JsonProblems::Add(std::string_view source, std::string_view path, std::stri
 }
 
 void JsonProblems::AddLine(std::string line) {
-    if (!stopped()) lines_.push_back(std::move(line));
+    if (stopped()) return;
+    if (lines_.size() >= kMaxLines) {
+        ++dropped_;
+        return;
+    }
+    if (line.size() > kMaxLineLength) line.resize(kMaxLineLength - 3), line.append("...");
+    lines_.push_back(std::move(line));
 }
 
 const std::string& JsonProblems::first() const {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/platform/RegularFile.h"
+
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
 #endif
@@ -30,7 +32,9 @@ std::string SystemError() { return std::strerror(errno); }
 
 }  // namespace
 
-bool AtomicFile::Write(const fs::path& path, std::string_view text, std::string& error) {
+bool AtomicFile::Write(const fs::path& requested, std::string_view text, std::string& error) {
+    // Through a link, the link's target is replaced, so the link keeps pointing at the data.
+    const fs::path path = RegularFile::WriteTarget(requested);
     std::error_code ec;
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);

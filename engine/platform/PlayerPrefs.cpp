@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/RegularFile.h"
 
 namespace engine {
 
@@ -29,18 +30,33 @@ PrefsState& State() {
 
 bool Supported(const json& value) { return value.is_number() || value.is_string(); }
 
+// Moves what stands in the file's place (a folder, a pipe, a device link) out of the way, so
+// the next save makes a file there; says where it went.
+void SetAside(const fs::path& path, const std::string& problem) {
+    fs::path aside = path;
+    aside.replace_extension(".unreadable.json");
+    std::error_code ec;
+    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
+        aside.replace_filename(path.stem().string() + ".unreadable-" + std::to_string(n) + ".json");
+    fs::rename(path, aside, ec);
+    Log::Warning("Player preferences " + path.string() + " " + problem +
+                 (ec ? " and cannot be moved aside (" + ec.message() + ")" : "; moved it to " + aside.string()) +
+                 " and started with none");
+}
+
 // Reads the file into values; a broken file leaves them empty and says why.
 json ReadFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return json::object();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warning("Player preferences " + path.string() + " cannot be opened; starting with none");
+    std::string text;
+    std::string problem;
+    const RegularFile::Result result = RegularFile::Read(path, text, problem);
+    if (result == RegularFile::Result::Missing) return json::object();
+    if (result == RegularFile::Result::Refused) {
+        SetAside(path, problem);
         return json::object();
     }
     json parsed;
     try {
-        parsed = json::parse(in);
+        parsed = json::parse(text);
     } catch (const json::parse_error& e) {
         Log::Warning("Player preferences " + path.string() + " are not valid JSON and were ignored (" +
                      e.what() + ")");

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/platform/RegularFile.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -62,29 +64,16 @@ bool Resources::Exists(const std::string& relativePath) {
 }
 
 bool Resources::ReadText(const std::string& relativePath, std::string& out, std::string& error) {
-    const fs::path full = FullPath(relativePath);
-    std::error_code ec;
-    if (!fs::exists(full, ec)) {
-        error = relativePath + ": file not found (looked in " + Root().string() + ")";
-        return false;
+    std::string problem;
+    switch (RegularFile::Read(FullPath(relativePath), out, problem)) {
+        case RegularFile::Result::Read: return true;
+        case RegularFile::Result::Missing:
+            error = relativePath + ": file not found (looked in " + Root().string() + ")";
+            return false;
+        case RegularFile::Result::Refused: break;
     }
-    if (fs::is_directory(full, ec)) {
-        error = relativePath + ": is a folder, not a file";
-        return false;
-    }
-    std::ifstream in(full, std::ios::binary);
-    if (!in) {
-        error = relativePath + ": cannot be opened for reading";
-        return false;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = relativePath + ": read failed";
-        return false;
-    }
-    out = text.str();
-    return true;
+    error = relativePath + ": " + problem;
+    return false;
 }
 
 std::vector<std::string> Resources::ListFolder(const std::string& folder, const std::string& extension) {
@@ -93,7 +82,9 @@ std::vector<std::string> Resources::ListFolder(const std::string& folder, const 
     std::vector<fs::path> names;
     std::error_code ec;
     for (fs::directory_iterator it(full, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
+        // Folders are skipped; anything else that bears the name (a link that loops, a pipe)
+        // is listed, so reading it names the problem instead of leaving the file out unseen.
+        if (it->is_directory(ec)) continue;
         const fs::path name = it->path().filename();
         if (!wanted.empty() && name.extension().string() != wanted) continue;
         names.push_back(name);

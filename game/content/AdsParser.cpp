@@ -42,7 +42,7 @@ std::optional<AdCreative> ParseCreative(ContentFields& fields) {
     std::vector<AdPicture> pictures;
     bool picturesOk = true;
     if (fields.Has("pictures")) {
-        if (auto list = fields.ObjectList("pictures")) {
+        if (auto list = fields.ObjectList("pictures", 8)) {
             for (ContentFields& item : *list) {
                 if (auto picture = ParsePicture(item)) pictures.push_back(*picture);
                 else picturesOk = false;
@@ -69,7 +69,7 @@ std::optional<AdCreative> ParseCreative(ContentFields& fields) {
 
 // A list of at least one creative; false (with the problems listed) otherwise.
 bool ParseCreatives(ContentFields& fields, const char* key, std::vector<AdCreative>& out) {
-    auto list = fields.ObjectList(key);
+    auto list = fields.ObjectList(key, 16);
     if (!list) return false;
     if (list->empty()) {
         fields.Problem(key, "needs at least one creative");

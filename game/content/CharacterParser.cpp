@@ -4,9 +4,10 @@
 
 namespace {
 
-// At -100 % the weapons' delay (and the player's speed) would divide by zero or stop.
+// At -100 % the weapons' delay (and the player's speed) would divide by zero or stop; above
+// +1000 % they outrun the physics step.
 ContentFields::Bounds StatBounds(Stat stat) {
-    if (stat == Stat::AttackSpeed || stat == Stat::MoveSpeed) return ContentFields::Bounds::Above(-100);
+    if (stat == Stat::AttackSpeed || stat == Stat::MoveSpeed) return ContentFields::Bounds::AboveUpTo(-100, 1000);
     return ContentFields::Bounds::Any();
 }
 

@@ -20,6 +20,14 @@ std::string ColorProblem(const json& got) {
     return problem.append("\"").append(got.get_ref<const std::string&>()).append("\"");
 }
 
+// A value as a problem line quotes it: a list of a million numbers shows its start only.
+std::string Abbreviated(const json& value) {
+    constexpr size_t kMaxQuoted = 60;
+    std::string text = value.dump();
+    if (text.size() > kMaxQuoted) text.resize(kMaxQuoted), text.append("... (" + std::to_string(value.size()) + " entries)");
+    return text;
+}
+
 }  // namespace
 
 ContentFields::ContentFields(const json& object, std::string file, std::string path,
@@ -66,10 +74,11 @@ std::optional<engine::Color> ContentFields::Color(std::string_view key) {
     return color;
 }
 
-std::optional<std::vector<engine::Color>> ContentFields::ColorList(std::string_view key) {
+std::optional<std::vector<engine::Color>> ContentFields::ColorList(std::string_view key, size_t maxItems) {
     const json* list = Typed(key, Need::Required, &json::is_array, "a list of colours");
     if (!list) return std::nullopt;
     if (!Check(!list->empty(), key, "must hold at least one colour")) return std::nullopt;
+    if (!CheckLength(key, *list, maxItems)) return std::nullopt;
     std::vector<engine::Color> colors;
     bool ok = true;
     for (size_t i = 0; i < list->size(); ++i) {
@@ -91,7 +100,16 @@ std::optional<ContentFields> ContentFields::Object(std::string_view key) {
     return ContentFields(std::move(*fields));
 }
 
-std::optional<std::vector<ContentFields>> ContentFields::ObjectList(std::string_view key) {
+bool ContentFields::CheckLength(std::string_view key, const json& list, size_t maxItems) const {
+    return Check(list.size() <= maxItems, key,
+                 "must hold at most " + std::to_string(maxItems) + " entries, got " + std::to_string(list.size()));
+}
+
+std::optional<std::vector<ContentFields>> ContentFields::ObjectList(std::string_view key, size_t maxItems) {
+    if (Has(key)) {
+        const json* raw = Typed(key, Need::Required, &json::is_array, "a list");
+        if (!raw || !CheckLength(key, *raw, maxItems)) return std::nullopt;
+    }
     std::optional<std::vector<engine::JsonFields>> list = engine::JsonFields::ObjectList(key);
     if (!list) return std::nullopt;
     std::vector<ContentFields> items;
@@ -105,7 +123,7 @@ std::optional<std::vector<float>> ContentFields::NumberList(std::string_view key
     if (!list) return std::nullopt;
     bool ok = list->size() == count;
     for (const json& item : *list) ok = ok && item.is_number();
-    if (!Check(ok, key, "expected " + expected + ", got " + list->dump())) return std::nullopt;
+    if (!Check(ok, key, "expected " + expected + ", got " + Abbreviated(*list))) return std::nullopt;
     std::vector<float> numbers;
     for (const json& item : *list) {
         std::optional<float> number = CheckedNumber(key, item, Bounds::Any());

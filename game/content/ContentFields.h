@@ -30,17 +30,20 @@ public:
     std::optional<std::string> Sound(std::string_view key);
     // "#RRGGBB" or "#RRGGBBAA".
     std::optional<engine::Color> Color(std::string_view key);
-    // A list of colours; at least one.
-    std::optional<std::vector<engine::Color>> ColorList(std::string_view key);
+    // A list of colours; at least one, at most maxItems.
+    std::optional<std::vector<engine::Color>> ColorList(std::string_view key, size_t maxItems);
     // A nested object, read with its own ContentFields.
     std::optional<ContentFields> Object(std::string_view key);
-    // A list whose elements are all objects (possibly none); each element's path is key[i].
-    std::optional<std::vector<ContentFields>> ObjectList(std::string_view key);
+    // A list whose elements are all objects (possibly none, at most maxItems); each
+    // element's path is key[i].
+    std::optional<std::vector<ContentFields>> ObjectList(std::string_view key, size_t maxItems);
     // A list of exactly count numbers.
     std::optional<std::vector<float>> NumberList(std::string_view key, size_t count);
 
     static bool SpriteExists(const std::string& spriteName);
 
 private:
+  // Reports a list longer than maxItems; false then.
+  bool CheckLength(std::string_view key, const nlohmann::json& list, size_t maxItems) const;
   explicit ContentFields(engine::JsonFields fields) : engine::JsonFields(std::move(fields)) {}
 };

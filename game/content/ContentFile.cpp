@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/platform/Resources.h"
-#include "game/content/DuplicateKeyFinder.h"
+#include "game/utilities/DuplicateKeyFinder.h"
 #include "game/content/ContentFields.h"
 
 namespace {
@@ -45,6 +45,7 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
         for (const std::string& path : finder.duplicates()) {
             problems.Add(relativePath, path, "written twice in the same object (only the last would count)");
         }
+        problems.AddUnlisted(finder.count() - finder.duplicates().size());
         return std::nullopt;
     }
     return parsed;

@@ -16,6 +16,13 @@ public:
 
     // The physics step a fast trigger must not skip through (bodies do not sweep).
     static constexpr float kPhysicsStep = 0.02f;
+    // The largest authored values the engine and a run can hold, in world units (units per
+    // second for speeds). A body much larger than the arena's blocks breaks the physics
+    // engine's contact solving; a speed above kMaxBulletSpeed crosses the arena in a second.
+    static constexpr double kMaxBodyRadius = 2;
+    static constexpr double kMaxSpriteSize = 10;
+    static constexpr double kMaxReach = 30;
+    static constexpr double kMaxBulletSpeed = 200;
 
     // unknown template "Sword" (known: MeleeWeapon, RangeWeapon)
     static std::string UnknownTemplate(const std::string& name, const std::vector<std::string>& known);

@@ -8,10 +8,11 @@ ContentReport ContentValidator::Validate() {
     const ContentLibrary& library = ContentLibrary::LoadCurrent(problems);
     ContentReport report;
     report.problems = problems.lines();
+    if (problems.dropped() > 0) report.problems.push_back("... and " + std::to_string(problems.dropped()) + " more");
     if (report.ok()) {
         report.summary = "Content OK: " + library.Summary();
     } else {
-        const size_t count = report.problems.size();
+        const size_t count = problems.size();
         report.summary = "Content has " + std::to_string(count) + (count == 1 ? " problem" : " problems") +
                          " (in " + engine::Resources::Root().string() + ")";
     }

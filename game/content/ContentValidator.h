@@ -7,7 +7,7 @@
 #include <vector>
 
 struct ContentReport {
-    // "file: field: problem" lines, all of them, in the order found.
+    // "file: field: problem" lines in the order found: the first 100, then "... and N more".
     std::vector<std::string> problems;
     // "Content OK: 4 characters, ..." or "Content has 3 problems (in /path/content)".
     std::string summary;

@@ -11,17 +11,17 @@ EnemyData::Bullet ParseBullet(ContentFields& fields) {
     std::optional<ContentFields> part = fields.Object("bullet");
     if (!part) return bullet;
     bullet.sprite = part->Sprite("sprite").value_or("");
-    bullet.moveSpeed = part->Number("moveSpeed", Bounds::Above(0)).value_or(0.f);
-    bullet.angularSpeed = part->Number("angularSpeed").value_or(0.f);
-    bullet.radius = part->Number("radius", Bounds::Above(0)).value_or(0.f);
+    bullet.moveSpeed = part->Number("moveSpeed", Bounds::AboveUpTo(0, ContentRules::kMaxBulletSpeed)).value_or(0.f);
+    bullet.angularSpeed = part->Number("angularSpeed", Bounds::Between(-3600, 3600)).value_or(0.f);
+    bullet.radius = part->Number("radius", Bounds::AboveUpTo(0, ContentRules::kMaxBodyRadius)).value_or(0.f);
     part->RejectUnknown();
     return bullet;
 }
 
 void ParseBoss(ContentFields& fields, EnemyData& data) {
-    data.maxIdleDuration = fields.Number("maxIdleDuration", Bounds::AtLeast(1)).value_or(1.f);
-    data.attackShots = fields.Integer("attackShots", Bounds::AtLeast(1)).value_or(1);
-    data.attackShotInterval = fields.Number("attackShotInterval", Bounds::Above(0)).value_or(0.f);
+    data.maxIdleDuration = fields.Number("maxIdleDuration", Bounds::Between(1, 60)).value_or(1.f);
+    data.attackShots = fields.Integer("attackShots", Bounds::Between(1, 64)).value_or(1);
+    data.attackShotInterval = fields.Number("attackShotInterval", Bounds::AboveUpTo(0, 5)).value_or(0.f);
 }
 
 constexpr const char* kBossFields[] = {"maxIdleDuration", "attackShots", "attackShotInterval"};
@@ -56,15 +56,15 @@ std::optional<EnemyData> EnemyParser::Parse(ContentFields& fields) {
     data.Name = fields.String("Name").value_or("");
     ParseKind(fields, data);
     data.Sprite = fields.Sprite("Sprite").value_or("");
-    data.size = fields.Number("size", Bounds::Above(0)).value_or(0.f);
-    data.maxHealth = fields.Integer("maxHealth", Bounds::AtLeast(1)).value_or(1);
-    data.colliderRadius = fields.Number("colliderRadius", Bounds::Above(0)).value_or(0.f);
-    data.playerDetectionRadius = fields.Number("playerDetectionRadius", Bounds::Above(0)).value_or(0.f);
-    data.moveSpeed = fields.Number("moveSpeed", Bounds::AtLeast(0)).value_or(0.f);
-    data.damage = fields.Integer("damage", Bounds::AtLeast(0)).value_or(0);
+    data.size = fields.Number("size", Bounds::AboveUpTo(0, ContentRules::kMaxSpriteSize)).value_or(0.f);
+    data.maxHealth = fields.Integer("maxHealth", Bounds::Between(1, 1000000)).value_or(1);
+    data.colliderRadius = fields.Number("colliderRadius", Bounds::AboveUpTo(0, ContentRules::kMaxBodyRadius)).value_or(0.f);
+    data.playerDetectionRadius = fields.Number("playerDetectionRadius", Bounds::AboveUpTo(0, ContentRules::kMaxReach)).value_or(0.f);
+    data.moveSpeed = fields.Number("moveSpeed", Bounds::Between(0, 20)).value_or(0.f);
+    data.damage = fields.Integer("damage", Bounds::Between(0, 10000)).value_or(0);
     // Strikes or shots wait 1 / attackFrequency seconds.
-    data.attackFrequency = fields.Number("attackFrequency", Bounds::Above(0)).value_or(0.f);
-    data.particleColors = fields.ColorList("particleColors").value_or(std::vector<engine::Color>{});
+    data.attackFrequency = fields.Number("attackFrequency", Bounds::AboveUpTo(0, 30)).value_or(0.f);
+    data.particleColors = fields.ColorList("particleColors", 32).value_or(std::vector<engine::Color>{});
     if (fields.Has("gizmos")) {
         data.gizmos = fields.Bool("gizmos").value_or(false);
     } else {

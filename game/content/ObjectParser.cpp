@@ -8,7 +8,7 @@ using Bounds = ContentFields::Bounds;
 
 std::vector<StatData> ParseStatDatas(ContentFields& fields) {
     std::vector<StatData> statDatas;
-    std::optional<std::vector<ContentFields>> items = fields.ObjectList("statDatas");
+    std::optional<std::vector<ContentFields>> items = fields.ObjectList("statDatas", 64);
     if (!items) return statDatas;
     std::vector<std::pair<Stat, std::string>> seen;
     for (ContentFields& item : *items) {

@@ -21,7 +21,7 @@ std::optional<engine::Vector2> ParseWindow(ContentFields& segment) {
 WaveSegmentData ParseSegment(ContentFields& segment) {
     WaveSegmentData data;
     data.tStartEnd = ParseWindow(segment).value_or(data.tStartEnd);
-    data.spawnFrequency = segment.Number("spawnFrequency", Bounds::AtLeast(0)).value_or(0.f);
+    data.spawnFrequency = segment.Number("spawnFrequency", Bounds::Between(0, 20)).value_or(0.f);
     data.prefab = segment.String("prefab").value_or("");
     if (segment.Has("spawnOnce")) {
         data.spawnOnce = segment.Bool("spawnOnce").value_or(false);
@@ -35,7 +35,7 @@ WaveSegmentData ParseSegment(ContentFields& segment) {
 WaveData ParseWave(ContentFields& wave) {
     WaveData data;
     data.name = wave.String("name").value_or("");
-    if (auto segments = wave.ObjectList("segments")) {
+    if (auto segments = wave.ObjectList("segments", 32)) {
         for (ContentFields& segment : *segments) data.segments.push_back(ParseSegment(segment));
     }
     wave.RejectUnknown();
@@ -46,8 +46,8 @@ WaveData ParseWave(ContentFields& wave) {
 
 std::optional<StageData> StageParser::Parse(ContentFields& fields) {
     StageData stage;
-    stage.waveDuration = fields.Number("waveDuration", Bounds::Above(0)).value_or(0.f);
-    if (auto waves = fields.ObjectList("waves")) {
+    stage.waveDuration = fields.Number("waveDuration", Bounds::AboveUpTo(0, 600)).value_or(0.f);
+    if (auto waves = fields.ObjectList("waves", 100)) {
         fields.Check(!waves->empty(), "waves", "must hold at least one wave");
         for (ContentFields& wave : *waves) stage.waves.push_back(ParseWave(wave));
     }

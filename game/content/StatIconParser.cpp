@@ -5,7 +5,7 @@
 #include "game/content/ContentRules.h"
 
 std::optional<StatIconDataSO> StatIconParser::Parse(ContentFields& fields) {
-    std::optional<std::vector<ContentFields>> items = fields.ObjectList("StatIcons");
+    std::optional<std::vector<ContentFields>> items = fields.ObjectList("StatIcons", 64);
     if (!items) return std::nullopt;
     std::vector<StatIcon> icons;
     std::vector<std::pair<Stat, std::string>> seen;

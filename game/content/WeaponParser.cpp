@@ -10,9 +10,9 @@ WeaponTemplate::HitBox ParseHitBox(ContentFields& fields) {
     WeaponTemplate::HitBox hitBox;
     std::optional<ContentFields> box = fields.Object("hitBox");
     if (!box) return hitBox;
-    hitBox.width = box->Number("width", Bounds::Above(0)).value_or(0.f);
-    hitBox.height = box->Number("height", Bounds::Above(0)).value_or(0.f);
-    hitBox.offset = box->Number("offset").value_or(0.f);
+    hitBox.width = box->Number("width", Bounds::AboveUpTo(0, ContentRules::kMaxSpriteSize)).value_or(0.f);
+    hitBox.height = box->Number("height", Bounds::AboveUpTo(0, ContentRules::kMaxSpriteSize)).value_or(0.f);
+    hitBox.offset = box->Number("offset", Bounds::Between(-ContentRules::kMaxSpriteSize, ContentRules::kMaxSpriteSize)).value_or(0.f);
     box->RejectUnknown();
     return hitBox;
 }
@@ -22,8 +22,8 @@ WeaponTemplate::Bullet ParseBullet(ContentFields& fields) {
     std::optional<ContentFields> part = fields.Object("bullet");
     if (!part) return bullet;
     bullet.sprite = part->Sprite("sprite").value_or("");
-    bullet.moveSpeed = part->Number("moveSpeed", Bounds::Above(0)).value_or(0.f);
-    bullet.radius = part->Number("radius", Bounds::Above(0)).value_or(0.f);
+    bullet.moveSpeed = part->Number("moveSpeed", Bounds::AboveUpTo(0, ContentRules::kMaxBulletSpeed)).value_or(0.f);
+    bullet.radius = part->Number("radius", Bounds::AboveUpTo(0, ContentRules::kMaxBodyRadius)).value_or(0.f);
     part->RejectUnknown();
     return bullet;
 }
@@ -31,8 +31,8 @@ WeaponTemplate::Bullet ParseBullet(ContentFields& fields) {
 // The template name, its kind and the part of the file that belongs to that kind; false when
 // the kind is unknown.
 bool ParseTemplate(ContentFields& fields, WeaponTemplate& prefab) {
-    prefab.aimLerp = fields.Number("aimLerp", Bounds::Above(0)).value_or(0.f);
-    prefab.size = fields.Number("size", Bounds::Above(0)).value_or(0.f);
+    prefab.aimLerp = fields.Number("aimLerp", Bounds::AboveUpTo(0, 100)).value_or(0.f);
+    prefab.size = fields.Number("size", Bounds::AboveUpTo(0, ContentRules::kMaxSpriteSize)).value_or(0.f);
     const std::optional<std::string> name = fields.String("Prefab");
     const std::optional<WeaponKind> kind = name ? WeaponTemplate::KindOf(*name) : std::nullopt;
     if (!kind) {
@@ -76,11 +76,11 @@ std::optional<WeaponDataSO::Authored> WeaponParser::Parse(ContentFields& fields,
         }
     }
     if (fields.Has("starter")) authored.starter = fields.Bool("starter").value_or(false);
-    authored.attack = fields.Number("attack", Bounds::AtLeast(0)).value_or(0.f);
+    authored.attack = fields.Number("attack", Bounds::Between(0, 100000)).value_or(0.f);
     // The weapon waits 1 / attackSpeed seconds between attacks.
-    authored.attackSpeed = fields.Number("attackSpeed", Bounds::Above(0)).value_or(0.f);
+    authored.attackSpeed = fields.Number("attackSpeed", Bounds::AboveUpTo(0, 30)).value_or(0.f);
     authored.criticalChance = fields.Number("criticalChance", Bounds::Between(0, 100)).value_or(0.f);
-    authored.criticalPercent = fields.Number("criticalPercent", Bounds::AtLeast(1)).value_or(0.f);
-    authored.range = fields.Number("range", Bounds::Above(0)).value_or(0.f);
+    authored.criticalPercent = fields.Number("criticalPercent", Bounds::Between(1, 100)).value_or(0.f);
+    authored.range = fields.Number("range", Bounds::AboveUpTo(0, ContentRules::kMaxReach)).value_or(0.f);
     return authored;
 }

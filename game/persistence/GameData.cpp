@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "game/persistence/JsonPrinter.h"
 #include "game/persistence/SavedValueCodec.h"
+#include "game/utilities/DuplicateKeyFinder.h"
 
 namespace {
 
@@ -26,6 +29,29 @@ std::string ProblemOf(const Json& entry) {
     // Decoding every value now means an entry the game accepts never fails it later.
     if (!SavedValueCodec::Decode(*dataType, *value)) return "it holds no readable " + *dataType;
     return "";
+}
+
+// Every key written twice in the JSON text, as doubt lines; nothing when there is none.
+std::vector<std::string> DuplicatesIn(const std::string& text, const std::string& where) {
+    DuplicateKeyFinder finder;
+    std::vector<std::string> found;
+    if (nlohmann::json::parse(text, std::ref(finder), false).is_discarded()) return found;
+    for (const std::string& path : finder.duplicates())
+        found.push_back(where + "\"" + path + "\" is written twice (only the last one was read)");
+    if (finder.count() > finder.duplicates().size())
+        found.push_back(where + std::to_string(finder.count() - finder.duplicates().size()) + " more keys are written twice");
+    return found;
+}
+
+// Keys the game writes are "<class>_<name>" without control characters; a key without the
+// separator, with a control character or with a byte that was no character (read as U+FFFD)
+// was damaged on the way (a disk error, an editor) and may be a value the game looks for.
+bool LooksDamaged(const std::string& key) {
+    if (key.find('_') == std::string::npos || key.find("\xEF\xBF\xBD") != std::string::npos) return true;
+    for (const char c : key) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+    }
+    return false;
 }
 
 Json EntryJson(const GameData::Entry& entry) {
@@ -87,13 +113,19 @@ std::optional<GameData> GameData::FromFileText(const std::string& text, std::str
         return std::nullopt;
     }
     GameData store;
-    for (const auto& [key, entry] : entries->items()) {
-        std::string problem = ProblemOf(entry);
-        if (problem.empty()) {
-            store.Add(key, *StringMember(entry, "dataType"), *StringMember(entry, "value"));
-        } else {
-            store.data_.Set(key, UnreadableEntry(entry.dump(), std::move(problem)));
-        }
-    }
+    store.doubts_ = DuplicatesIn(text, "");
+    for (const auto& [key, entry] : entries->items()) store.AddEntryFromFile(key, entry);
     return store;
+}
+
+void GameData::AddEntryFromFile(const std::string& key, const Json& entry) {
+    if (LooksDamaged(key)) doubts_.push_back("the key \"" + key.substr(0, 80) + "\" looks damaged");
+    std::string problem = ProblemOf(entry);
+    if (!problem.empty()) {
+        data_.Set(key, UnreadableEntry(entry.dump(), std::move(problem)));
+        return;
+    }
+    const std::string& value = *StringMember(entry, "value");
+    for (std::string& doubt : DuplicatesIn(value, "entry \"" + key + "\": its value: ")) doubts_.push_back(std::move(doubt));
+    Add(key, *StringMember(entry, "dataType"), value);
 }

@@ -5,6 +5,8 @@
 // An entry of the file that cannot be read stays among them at its place, unreadable: no
 // lookup finds it, and the file text puts it back as it was, until the game stores a value
 // of its own under that key.
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,6 +30,12 @@ class GameData {
     bool TryGetValue(const std::string& key, std::string& dataType, std::string& value) const;
     // The keys of the entries that could not be read, with the reason for each, in order.
     std::vector<std::pair<std::string, std::string>> UnreadableEntries() const;
+    // What of the file was read but may not be what its writer meant: keys written twice (the
+    // last one counts), a value holding "myObject" twice, a key name that looks damaged.
+    const std::vector<std::string>& doubts() const { return doubts_; }
+    // True when the file held bytes the store did not fully read (doubts or unreadable
+    // entries): writing over it would lose them.
+    bool HoldsUnreadData() const { return !doubts_.empty() || !UnreadableEntries().empty(); }
 
     // The whole save file: the pretty-printed store and one final line feed.
     std::string ToFileText() const;
@@ -40,5 +48,8 @@ class GameData {
     bool operator==(const GameData&) const = default;
 
   private:
+    void AddEntryFromFile(const std::string& key, const nlohmann::ordered_json& entry);
+
     OrderedMap<std::string, Entry> data_;
+    std::vector<std::string> doubts_;
 };

@@ -27,14 +27,14 @@ std::string TypeNameOf(const engine::Object& object) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
-// Beside the save file: GameData.unreadable-<date>-<time>[-n].txt, never an existing name.
-fs::path AsideName(const fs::path& dataPath, SaveFileAccess& files) {
+// Beside the save file: GameData.<label>-<date>-<time>[-n].txt, never an existing name.
+fs::path AsideName(const fs::path& dataPath, const std::string& label, SaveFileAccess& files) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string stem = dataPath.stem().string() + ".unreadable-" + stamp;
+    const std::string stem = dataPath.stem().string() + "." + label + "-" + stamp;
     const std::string extension = dataPath.extension().string();
     fs::path aside = dataPath.parent_path() / (stem + extension);
     for (int n = 2; files.Exists(aside); ++n) {
@@ -48,8 +48,12 @@ fs::path AsideName(const fs::path& dataPath, SaveFileAccess& files) {
 void Vostrel::Awake() {
     // A duplicate removes itself but still loads below; the first store starts afresh.
     const bool first = singleton::Claim(instance, *this);
-    if (first) ForgetFile();
     dataPath_ = engine::Application::persistentDataPath() / fileName;
+    first_ = first;
+    if (first) {
+        ForgetFile();
+        CheckFolder();
+    }
     scene().DontDestroyOnLoad(gameObject());
     // The duplicate that comes with a freshly loaded scene hands the saved values to that
     // scene. One that turns up in a scene already playing stays silent: its components have
@@ -58,7 +62,20 @@ void Vostrel::Awake() {
 }
 
 void Vostrel::OnDestroy() {
+    if (first_ && failedWrites_ > 0) {
+        Log::Error("Save file " + dataPath_.string() + " could not be written " + std::to_string(failedWrites_) +
+                   (failedWrites_ == 1 ? " time" : " times") + " this run");
+        failedWrites_ = 0;
+    }
     singleton::Release(instance, *this);
+}
+
+void Vostrel::CheckFolder() {
+    std::string error;
+    if (Files().CheckWritable(dataPath_.parent_path(), error)) return;
+    Log::Error("Save folder " + dataPath_.parent_path().string() + " cannot be written (" + error +
+               "); the progress of this run will not be kept");
+    failureTold_ = true;  // the saves that fail now are the ones just announced
 }
 
 void Vostrel::Save(const engine::Object& sender, const std::string& key, const SavedValue& data) {
@@ -95,6 +112,9 @@ SaveFileAccess& Vostrel::Files() {
 void Vostrel::ForgetFile() {
     knownBytes_.reset();
     savingStopped_ = false;
+    copyBeforeWrite_ = false;
+    failureTold_ = false;
+    failedWrites_ = 0;
 }
 
 void Vostrel::Load() {
@@ -114,14 +134,17 @@ void Vostrel::ReadOrStartFile() {
 }
 
 bool Vostrel::ReadFile(std::string& reason) {
-    std::optional<std::string> text = Files().Read(dataPath_);
+    std::string problem;
+    std::optional<std::string> text = Files().Read(dataPath_, problem);
     if (!text) {
-        reason = "it cannot be opened";
+        reason = "it " + problem;
         return false;
     }
     std::optional<::GameData> stored = ::GameData::FromFileText(*text, reason);
     if (!stored) return false;
     if (knownBytes_ != text) WarnOfUnreadableEntries(*stored);  // else told already
+    // What was not fully read must survive the first write that changes the file.
+    copyBeforeWrite_ = stored->HoldsUnreadData();
     gameData_ = std::move(stored);
     knownBytes_ = std::move(text);
     return true;
@@ -132,10 +155,26 @@ void Vostrel::WarnOfUnreadableEntries(const ::GameData& stored) const {
         Log::Warning("Save file " + dataPath_.string() + ": entry \"" + key + "\" cannot be read (" +
                      reason + "); the game goes on without it and keeps it in the file as it is");
     }
+    for (const std::string& doubt : stored.doubts()) Log::Warning("Save file " + dataPath_.string() + ": " + doubt);
+}
+
+bool Vostrel::KeepCopy() {
+    const fs::path copy = AsideName(dataPath_, "copy", Files());
+    std::string error;
+    if (!knownBytes_ || !Files().Write(copy, *knownBytes_, error)) {
+        Log::Error("Save file " + dataPath_.string() + " holds what this version cannot fully read, and no copy of it " +
+                   "can be kept (" + error + "); the game runs without saving and leaves the file as it is");
+        savingStopped_ = true;
+        return false;
+    }
+    Log::Warning("Save file " + dataPath_.string() + " holds what this version cannot fully read; kept a copy at " +
+                 copy.string() + " before changing it");
+    copyBeforeWrite_ = false;
+    return true;
 }
 
 bool Vostrel::MoveAside(const std::string& reason) {
-    const fs::path aside = AsideName(dataPath_, Files());
+    const fs::path aside = AsideName(dataPath_, "unreadable", Files());
     std::string error;
     if (!Files().Rename(dataPath_, aside, error)) {
         Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason +
@@ -152,11 +191,17 @@ void Vostrel::LocalSave() {
     if (savingStopped_) return;  // the file that could not be read stays as it is
     std::string text = gameData_->ToFileText();
     if (text == knownBytes_) return;  // most saves (every candy) change nothing
+    if (copyBeforeWrite_ && !KeepCopy()) return;
     std::string error;
     if (!Files().Write(dataPath_, text, error)) {
-        Log::Error("Save file not written: " + error);
+        // A full disk fails every save of the run: say it once, and again only after a
+        // save got through in between; the count comes at the end.
+        ++failedWrites_;
+        if (!failureTold_) Log::Error("Save file not written: " + error + " (told once until a save succeeds)");
+        failureTold_ = true;
         return;
     }
+    failureTold_ = false;
     knownBytes_ = std::move(text);
 }
 

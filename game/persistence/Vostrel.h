@@ -17,7 +17,13 @@
 // and written back unchanged at its place; the other entries load. A file that is no store
 // at all is moved aside under a name that says so (the log says where) and the game goes on
 // with an empty store. If it cannot be moved aside, the game runs without saving rather
-// than write over it, and says so once.
+// than write over it, and says so once. Only a regular file is read (through a link, whose
+// target is then written); a folder, a pipe or a device in its place is moved aside.
+//
+// A file that held what the store did not fully read (unreadable entries, keys written
+// twice, a damaged key) is copied aside (GameData.copy-<date>-<time>.txt, logged) before the
+// first write that changes it. A folder that takes no file is said once at start; a save
+// that fails is said once until one succeeds again, and the count comes at the end.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -73,6 +79,11 @@ class Vostrel : public engine::Component {
     void WarnOfUnreadableEntries(const ::GameData& stored) const;
     // False, after an error line, when the file cannot be moved out of the way.
     bool MoveAside(const std::string& reason);
+    // Copies the bytes last read aside before they are written over; false (and saving
+    // stopped) when no copy can be made.
+    bool KeepCopy();
+    // Says at start when the save folder takes no file.
+    void CheckFolder();
 
     static inline std::optional<::GameData> gameData_;
     // The file's bytes as the store last read or wrote them; nullopt before either.
@@ -81,7 +92,13 @@ class Vostrel : public engine::Component {
     // overwritten, so nothing is written until the game starts again.
     static inline bool savingStopped_ = false;
     static inline SaveFileAccess* fileAccess_ = nullptr;
+    // The file last read held what was not fully read: copy it before changing it.
+    static inline bool copyBeforeWrite_ = false;
+    // A failed write was logged and no save has succeeded since.
+    static inline bool failureTold_ = false;
+    static inline int failedWrites_ = 0;
     std::filesystem::path dataPath_;
+    bool first_ = false;  // the store that keeps `instance`
 };
 
 template <class T>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(OptionsTest, ReadsEveryOption) {
@@ -39,6 +41,33 @@ TEST(OptionsTest, BadCommandLinesExitWithUsageError) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 2) << args[0];
     }
+}
+
+// Values that would run the game other than asked: each is refused with the option and the
+// valid range named.
+TEST(OptionsTest, OutOfRangeValuesAreRefusedWithTheirRange) {
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } cases[] = {
+        {{"--seed", "-1"}, "--seed: must be a whole number from 0 to 18446744073709551615, got \"-1\""},
+        {{"--seed", "18446744073709551616"}, "from 0 to 18446744073709551615, got \"18446744073709551616\""},
+        {{"--seed", "99999999999999999999999"}, "from 0 to 18446744073709551615"},
+        {{"--seed", "12abc"}, "from 0 to 18446744073709551615, got \"12abc\""},
+        {{"--save-dir", ""}, "--save-dir: must not be empty"},
+    };
+    for (const auto& c : cases) {
+        int code = -1;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Options::Parse(c.args, code)) << c.args[1];
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 2) << c.args[1];
+        EXPECT_NE(printed.find(c.said), std::string::npos) << printed;
+    }
+    int code = -1;
+    const auto largest = Options::Parse({"--seed", "18446744073709551615"}, code);
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->seed, std::numeric_limits<uint64_t>::max());
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -14,6 +18,7 @@ using engine::LogCapture;
 using engine::LogLevel;
 using engine::PlayerPrefs;
 using engine::testing::TempFolder;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -129,6 +134,57 @@ TEST_F(PlayerPrefsTest, SaveIntoAnUnwritablePlaceFailsWithAnErrorAndKeepsValues)
     EXPECT_EQ(logs.CountAtLevel(LogLevel::Error), 1);
     EXPECT_TRUE(PlayerPrefs::IsDirty());
     EXPECT_EQ(PlayerPrefs::GetInt("PrivacyPolicy"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// What may stand where the preferences file belongs. Each is named, set aside, and the
+// game starts with no preferences and saves a plain file there.
+TEST_F(PlayerPrefsTest, AnythingButAFileInItsPlaceIsNamedAndSetAside) {
+    const fs::path file = saveDir.path() / "prefs.json";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* said;
+    } cases[] = {
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is a named pipe (FIFO), not a file"},
+        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, "is a device, not a file"},
+        {"folder", [&] { fs::create_directories(file / "inside"); }, "is a folder, not a file"},
+        {"link that loops", [&] { fs::create_symlink(file, file); }, "is a symbolic link that loops"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(saveDir.path())) fs::remove_all(entry.path(), ec);
+        c.make();
+        PlayerPrefs::Reload();
+        LogCapture logs;
+        EXPECT_EQ(PlayerPrefs::GetInt("volume", 3), 3);
+        EXPECT_EQ(logs.CountContaining("Player preferences " + file.string() + " " + c.said), 1);
+        EXPECT_EQ(logs.CountContaining("moved it to " + (saveDir.path() / "prefs.unreadable.json").string()), 1);
+        PlayerPrefs::SetInt("volume", 4);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(FileText(), "{\n  \"volume\": 4\n}\n");
+    }
+}
+
+TEST_F(PlayerPrefsTest, ALinkedFileIsWrittenThroughTheLink) {
+    const fs::path target = saveDir.path() / "elsewhere" / "real-prefs.json";
+    saveDir.Write("elsewhere/real-prefs.json", "{\"volume\": 2}");
+    fs::create_symlink(target, saveDir.path() / "prefs.json");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 0), 2);
+    PlayerPrefs::SetInt("volume", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::is_symlink(saveDir.path() / "prefs.json")) << "the link stays";
+    std::ifstream in(target);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "{\n  \"volume\": 5\n}\n") << "its target holds the new values";
+    EXPECT_FALSE(fs::exists(target.string() + ".tmp"));
 }
 
 }  // namespace

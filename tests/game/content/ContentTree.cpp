@@ -107,7 +107,7 @@ void ContentTree::WriteValidTree() const {
     Write(waves, {{"waveDuration", 20},
                   {"waves", {{{"name", "First"}, {"segments", {{{"tStartEnd", {0, 50}}, {"spawnFrequency", 1}, {"prefab", "Blob"}}}}},
                              {{"name", "Boss"}, {"segments", {{{"tStartEnd", {90, 100}}, {"spawnFrequency", 1}, {"prefab", "Zoomby"}, {"spawnOnce", true}}}}}}}});
-    Write(player, {{"baseMaxHealth", 10}, {"baseMoveSpeed", 200}, {"colliderRadius", 0.4}});
+    Write(player, {{"baseMaxHealth", 10}, {"baseMoveSpeed", 2}, {"colliderRadius", 0.4}});
 
     // The weapon templates' state machines: an idle pose and an attack (the swing ends on StopAttack).
     WriteText("Animations/Weapons/Templates/MeleeWeapon.json",

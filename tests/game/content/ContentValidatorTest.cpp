@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ std::vector<BrokenCase> BrokenCases() {
         {"no starting weapon", stick, [](json& j) { j["starter"] = false; },
          {"Data/Weapons/: (folder): no weapon is marked \"starter\": true, so a run would start without a weapon"}},
         {"zero attack speed", stick, [](json& j) { j["attackSpeed"] = 0; },
-         {stick + ": attackSpeed: must be greater than 0, got 0"}},
+         {stick + ": attackSpeed: must be greater than 0 and at most 30, got 0"}},
         {"critical chance above 100", stick, [](json& j) { j["criticalChance"] = 120; },
          {stick + ": criticalChance: must be between 0 and 100, got 120"}},
         {"bullet skips through enemies", pea, [](json& j) { j["bullet"]["moveSpeed"] = 40; },
@@ -84,7 +85,7 @@ std::vector<BrokenCase> BrokenCases() {
         {"boss-only field on an ordinary enemy", ContentTree::blob, [](json& j) { j["attackShots"] = 3; },
          {ContentTree::blob + ": attackShots: unknown field: only Zoomby has it"}},
         {"boss idles too briefly", ContentTree::boss, [](json& j) { j["maxIdleDuration"] = 0.5; },
-         {ContentTree::boss + ": maxIdleDuration: must be at least 1, got 0.5"}},
+         {ContentTree::boss + ": maxIdleDuration: must be between 1 and 60, got 0.5"}},
         {"bad colour", ContentTree::blob, [](json& j) { j["particleColors"][1] = "pink"; },
          {ContentTree::blob + ": particleColors[1]: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"pink\""}},
         {"stat listed twice", gem, [](json& j) { j["statDatas"][1]["stat"] = "Armor"; },
@@ -157,7 +158,7 @@ TEST(ContentValidator, ReportsEveryProblemOfEveryFileNotJustTheFirst) {
 
     const ContentReport report = ContentValidator::Validate();
     EXPECT_EQ(report.problems, (Lines{ContentTree::stick + ": Name: missing field",
-                                      ContentTree::stick + ": range: must be greater than 0, got -1",
+                                      ContentTree::stick + ": range: must be greater than 0 and at most 30, got -1",
                                       ContentTree::gem + ": Price: expected a whole number, got text"}));
     EXPECT_EQ(report.summary.rfind("Content has 3 problems (in ", 0), 0u) << report.summary;
 }
@@ -233,6 +234,87 @@ TEST(ContentValidator, UnreadableFilesAndEmptyFoldersAreProblemsNotCrashes) {
     for (size_t i = 0; i < std::size(starts); ++i) {
         EXPECT_EQ(report.problems[i].rfind(starts[i], 0), 0u) << report.problems[i];
     }
+}
+
+// Values the check used to pass and the game could not take: numbers beyond what the physics
+// engine and a run can hold, lists far longer than any stage needs, files that are no files.
+TEST(ContentValidator, ValuesTheGameCannotTakeAreRefusedWithShortLines) {
+    const std::string player = ContentTree::player;
+    const std::string blob = ContentTree::blob;
+    const std::string waves = ContentTree::waves;
+    const std::vector<BrokenCase> cases = {
+        {"body that aborts the physics engine", player, [](json& j) { j["colliderRadius"] = 1e15; },
+         {player + ": colliderRadius: must be greater than 0 and at most 2, got 1e+15"}},
+        {"body that never lets a run end", player, [](json& j) { j["colliderRadius"] = 1e10; },
+         {player + ": colliderRadius: must be greater than 0 and at most 2, got 1e+10"}},
+        {"body that slows a run a hundredfold", blob, [](json& j) { j["colliderRadius"] = 10; },
+         {blob + ": colliderRadius: must be greater than 0 and at most 2, got 10"}},
+        {"speed that crosses the arena in a frame", blob, [](json& j) { j["moveSpeed"] = 1e6; },
+         {blob + ": moveSpeed: must be between 0 and 20, got 1e+06"}},
+        {"wave that never ends", waves, [](json& j) { j["waveDuration"] = 1e30; },
+         {waves + ": waveDuration: must be greater than 0 and at most 600, got 1e+30"}},
+        {"100 000 particle colours", blob,
+         [](json& j) { j["particleColors"] = json(std::vector<std::string>(100000, "#FFFFFF")); },
+         {blob + ": particleColors: must hold at most 32 entries, got 100000"}},
+        {"more segments than a wave can spawn", waves,
+         [](json& j) {
+             json& segments = j["waves"][0]["segments"];
+             while (segments.size() < 200000) segments.push_back(segments[0]);
+         },
+         {waves + ": waves[0].segments: must hold at most 32 entries, got 200000"}},
+        {"a million numbers in a window", waves,
+         [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = json(std::vector<int>(1000000, 7)); },
+         {waves + ": waves[0].segments[0].tStartEnd: expected a list of 2 numbers, got "
+                  "[7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7... (1000000 entries)"}},
+    };
+    for (const BrokenCase& c : cases) {
+        ContentTree tree;
+        json value = tree.Read(c.file);
+        c.edit(value);
+        tree.WriteText(c.file, value.dump());  // compact: the size limit of a file is not the point here
+        const ContentReport report = ContentValidator::Validate();
+        EXPECT_EQ(report.problems, c.expected) << c.what;
+    }
+}
+
+TEST(ContentValidator, FilesThatAreNoFilesAreNamed) {
+    const struct {
+        const char* what;
+        std::function<void(const ContentTree&)> make;
+        Lines expected;
+    } cases[] = {
+        {"a weapon file that is a link to itself",
+         [](const ContentTree& t) {
+             std::filesystem::create_symlink("Loop.json", t.root() / "Data/Weapons/Loop.json");
+         },
+         {"Data/Weapons/Loop.json: (file): is a symbolic link that loops (too many levels of links)"}},
+        {"the waves file a link to itself",
+         [](const ContentTree& t) {
+             t.Remove(ContentTree::waves);
+             std::filesystem::create_symlink("Waves.json", t.root() / ContentTree::waves);
+         },
+         {ContentTree::waves + ": (file): is a symbolic link that loops (too many levels of links)"}},
+    };
+    for (const auto& c : cases) {
+        ContentTree tree;
+        c.make(tree);
+        EXPECT_EQ(ContentValidator::Validate().problems, c.expected) << c.what;
+    }
+}
+
+// Keys written twice, nested deep: the list stops at 100 lines, each line short, and says
+// how many more there are.
+TEST(ContentValidator, AFloodOfProblemsIsCutShort) {
+    ContentTree tree;
+    std::string text = "{\"x\": 1";
+    for (int i = 0; i < 3000; ++i) text += ", \"x\": {\"x\": 1";
+    for (int i = 0; i < 3000; ++i) text += "}";
+    tree.WriteText(ContentTree::gem, text + "}");
+    const ContentReport report = ContentValidator::Validate();
+    ASSERT_EQ(report.problems.size(), 101u);
+    EXPECT_EQ(report.problems.back(), "... and 2900 more");
+    for (const std::string& line : report.problems) EXPECT_LE(line.size(), 300u);
+    EXPECT_EQ(report.summary.rfind("Content has 3000 problems", 0), 0u) << report.summary;
 }
 
 }  // namespace

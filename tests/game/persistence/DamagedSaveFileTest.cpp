@@ -158,12 +158,17 @@ TEST(DamagedSaveFile, EntriesItCannotReadAreLeftOutAndWrittenBackAsTheyStood) {
         probe.number = 7;
         probe.Save();
         EXPECT_EQ(scene.folder.ReadSaveFile(), FileOf(WithNumber(c.file, 7)));
+        // The first write over what was not read keeps the file as it stood, once, and says where.
+        const auto copies = scene.folder.FilesStartingWith("GameData.copy-");
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(SaveFolder::Read(*copies.begin()), FileOf(c.file));
+        EXPECT_EQ(scene.h.logs().CountContaining("kept a copy at " + copies.begin()->string()), 1);
 
         // The game over: the duplicate store reads the file it knows and says nothing new.
         scene.ReloadScene();
         EXPECT_EQ(scene.probe().number, 7);
         EXPECT_EQ(scene.h.logs().CountAtLevel(LogLevel::Warning),
-                  static_cast<int>(c.unreadable.size()));
+                  static_cast<int>(c.unreadable.size()) + 1);
     }
 }
 

@@ -27,9 +27,9 @@ class RecordingFiles : public SaveFileAccess {
     int writes = 0;
     bool refuseRenames = false;
 
-    std::optional<std::string> Read(const std::filesystem::path& path) override {
+    std::optional<std::string> Read(const std::filesystem::path& path, std::string& problem) override {
         ++reads;
-        return SaveFileAccess::Read(path);
+        return SaveFileAccess::Read(path, problem);
     }
     bool Write(const std::filesystem::path& path, std::string_view text,
                std::string& error) override {

@@ -1,4 +1,4 @@
-#include "game/content/DuplicateKeyFinder.h"
+#include "game/utilities/DuplicateKeyFinder.h"
 
 using nlohmann::json;
 
@@ -37,7 +37,8 @@ bool DuplicateKeyFinder::operator()(int /*depth*/, json::parse_event_t event, js
             if (!frames_.empty() && parsed.is_string()) {
                 Frame& object = frames_.back();
                 object.key = parsed.get<std::string>();
-                if (!object.keys.insert(object.key).second) duplicates_.push_back(PathOf(object.key));
+                if (!object.keys.insert(object.key).second && ++count_ <= kMaxRecorded)
+                    duplicates_.push_back(PathOf(object.key));
             }
             break;
         case json::parse_event_t::value:
