@@ -28,6 +28,7 @@
 #include "game/waves/RunSummary.h"
 #include "game/arena/ArenaBuilder.h"
 #include "game/scenes/ServicesBuilder.h"
+#include "game/shop/ShopBuilder.h"
 
 using engine::Vector2;
 
@@ -53,6 +54,7 @@ void MainScene::Build(engine::Scene& scene) {
     DropsBuilder::Build(c);
     WaveTransitionBuilder::Build(c);
     WeaponsBuilder::Build(c);
+    ShopBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
@@ -187,11 +189,10 @@ void MainScene::BuildBetweenWavePanels(MainSceneContext& c) {
     c.waveTransitionPanel = &transition;
     c.uiManager->waveTransitionPanel = transition.gameObject();
 
-    auto& shop = c.ui.Panel("ShopPanel", *c.canvas, "Shop");
+    // The heading, the offers, the side panels and Next Wave are the shop's (ShopBuilder).
+    auto& shop = c.ui.Panel("ShopPanel", *c.canvas, "");
     c.shopPanel = &shop;
     c.uiManager->shopPanel = shop.gameObject();
-    c.ui.MakeButton("NextWaveButton", shop, {1.f, 0.f}, {-60.f, 60.f}, kButtonSize, "Next Wave",
-                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::StartGame));
 }
 
 void MainScene::BuildOverlays(MainSceneContext& c) {
