@@ -91,6 +91,7 @@ void AutoplayBot::BeforeFrame() {
 void AutoplayBot::OnScreenChanged(Screen from, Screen to) {
     if (from == Screen::Game) ReleaseStick();
     if (to == Screen::Game) ++wavesSeen_;
+    if (to == Screen::Shop) shopper_.BeginVisit();
     if (to == Screen::GameOver || to == Screen::StageComplete) endings_.emplace_back(NameOf(to));
     if (to == Screen::Menu && (from == Screen::GameOver || from == Screen::StageComplete)) ++runsDone_;
     screen_ = to;
@@ -119,13 +120,25 @@ void AutoplayBot::Act(Screen screen) {
             if (TapContaining("TakeButton") || TapContaining("UpgradeContainer")) break;
             TapFirst({"ContinueButton"});
             break;
-        case Screen::Shop:
-            if (secondsOnScreen_ < 2.f && TapContaining("PurchaseButton")) break;
-            TapFirst({"NextWaveButton"});
-            break;
+        case Screen::Shop: Shop(); break;
         case Screen::GameOver: TapFirst({"GameOverMenuButton"}); break;
         case Screen::StageComplete: TapFirst({"StageCompleteMenuButton"}); break;
         case Screen::Unknown: break;
+    }
+}
+
+void AutoplayBot::Shop() {
+    const AutoplayShopper::Step step = shopper_.Next(engine_.scene());
+    switch (step.kind) {
+        case AutoplayShopper::Kind::Tap:
+            if (TapFirst({step.button})) {
+                shopper_.Tapped(step.button);
+            } else {
+                shopper_.GiveUp();
+            }
+            break;
+        case AutoplayShopper::Kind::Wait: break;
+        case AutoplayShopper::Kind::Leave: TapFirst({"NextWaveButton"}); break;
     }
 }
 
@@ -201,5 +214,6 @@ std::string AutoplayBot::Summary() const {
     std::string endings;
     for (const std::string& e : endings_) endings += (endings.empty() ? "" : ", ") + e;
     return "Autoplay: " + std::to_string(runsDone_) + " run(s) finished, " + std::to_string(wavesSeen_) +
-           " wave(s) played" + (endings.empty() ? "" : ", ended by " + endings) + (stuck_ ? ", STUCK" : "");
+           " wave(s) played" + (endings.empty() ? "" : ", ended by " + endings) + (stuck_ ? ", STUCK" : "") + "; " +
+           shopper_.Summary();
 }

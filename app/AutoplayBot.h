@@ -1,14 +1,15 @@
 #pragma once
 // AutoplayBot: plays the game with the same input a person uses. It looks at which panel is
 // shown, taps that panel's buttons (Accept on the privacy consent of a first start, a weapon
-// card and Start, a bonus card, the shop's next wave, back to the menu at the end) and,
-// during a wave, holds the joystick and steers away from the enemies that come too close.
-// It feeds engine::Input once per frame, before the engine runs the frame, and ends after
-// the given number of runs.
+// card and Start, a bonus card, the shop's offers, rerolls and inventory as AutoplayShopper
+// decides, then the next wave, back to the menu at the end) and, during a wave, holds the
+// joystick and steers away from the enemies that come too close. It feeds engine::Input once
+// per frame, before the engine runs the frame, and ends after the given number of runs.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/AutoplayShopper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Vector.h"
 
@@ -22,6 +23,7 @@ public:
     bool stuck() const { return stuck_; }
     // One line on how the runs went.
     std::string Summary() const;
+    const AutoplayShopper& shopper() const { return shopper_; }
 
     enum class Screen { Unknown, Consent, Menu, WeaponSelection, Game, Paused, WaveTransition, Shop, GameOver, StageComplete };
     static std::string_view NameOf(Screen screen);
@@ -35,6 +37,7 @@ private:
     // Starts a tap on the first tappable button whose object name contains the fragment.
     bool TapContaining(std::string_view fragment);
     void TapAt(engine::Vector2 point);
+    void Shop();
     void Steer();
     void ReleaseStick();
     engine::Vector2 EscapeDirection() const;
@@ -51,6 +54,7 @@ private:
     engine::Vector2 stickAnchor_{0.f};
     int wavesSeen_ = 0;
     std::vector<std::string> endings_;
+    AutoplayShopper shopper_;
     bool finished_ = false;
     bool stuck_ = false;
 };

@@ -27,9 +27,10 @@ public:
     static constexpr float kPictureSize = 1.4f;
     static constexpr engine::Vector2 kBodyOffset{0.f, 0.5f};
     static constexpr float kPickupRadius = 1.5f;
-    // The stat lists: beside the pause card (which moves right to make room) and on the left
+    // The stat lists: beside the pause card (which moves right and up, making room for the
+    // inventory below it) and on the left
     // of the level-up panel, below its title, so a pick shows in the stats at once.
-    static constexpr engine::Vector2 kPauseCardPosition{330.f, 0.f};
+    static constexpr engine::Vector2 kPauseCardPosition{330.f, 190.f};
     static constexpr engine::Vector2 kPauseStatsPosition{-560.f, 0.f};
     static constexpr engine::Vector2 kPauseStatsSize{640.f, 880.f};
     static constexpr engine::Vector2 kLevelUpStatsPosition{-636.f, -60.f};
@@ -39,6 +40,10 @@ public:
     static Player& BuildPlayer(MainSceneContext& c);
     // The health bar and text, the joystick, the camera and the stat lists; needs the canvas.
     static void Build(MainSceneContext& c);
+    // One row per stat in list, kept up to date by a PlayerStatsDisplay on holder (also the
+    // shop's stats panel).
+    static void StatRows(MainSceneContext& c, engine::RectTransform& holder, engine::RectTransform& list,
+                         float spacing);
 
 private:
     static void BuildLooks(MainSceneContext& c, Player& player);
@@ -47,7 +52,4 @@ private:
     static void BuildCamera(MainSceneContext& c);
     static void BuildPauseStats(MainSceneContext& c);
     static void BuildLevelUpStats(MainSceneContext& c);
-    // One row per stat in list, kept up to date by a PlayerStatsDisplay on holder.
-    static void StatRows(MainSceneContext& c, engine::RectTransform& holder, engine::RectTransform& list,
-                         float spacing);
 };

@@ -31,6 +31,7 @@
 #include "game/characters/CharactersBuilder.h"
 #include "game/menu/MenuBuilder.h"
 #include "game/menu/SettingsBuilder.h"
+#include "game/shop/ShopBuilder.h"
 
 using engine::Vector2;
 
@@ -60,6 +61,7 @@ void MainScene::Build(engine::Scene& scene) {
     // The menu's widgets and the credits panel, which the settings panel opens: before it.
     MenuBuilder::Build(c);
     SettingsBuilder::Build(c);
+    ShopBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
@@ -194,11 +196,10 @@ void MainScene::BuildBetweenWavePanels(MainSceneContext& c) {
     c.waveTransitionPanel = &transition;
     c.uiManager->waveTransitionPanel = transition.gameObject();
 
-    auto& shop = c.ui.Panel("ShopPanel", *c.canvas, "Shop");
+    // The heading, the offers, the side panels and Next Wave are the shop's (ShopBuilder).
+    auto& shop = c.ui.Panel("ShopPanel", *c.canvas, "");
     c.shopPanel = &shop;
     c.uiManager->shopPanel = shop.gameObject();
-    c.ui.MakeButton("NextWaveButton", shop, {1.f, 0.f}, {-60.f, 60.f}, kButtonSize, "Next Wave",
-                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::StartGame));
 }
 
 void MainScene::BuildOverlays(MainSceneContext& c) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/testing/SceneHarness.h"
@@ -42,6 +44,11 @@ TEST_F(Autoplay, PlaysFromTheMenuIntoTheNextWaveOrToTheEndOfTheRun) {
     // Either it survived the first wave and started the second, or it died and went back
     // to the menu, which ends its one run.
     EXPECT_TRUE(h.logs().Count("Game state: GAME") >= 2 || bot.finished()) << bot.Summary();
+    // Every shop visit is used: something bought, rerolled, merged, recycled, locked or watched.
+    const AutoplayShopper& shopper = bot.shopper();
+    EXPECT_EQ(shopper.visits(), h.logs().Count("Game state: SHOP")) << bot.Summary();
+    EXPECT_EQ(shopper.visitsShopped(), shopper.visits()) << bot.Summary();
+    EXPECT_NE(bot.Summary().find(std::to_string(shopper.purchases()) + " purchase(s)"), std::string::npos);
     for (const engine::LogLine& line : h.logs().lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
