@@ -31,6 +31,7 @@
 #include "game/characters/CharactersBuilder.h"
 #include "game/menu/MenuBuilder.h"
 #include "game/menu/SettingsBuilder.h"
+#include "game/feedback/FeedbackBuilder.h"
 
 using engine::Vector2;
 
@@ -60,6 +61,8 @@ void MainScene::Build(engine::Scene& scene) {
     // The menu's widgets and the credits panel, which the settings panel opens: before it.
     MenuBuilder::Build(c);
     SettingsBuilder::Build(c);
+    // Damage numbers, screen shake, vibration and sorting: over the objects made above.
+    FeedbackBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
