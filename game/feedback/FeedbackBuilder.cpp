@@ -12,6 +12,7 @@
 #include "game/feedback/DamageText.h"
 #include "game/feedback/DamageTextManager.h"
 #include "game/feedback/CameraShake.h"
+#include "game/feedback/FeedbackSounds.h"
 #include "game/feedback/HapticFeedback.h"
 #include "game/feedback/SpriteSorter.h"
 #include "game/drops/Candy.h"
@@ -20,6 +21,8 @@
 #include "game/drops/DropManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerLevel.h"
 #include "game/waves/WaveManager.h"
 #include "game/widgets/MainSceneContext.h"
 
@@ -65,6 +68,14 @@ void FeedbackBuilder::Build(MainSceneContext& c) {
     BuildDamageTexts(c);
     BuildShotFeedback(c);
     BuildSorting(c);
+    BuildSounds(c);
+}
+
+void FeedbackBuilder::BuildSounds(MainSceneContext& c) {
+    auto& sounds = c.scene.CreateGameObject("FeedbackSounds").AddComponent<FeedbackSounds>();
+    if (!c.player) return;
+    if (auto* health = c.player->GetComponent<PlayerHealth>()) sounds.playerHealth = *health;
+    if (auto* level = c.player->GetComponent<PlayerLevel>()) sounds.playerLevel = *level;
 }
 
 void FeedbackBuilder::BuildShotFeedback(MainSceneContext& c) {

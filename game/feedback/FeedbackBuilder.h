@@ -1,7 +1,8 @@
 #pragma once
 // What makes hits felt and seen: the floating damage numbers over enemies and the player,
 // the camera's shake and the controller's pulse on every shot, and the drawing order of
-// everything that stands on the floor (the player, enemies, drops).
+// everything that stands on the floor (the player, enemies, drops), and the sound of every
+// event a player should hear.
 #include <functional>
 
 #include "engine/core/Prefab.h"
@@ -40,6 +41,7 @@ private:
     static void BuildDamageTexts(MainSceneContext& c);
     static void BuildShotFeedback(MainSceneContext& c);
     static void BuildSorting(MainSceneContext& c);
+    static void BuildSounds(MainSceneContext& c);
 
     // The same template with a SpriteSorter on its root for the sprite `pick` names.
     template <class T>

@@ -13,6 +13,9 @@
 #include "game/enemies/Enemy.h"
 #include "game/feedback/CameraShake.h"
 #include "game/feedback/DamageText.h"
+#include "engine/audio/AudioSource.h"
+#include "game/feedback/FeedbackSounds.h"
+#include "game/player/PlayerLevel.h"
 #include "game/feedback/SpriteSorter.h"
 #include "game/player/Player.h"
 #include "game/scenes/MainScene.h"
@@ -71,6 +74,27 @@ TEST_F(FeedbackInTheRun, DropsAreSortedToo) {
     const auto candies = h.scene().FindObjectsOfType<Candy>();
     ASSERT_FALSE(candies.empty());
     for (const Candy* candy : candies) ExpectSorted(*candy, candy->GetComponentInChildren<engine::SpriteRenderer>(true));
+}
+
+TEST_F(FeedbackInTheRun, TheHeroHurtAndLevellingUpAreHeard) {
+    const auto* sounds = h.scene().FindObjectOfType<FeedbackSounds>();
+    ASSERT_NE(sounds, nullptr);
+    h.StepSeconds(3.5f);  // the wave's start cue has ended
+    EXPECT_FALSE(sounds->source(FeedbackSounds::Cue::PlayerHurt)->isPlaying());
+    Player::instance->TakeDamage(1);
+    h.Step();
+    EXPECT_TRUE(sounds->source(FeedbackSounds::Cue::PlayerHurt)->isPlaying());
+
+    auto* level = Player::instance->GetComponent<PlayerLevel>();
+    const int before = level->level();
+    for (int i = 0; i < 200 && level->level() == before; ++i) {
+        Enemy::onPassedAway.Invoke(Player::instance->GetCenter());
+        h.Step();
+    }
+    ASSERT_GT(level->level(), before);
+    EXPECT_TRUE(sounds->source(FeedbackSounds::Cue::CandyPickup)->isPlaying()) << "the candy that did it";
+    h.Step();  // the level is watched once a frame
+    EXPECT_TRUE(sounds->source(FeedbackSounds::Cue::LevelUp)->isPlaying());
 }
 
 }  // namespace
