@@ -14,6 +14,9 @@
 #include "game/feedback/CameraShake.h"
 #include "game/feedback/FeedbackSounds.h"
 #include "game/feedback/HapticFeedback.h"
+#include "game/feedback/PauseControls.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/feedback/SpriteSorter.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
@@ -69,6 +72,13 @@ void FeedbackBuilder::Build(MainSceneContext& c) {
     BuildShotFeedback(c);
     BuildSorting(c);
     BuildSounds(c);
+    BuildPauseControls(c);
+}
+
+void FeedbackBuilder::BuildPauseControls(MainSceneContext& c) {
+    auto& controls = c.scene.CreateGameObject("PauseControls").AddComponent<PauseControls>();
+    if (c.game) controls.gameManager = *c.game;
+    if (c.uiManager) controls.uiManager = *c.uiManager;
 }
 
 void FeedbackBuilder::BuildSounds(MainSceneContext& c) {

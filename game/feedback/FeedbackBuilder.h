@@ -2,7 +2,7 @@
 // What makes hits felt and seen: the floating damage numbers over enemies and the player,
 // the camera's shake and the controller's pulse on every shot, and the drawing order of
 // everything that stands on the floor (the player, enemies, drops), and the sound of every
-// event a player should hear.
+// event a player should hear; the pause keys and the pause on a lost focus.
 #include <functional>
 
 #include "engine/core/Prefab.h"
@@ -42,6 +42,7 @@ private:
     static void BuildShotFeedback(MainSceneContext& c);
     static void BuildSorting(MainSceneContext& c);
     static void BuildSounds(MainSceneContext& c);
+    static void BuildPauseControls(MainSceneContext& c);
 
     // The same template with a SpriteSorter on its root for the sprite `pick` names.
     template <class T>
