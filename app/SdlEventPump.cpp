@@ -119,7 +119,19 @@ void SdlEventPump::Handle(const SDL_Event& event, SDL_Window* window) {
         case SDL_WINDOWEVENT:
             // Keys and buttons held when the window lost focus would otherwise stay down.
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Reset();
+            HandleFocus(event.window.event);
             break;
+        default: break;
+    }
+}
+
+void SdlEventPump::HandleFocus(Uint8 windowEvent) {
+    // A minimised or unfocused window pauses a run; coming back does not resume it.
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: engine::Application::SetFocused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: engine::Application::SetFocused(true); break;
         default: break;
     }
 }

@@ -20,6 +20,7 @@ public:
 private:
     void Handle(const SDL_Event& event, SDL_Window* window);
     void HandleKey(const SDL_KeyboardEvent& key);
+    static void HandleFocus(Uint8 windowEvent);
     void HandleMouse(const SDL_Event& event, SDL_Window* window);
     void HandleTouch(const SDL_TouchFingerEvent& finger, SDL_Window* window);
     void OpenController(int deviceIndex);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, Other };
@@ -34,6 +36,16 @@ public:
     static void ClearOpenedURLs() { openedURLs_.clear(); }
 
     // Asks the main loop to stop after the current frame.
+    // Whether the window has the player's attention: false while it is unfocused or
+    // minimised. onFocusChanged is raised on every change (the game pauses on a loss).
+    static inline Event<bool> onFocusChanged;
+    static bool isFocused() { return focused_; }
+    static void SetFocused(bool focused) {
+        if (focused == focused_) return;
+        focused_ = focused;
+        onFocusChanged.Invoke(focused);
+    }
+
     static void Quit() { quitRequested_ = true; }
     static bool IsQuitRequested() { return quitRequested_; }
     static void ClearQuitRequest() { quitRequested_ = false; }
@@ -44,6 +56,7 @@ private:
     static inline int targetFrameRate_ = -1;
     static inline bool recordOpenedURLs_ = false;
     static inline bool quitRequested_ = false;
+    static inline bool focused_ = true;
     static inline std::vector<std::string> openedURLs_;
 };
 

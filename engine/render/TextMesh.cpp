@@ -52,8 +52,29 @@ void TextMesh::Draw(RenderContext& context) const {
         top -= height;
         if (image.texture) {
             const Rect local{AlignedLeft(alignment, width), top, width, height};
+            DrawOutline(context, image.region(), world, local);
             context.DrawTexture(image.region(), context.WorldQuad(world, local), color);
         }
+    }
+}
+
+void TextMesh::DrawOutline(RenderContext& context, const TextureRegion& picture, const Matrix4& world,
+                           const Rect& local) const {
+    if (outlineWidth <= 0.f) return;
+    Color rim = outlineColor;
+    rim.a *= color.a;
+    if (rim.a <= 0.f) return;
+    const float offset = outlineWidth * fontSize;
+    constexpr float kDiagonal = 0.7071f;
+    const Vector2 directions[] = {
+        {1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f},
+        {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal},
+    };
+    for (const Vector2 direction : directions) {
+        Rect shifted = local;
+        shifted.x += direction.x * offset;
+        shifted.y += direction.y * offset;
+        context.DrawTexture(picture, context.WorldQuad(world, shifted), rim);
     }
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Transform.h"
+#include "engine/render/TextureRegion.h"
+#include "engine/ui/Rect.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -19,8 +22,17 @@ public:
     float fontSize = 0.5f;  // world units per em
     Alignment alignment = Alignment::Center;
     bool bold = false;
+    // A rim of outlineColor around every glyph, outlineWidth ems wide (0: none), so the text
+    // reads over any background. Its alpha follows the text's own.
+    Color outlineColor = Color(0.f, 0.f, 0.f, 1.f);
+    float outlineWidth = 0.f;
 
     void Draw(RenderContext& context) const override;
+
+private:
+    // The outline: the line drawn in outlineColor, shifted in eight directions.
+    void DrawOutline(RenderContext& context, const TextureRegion& picture, const Matrix4& world,
+                     const Rect& local) const;
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 namespace engine {
 
 void Button::Press() {
-    if (interactable && isActiveAndEnabled()) onClick.Invoke();
+    if (!interactable || !isActiveAndEnabled()) return;
+    onAnyPressed.Invoke();
+    onClick.Invoke();
 }
 
 Button::State Button::state() const {

@@ -5,6 +5,7 @@
 // interactable). A non-interactable button still catches the pointer but does not click.
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
@@ -42,6 +43,8 @@ public:
     Ref<Graphic> targetGraphic;
 
     UiEvent<> onClick;
+    // Raised before onClick by every button's press (a tap sound listens).
+    static inline Event<> onAnyPressed;
 
     // Raises onClick as a click would, when interactable and active.
     void Press();

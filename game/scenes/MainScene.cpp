@@ -32,6 +32,7 @@
 #include "game/menu/MenuBuilder.h"
 #include "game/menu/SettingsBuilder.h"
 #include "game/shop/ShopBuilder.h"
+#include "game/feedback/FeedbackBuilder.h"
 
 using engine::Vector2;
 
@@ -62,6 +63,8 @@ void MainScene::Build(engine::Scene& scene) {
     MenuBuilder::Build(c);
     SettingsBuilder::Build(c);
     ShopBuilder::Build(c);
+    // Damage numbers, screen shake, vibration and sorting: over the objects made above.
+    FeedbackBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
