@@ -26,6 +26,12 @@ function(candy_warnings target)
   if(CANDY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 at -O3 reports out-of-bounds reads and copies inside std::string's own code (when
+    # a moved string is pushed into a vector, say); whether they fire depends on inlining, which
+    # precompiled headers change. The sanitizer build checks real bounds at run time.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+  endif()
   if(CMAKE_UNITY_BUILD)
     # GCC warns when a class of an anonymous namespace is the base of one outside it, unless
     # it is in the main file, since in a header each includer would get its own copy. A
