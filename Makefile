@@ -1,5 +1,8 @@
 # Candy Horde — the two everyday commands are `make play` and `make test`.
 JOBS ?= $(shell nproc)
+# UNITY=ON compiles each target in batches of files: a build from scratch takes well under half
+# the time, but a one-file edit recompiles its whole batch. CI turns it on.
+UNITY ?= OFF
 GAME := build/release/app/candy-horde
 
 .PHONY: play test test-asan bench deps build build-asan clean
@@ -8,11 +11,11 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	@cmake --preset release >/dev/null
+	@cmake --preset release -DCMAKE_UNITY_BUILD=$(UNITY) >/dev/null
 	@cmake --build --preset release -j $(JOBS)
 
 build-asan: deps
-	@cmake --preset asan >/dev/null
+	@cmake --preset asan -DCMAKE_UNITY_BUILD=$(UNITY) >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
 play: build

@@ -28,7 +28,7 @@ constexpr int kEnemyLayer = 8;
 constexpr int kPlayerLayer = 9;
 constexpr int kBulletLayer = 10;
 constexpr Vector2 kArenaHalf{18.f, 9.f};
-constexpr float kFrame = 0.02f;
+constexpr float kPhysicsFrame = 0.02f;
 constexpr int kWeapons = 6;
 
 enum class Layout { Spread, Crowd };
@@ -60,11 +60,11 @@ public:
     // the other side, one physics step runs, then every weapon looks for its closest enemy.
     void Frame() {
         for (Enemy& e : enemies_) {
-            e.angle += e.angularSpeed * kFrame;
+            e.angle += e.angularSpeed * kPhysicsFrame;
             e.transform->SetLocalPosition({e.radii.x * std::cos(e.angle), e.radii.y * std::sin(e.angle), 0.f});
         }
         for (Transform* b : bullets_) WrapIntoArena(*b);
-        engine_.RunFrame(kFrame);
+        engine_.RunFrame(kPhysicsFrame);
         for (int w = 0; w < kWeapons; ++w) {
             const float range = 3.f + static_cast<float>(w);
             benchmark::DoNotOptimize(ClosestEnemy(Physics2D::OverlapCircleAll({0.f, 0.f}, range, enemyMask_)));

@@ -17,7 +17,7 @@ using engine::ParticleSystem;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr float kDt = 1.f / 50.f;
+constexpr float kParticleDt = 1.f / 50.f;
 
 class Particles : public ::testing::Test {
 protected:
@@ -33,7 +33,7 @@ protected:
         object.SetActive(true);
         return system;
     }
-    void Run(float seconds) { h.StepSeconds(seconds, kDt); }
+    void Run(float seconds) { h.StepSeconds(seconds, kParticleDt); }
 
     engine::testing::SceneHarness h;
 };
@@ -168,7 +168,7 @@ TEST_F(Particles, ColourAndSizeBlendOverEachLife) {
         p.startColor = engine::Color(1.f, 0.f, 0.f, 1.f);
         p.endColor = engine::Color(0.f, 0.f, 1.f, 0.f);
     });
-    h.Step(25, kDt);  // half a life
+    h.Step(25, kParticleDt);  // half a life
     ASSERT_EQ(system.particleCount(), 1);
     const auto& particle = system.particles().front();
     const engine::Color c = system.ColorAt(particle);

@@ -17,7 +17,7 @@ namespace tween = engine::tween;
 
 namespace {
 
-constexpr float kDt = 0.05f;
+constexpr float kUiDt = 0.05f;
 
 class UiTweenTest : public ::testing::Test {
 protected:
@@ -25,7 +25,7 @@ protected:
         return harness.scene().CreateGameObjectWith<RectTransform>(name, parent);
     }
     static RectTransform& Rect(GameObject& object) { return static_cast<RectTransform&>(object.transform()); }
-    void Run(float seconds) { harness.StepSeconds(seconds, kDt); }
+    void Run(float seconds) { harness.StepSeconds(seconds, kUiDt); }
 
     engine::testing::SceneHarness harness;
 };
@@ -63,11 +63,11 @@ TEST_F(UiTweenTest, APanelHiddenDuringItsShowSlidesBackFromWhereItIsAndEndsInact
         panel.SetActive(false);
     });
     tween::Alpha(overlayImage, 0.f, 0.5f).SetOnComplete([&] { overlay.SetActive(false); });
-    Run(kDt);
+    Run(kUiDt);
     const float x = Rect(panel).anchoredPosition().x;
     EXPECT_LT(x, whereHidden.x);  // on its way back from where it was, not from the open spot
     EXPECT_GT(x, closed.x);
-    Run(0.5f - kDt);
+    Run(0.5f - kUiDt);
     ExpectNear(Rect(panel).anchoredPosition(), closed);
     EXPECT_FALSE(panel.activeSelf());
     EXPECT_FALSE(overlay.activeSelf());

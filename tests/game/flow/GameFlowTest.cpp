@@ -14,7 +14,7 @@ namespace {
 
 using engine::testing::SceneHarness;
 
-class StateRecorder : public engine::Component, public IGameStateListener {
+class FlowStateRecorder : public engine::Component, public IGameStateListener {
 public:
     void GameStateChangedCallback(GameState gameState) override { states.push_back(gameState); }
     std::vector<GameState> states;
@@ -23,7 +23,7 @@ public:
 // A main scene with a game manager, a player with its level counter, and a listener.
 struct GameFlow : ::testing::Test {
     SceneHarness h;
-    StateRecorder* recorder = nullptr;
+    FlowStateRecorder* recorder = nullptr;
     PlayerLevel* level = nullptr;
     int builds = 0;
 
@@ -34,7 +34,7 @@ struct GameFlow : ::testing::Test {
             auto& player = scene.CreateGameObject("Player");
             level = &player.AddComponent<PlayerLevel>();
             player.AddComponent<Player>();
-            recorder = &scene.CreateGameObject("Recorder").AddComponent<StateRecorder>();
+            recorder = &scene.CreateGameObject("Recorder").AddComponent<FlowStateRecorder>();
         });
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(1));
         h.Step(1);

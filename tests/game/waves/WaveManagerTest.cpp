@@ -25,7 +25,7 @@ namespace {
 
 using engine::testing::SceneHarness;
 
-class StateRecorder : public engine::Component, public IGameStateListener {
+class WaveStateRecorder : public engine::Component, public IGameStateListener {
 public:
     void GameStateChangedCallback(GameState gameState) override { states.push_back(gameState); }
     std::vector<GameState> states;
@@ -47,7 +47,7 @@ struct Waves : ::testing::Test {
     engine::Text* waveText = nullptr;
     engine::Text* timerText = nullptr;
     Player* player = nullptr;
-    StateRecorder* recorder = nullptr;
+    WaveStateRecorder* recorder = nullptr;
     int spawned = 0;
     std::vector<float> spawnTimes;
 
@@ -59,7 +59,7 @@ struct Waves : ::testing::Test {
         auto& playerObject = scene.CreateGameObject("Player");
         playerObject.AddComponent<PlayerLevel>();
         player = &playerObject.AddComponent<Player>();
-        recorder = &scene.CreateGameObject("Recorder").AddComponent<StateRecorder>();
+        recorder = &scene.CreateGameObject("Recorder").AddComponent<WaveStateRecorder>();
         waveText = &scene.CreateGameObject("WaveText").AddComponent<engine::Text>();
         timerText = &scene.CreateGameObject("TimerText").AddComponent<engine::Text>();
         auto& manager = scene.CreateGameObject("WaveManager");

@@ -1,0 +1,1 @@
+// Compiles the precompiled headers (cmake/CandyModules.cmake) that the other targets reuse.
