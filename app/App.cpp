@@ -39,7 +39,10 @@ bool EnvSet(const char* name) {
     return value && *value;
 }
 
-std::string VideoDriverFromEnv() { return EnvSet("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : ""; }
+std::string VideoDriverFromEnv() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver ? driver : "";
+}
 
 // Longest real frame a window run accepts (a stall or a breakpoint is not game time).
 constexpr float kMaxRealStep = 0.1f;

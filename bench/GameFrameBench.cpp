@@ -171,7 +171,7 @@ private:
     }
 
     static fs::path FreshSaveFolder() {
-        const fs::path folder = fs::temp_directory_path() / ("candy-horde-bench-frame-" + std::to_string(getpid()));
+        fs::path folder = fs::temp_directory_path() / ("candy-horde-bench-frame-" + std::to_string(getpid()));
         std::error_code ignored;
         fs::remove_all(folder, ignored);
         fs::create_directories(folder, ignored);

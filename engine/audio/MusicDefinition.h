@@ -59,7 +59,7 @@ struct MusicDefinition {
     float length() const { return stepSeconds() * static_cast<float>(lengthSteps); }
 
     // Reads a definition; on failure false and error reads "field: problem".
-    static bool FromJson(const nlohmann::json& json, MusicDefinition& out, std::string& error);
+    static bool FromJson(const nlohmann::json& source, MusicDefinition& out, std::string& error);
     // The frequency of a note name such as "A4" (440 Hz), "C#3" or "Bb5"; 0 if it is none.
     static float NoteFrequency(const std::string& name);
 };

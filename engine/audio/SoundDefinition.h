@@ -71,7 +71,7 @@ struct SoundDefinition {
 
     // Reads a definition. On failure returns false and error reads "field: problem", with
     // path ("instruments.lead") before the field when given.
-    static bool FromJson(const nlohmann::json& json, SoundDefinition& out, std::string& error,
+    static bool FromJson(const nlohmann::json& source, SoundDefinition& out, std::string& error,
                          const std::string& path = "");
     static const char* WaveformName(Waveform wave);
     // The words of the sound and music files' problems ("must be a text").

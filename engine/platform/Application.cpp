@@ -32,7 +32,7 @@ fs::path Application::DefaultDataPath() {
         return folder;
     }
     std::error_code ec;
-    const fs::path fallback = fs::current_path(ec) / "save";
+    fs::path fallback = fs::current_path(ec) / "save";
     Log::Warning("No user data folder (" + std::string(SDL_GetError()) + "); saving in " + fallback.string());
     return fallback;
 }

@@ -13,7 +13,7 @@ class AtomicFile {
 public:
     // Writes text to path, making missing parent folders. On failure returns false, leaves
     // any old file untouched and sets error to a line naming the file and the problem.
-    static bool Write(const std::filesystem::path& path, std::string_view text, std::string& error);
+    static bool Write(const std::filesystem::path& requested, std::string_view text, std::string& error);
 };
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine::testing {
 namespace {
 std::filesystem::path FreshSaveFolder() {
     static std::atomic<int> counter{0};
-    const auto folder = std::filesystem::temp_directory_path() /
+    auto folder = std::filesystem::temp_directory_path() /
                         ("candy-horde-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -22,7 +22,7 @@ void ScriptedBannerView::CompleteLoad() {
     Raise([](BannerView& banner) { banner.onBannerAdLoaded.Invoke(); });
 }
 
-void ScriptedBannerView::FailLoad(AdError error) {
+void ScriptedBannerView::FailLoad(const AdError& error) {
     if (loadsOpen == 0) return;
     --loadsOpen;
     std::weak_ptr<ScriptedBannerView> self = shared_from_this();

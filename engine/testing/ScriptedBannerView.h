@@ -10,7 +10,7 @@ namespace engine::testing {
 
 class ScriptedBannerView : public BannerView, public std::enable_shared_from_this<ScriptedBannerView> {
 public:
-    ScriptedBannerView(std::string adUnitId, AdSize size, AdPosition position);
+    ScriptedBannerView(std::string unit, AdSize bannerSize, AdPosition at);
 
     void LoadAd(const AdRequest& request) override;
     void Show() override { visible = true; }
@@ -21,7 +21,7 @@ public:
 
     // The oldest load still open ends with a banner, or with this error.
     void CompleteLoad();
-    void FailLoad(AdError error);
+    void FailLoad(const AdError& error);
     // Any other event of the banner, raised in the next delivery.
     void Raise(void (*raise)(BannerView&));
 

@@ -6,7 +6,7 @@ void ScriptedRewardedAd::Show(RewardCallback onReward) {
     if (Open()) onReward_ = std::move(onReward);
 }
 
-void ScriptedRewardedAd::EarnReward(Reward reward) {
+void ScriptedRewardedAd::EarnReward(const Reward& reward) {
     if (!onReward_) return;
     RewardCallback callback = std::move(onReward_);
     onReward_ = nullptr;

@@ -13,7 +13,7 @@ public:
 
     // The player has watched long enough: the reward callback of the last Show runs in the
     // next delivery. Does nothing before a Show that opened.
-    void EarnReward(Reward reward);
+    void EarnReward(const Reward& reward);
 
 private:
     RewardCallback onReward_;

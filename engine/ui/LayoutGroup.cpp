@@ -82,7 +82,7 @@ void LayoutGroup::SetLayout() {
     for (const Placement& placement : ComputePlacements()) targets.push_back(Target(placement));
     if (SameAsLast(targets)) return;
     for (const Applied& target : targets) {
-        RectTransform& child = *target.child.get();
+        RectTransform& child = *target.child;
         child.SetAnchors(kUpperLeft, kUpperLeft);
         child.SetSizeDelta(target.sizeDelta);
         child.SetAnchoredPosition(target.anchoredPosition);

@@ -13,7 +13,7 @@ namespace {
 // layout step may add components).
 template <class T, class Call>
 void ForEachEnabled(const RectTransform& node, UiBehaviour::Kind kind, Call call) {
-    const std::vector<UiBehaviour*> parts = node.uiParts();
+    std::vector<UiBehaviour*> parts = node.uiParts();  // a snapshot, not a reference
     for (UiBehaviour* part : parts) {
         if (part->uiKind() == kind && part->enabled()) call(static_cast<T&>(*part));
     }

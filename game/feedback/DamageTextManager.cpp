@@ -42,7 +42,7 @@ void DamageTextManager::Show(engine::Vector2 at, const std::string& text, bool i
                                });
 }
 
-void DamageTextManager::Release(engine::Ref<DamageTextManager> owner, engine::Ref<DamageText> text) {
+void DamageTextManager::Release(const engine::Ref<DamageTextManager>& owner, const engine::Ref<DamageText>& text) {
     if (!text) return;
     if (owner && owner->damageTextPool_) {
         owner->damageTextPool_->Release(text);

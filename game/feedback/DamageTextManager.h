@@ -38,7 +38,7 @@ private:
     // Takes a text, places it above `at`, animates it and schedules its return.
     void Show(engine::Vector2 at, const std::string& text, bool isCriticalHit);
     // The delayed return: to the pool, or away when this manager is gone.
-    static void Release(engine::Ref<DamageTextManager> owner, engine::Ref<DamageText> text);
+    static void Release(const engine::Ref<DamageTextManager>& owner, const engine::Ref<DamageText>& text);
 
     std::unique_ptr<engine::PrefabPool<DamageText>> damageTextPool_;
     engine::Connection enemyHitConnection_;

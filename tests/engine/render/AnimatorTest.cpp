@@ -46,7 +46,7 @@ protected:
         : object(h.scene().CreateGameObject("Hero")), animator(object.AddComponent<Animator>()) {}
 
     // Gives the animator a controller with these states (the first is the default).
-    void UseStates(std::vector<engine::AnimatorState> states) {
+    void UseStates(const std::vector<engine::AnimatorState>& states) {
         auto c = std::make_shared<AnimatorController>();
         for (auto& s : states) c->AddState(s.name, s.clip, s.nextState).speed = s.speed;
         animator.SetController(c);

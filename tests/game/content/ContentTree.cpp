@@ -19,7 +19,7 @@ namespace {
 
 fs::path FreshFolder() {
     static std::atomic<int> counter{0};
-    const fs::path folder = fs::temp_directory_path() /
+    fs::path folder = fs::temp_directory_path() /
                             ("candy-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(folder);
     fs::create_directories(folder);

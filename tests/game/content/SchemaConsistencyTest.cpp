@@ -87,7 +87,7 @@ struct Bound {
 };
 
 void CollectBounds(const json& properties, const json& sample, const std::string& prefix,
-                   std::vector<std::string> pointer, std::vector<Bound>& out) {
+                   const std::vector<std::string>& pointer, std::vector<Bound>& out) {
     for (const auto& [key, property] : properties.items()) {
         if (!sample.contains(key) || !property.is_object()) continue;
         std::vector<std::string> here = pointer;

@@ -52,7 +52,7 @@ struct Waves : ::testing::Test {
     std::vector<float> spawnTimes;
 
     // A stage of `count` waves of 20 s, each with the given segments.
-    void Build(int count, std::vector<WaveSegment> segments) {
+    void Build(int count, const std::vector<WaveSegment>& segments) {
         engine::Scene& scene = h.scene();
         engine::Scene::BuildScope build(scene);
         scene.CreateGameObject("GameManager").AddComponent<GameManager>();

@@ -24,7 +24,7 @@ struct Melee : WeaponFixture {
     std::vector<size_t> hitsAtSwingEnd;
     int frame = 0;
 
-    MeleeWeapon& AddSword(WeaponDataSO::Authored asset = Sword()) {
+    MeleeWeapon& AddSword(const WeaponDataSO::Authored& asset = Sword()) {
         return static_cast<MeleeWeapon&>(AddWeapon(Asset(asset), {0.f, 0.f}));
     }
 

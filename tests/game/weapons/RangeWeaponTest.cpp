@@ -18,7 +18,7 @@ struct Range : WeaponFixture {
     int frame = 0;
     engine::Connection shotConnection = RangeWeapon::onBulletShot.Connect([this] { shotFrames.push_back(frame); });
 
-    RangeWeapon& AddPistol(WeaponDataSO::Authored asset = Pistol()) {
+    RangeWeapon& AddPistol(const WeaponDataSO::Authored& asset = Pistol()) {
         return static_cast<RangeWeapon&>(AddWeapon(Asset(asset), {0.f, 0.f}));
     }
     void Run(int frames, float dt = 1.f / 60.f) {
