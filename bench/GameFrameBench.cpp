@@ -1,6 +1,7 @@
 // Cost of one simulated frame of a busy wave in the real main scene: the scene built headless
 // (no window, no renderer), a run started, six weapons on the player (half melee, half
-// range), N enemies of the authored kinds and about 300 bullets in flight. One iteration is
+// range), N enemies of the authored kinds, about 1.2 N enemy bullets in flight and N / 2
+// pickups on the floor. One iteration is
 // one engine frame of 1/60 s: pending starts, the fixed steps due (0.02 s each, so five
 // frames in six run one step and the sixth none), every Update (enemies walking, aiming and
 // shooting, weapons finding their closest enemy and striking), timers, tweens, LateUpdate and
@@ -13,15 +14,19 @@
 //     segments are emptied, so the enemies are exactly the ones placed here.
 //   - The player survives: a level-up bonus of a very large MaxHealth.
 //   - Enemy bullets fly through the player (the collision matrix ignores EnemyBullet against
-//     Player), so each one lives its whole five seconds. 120 Sour Spitters stand in their
+//     Player), so each one lives its whole five seconds. N / 2 Sour Spitters stand in their
 //     shooting range around the player, firing twice every four seconds each: with five
-//     seconds of flight that is about 300 enemy bullets, at every N. The player's range
+//     seconds of flight that is about 2.5 enemy bullets per spitter. The player's range
 //     weapons add their own few.
+//   - N / 2 drops lie on the floor, left where enemies would have died (the drop manager's
+//     own answer to an enemy's death), away from the player's pickup circle.
 //   - The rest of the N enemies are the melee kinds, spread over the whole arena; they walk
 //     toward the player as in play. Every 60 timed frames (one game second) the walkers are
 //     put back where they started, outside the timing, followed by one untimed frame that
 //     moves their bodies in the physics world after the jump; so the crowd around the
 //     player stays that of one second of walking instead of piling up over the run.
+// The population grows from 250 to 8000 enemies; the program's main prints the cost of each
+// doubling and the fitted exponent of the curve, so its shape is measured, not assumed.
 // Eight such one-second blocks run before timing: spawn markers finish (about 2.4 s) and
 // the bullets in flight reach their steady number. The counters are averages of samples
 // taken once a block, just before the walkers go back: the scene really holds them.
@@ -54,6 +59,7 @@
 #include "game/stats/EnemyData.h"
 #include "game/stats/Stat.h"
 #include "game/stats/WeaponDataSO.h"
+#include "game/drops/ICollectable.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -78,7 +84,11 @@ using engine::Vector3;
 constexpr float kFrame = 1.f / 60.f;
 constexpr int kFramesBetweenResets = 60;
 constexpr int kWarmUpBlocks = 8;
-constexpr int kSpitters = 120;
+// Share of the enemies that shoot, and drops on the floor per enemy.
+constexpr int kSpittersPerEnemy = 2;  // one in two
+constexpr int kEnemiesPerDrop = 2;    // one drop per two enemies
+// No drop lies this close to the player: it would be picked up during warm-up.
+constexpr float kDropClearance = 5.f;
 // Shooting range of the Sour Spitter is 6: they stand between these distances.
 constexpr float kSpitterMinDistance = 2.5f;
 constexpr float kSpitterMaxDistance = 5.5f;
@@ -114,6 +124,7 @@ public:
         ok_ = ArmPlayer() == 2 * kWeaponsPerKind;
         if (!ok_) return;
         PlaceEnemies(enemies);
+        PlaceDrops(enemies / kEnemiesPerDrop);
         // Warm-up in the same rhythm as the timed frames, ending with the walkers at home.
         for (int block = 0; block < kWarmUpBlocks; ++block) {
             Step(kFramesBetweenResets);
@@ -154,6 +165,7 @@ public:
     // Fired bullets are active; the pools keep the idle ones inactive.
     int EnemyBulletsInFlight() { return Active<EnemyBullet>(); }
     int PlayerBulletsInFlight() { return Active<Bullet>(); }
+    int DropsOnTheFloor() { return Active<ICollectable>(); }
     int Weapons() const {
         const auto slots = Player::instance->GetComponent<PlayerWeapons>()->GetWeapons();
         return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Weapon* w) { return w != nullptr; }));
@@ -222,7 +234,7 @@ private:
         for (const EnemyData* kind : walkers) walkerPrefabs.push_back(EnemyTemplates::Make(*kind));
 
         const Vector2 centre = engine::ToVector2(Player::instance->transform().position());
-        const int spitters = std::min(count, kSpitters);
+        const int spitters = count / kSpittersPerEnemy;
         for (int i = 0; i < count; ++i) {
             const bool shoots = i < spitters;
             const Vector3 home = shoots ? RingPoint(centre) : ArenaPoint();
@@ -230,6 +242,17 @@ private:
             Enemy& enemy = engine_.scene().Instantiate(prefab, home, &waves_->transform());
             enemy.maxHealth = kUnkillable;
             placed_.push_back({engine::Ref<Enemy>(enemy), home});
+        }
+    }
+
+    // Drops where enemies died, anywhere in the arena but near the player.
+    void PlaceDrops(int count) {
+        const Vector2 centre = engine::ToVector2(Player::instance->transform().position());
+        for (int placed = 0; placed < count;) {
+            const Vector3 at = ArenaPoint();
+            if (glm::distance(engine::ToVector2(at), centre) < kDropClearance) continue;
+            Enemy::onPassedAway.Invoke(engine::ToVector2(at));
+            ++placed;
         }
     }
 
@@ -272,7 +295,7 @@ void BM_GameFrame(benchmark::State& state) {
     const engine::Connection shotCount = RangeWeapon::onBulletShot.Connect([&shots] { ++shots; });
     const engine::Connection hitCount = Enemy::onDamageTaken.Connect([&hits](int, Vector2, bool) { ++hits; });
     int frames = 0, sinceReset = 0;
-    double enemySamples = 0, enemyBulletSamples = 0, playerBulletSamples = 0;
+    double enemySamples = 0, enemyBulletSamples = 0, playerBulletSamples = 0, dropSamples = 0;
     int samples = 0;
     for (auto _ : state) {
         wave.Frame();
@@ -283,6 +306,7 @@ void BM_GameFrame(benchmark::State& state) {
         enemySamples += wave.ActiveEnemies();
         enemyBulletSamples += wave.EnemyBulletsInFlight();
         playerBulletSamples += wave.PlayerBulletsInFlight();
+        dropSamples += wave.DropsOnTheFloor();
         ++samples;
         const int shotsBefore = shots, hitsBefore = hits;
         wave.PutWalkersBack();
@@ -295,25 +319,24 @@ void BM_GameFrame(benchmark::State& state) {
         enemySamples = wave.ActiveEnemies();
         enemyBulletSamples = wave.EnemyBulletsInFlight();
         playerBulletSamples = wave.PlayerBulletsInFlight();
+        dropSamples = wave.DropsOnTheFloor();
         samples = 1;
     }
-    // Averages over the samples: the scene really holds N enemies and ~300 bullets.
+    // Averages over the samples: the scene really holds N enemies, the bullets and the drops.
     state.counters["enemies"] = enemySamples / samples;
     state.counters["enemyBullets"] = enemyBulletSamples / samples;
     state.counters["playerBullets"] = playerBulletSamples / samples;
+    state.counters["drops"] = dropSamples / samples;
     state.counters["weapons"] = wave.Weapons();
     const double seconds = frames * static_cast<double>(kFrame);
     state.counters["shotsPerGameSecond"] = seconds > 0 ? shots / seconds : 0.0;
     state.counters["hitsPerGameSecond"] = seconds > 0 ? hits / seconds : 0.0;
-    state.SetComplexityN(enemies);
     if (wave.ActiveEnemies() != enemies) state.SkipWithError("the enemy population changed during timing");
 }
-BENCHMARK(BM_GameFrame)
-    ->Arg(125)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+// 250, 500, ... 8000 enemies: five doublings for the growth the main prints.
+void Populations(benchmark::internal::Benchmark* b) {
+    for (int enemies = 250; enemies <= 8000; enemies *= 2) b->Arg(enemies);
+}
+BENCHMARK(BM_GameFrame)->Apply(Populations)->Unit(benchmark::kMillisecond);
 
 }  // namespace
