@@ -84,6 +84,7 @@ PhysicsWorld::PhysicsWorld()
     world_->SetAllowSleeping(false);
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
+    Changed();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -117,6 +118,21 @@ int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
 
 int PhysicsWorld::gridColliderCount() const { return grid_->size(); }
 
+void PhysicsWorld::Changed() {
+    static uint64_t next = 0;  // process-wide, so no two worlds ever share a value
+    version_ = ++next;
+    grid_->MarkMoved();
+}
+
+bool PhysicsWorld::OverlapsCircle(const Collider2D& c, Vector2 center, float radius) const {
+    if (c.world_ != this || !c.body_->IsEnabled()) return false;
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.f);
+    const b2Transform xf(ToB2(center), b2Rot(0.f));
+    if (c.fixture_) return b2bridge::TestOverlapExact(circle, xf, *c.fixture_);
+    return b2bridge::TestOverlapExact(circle, xf, grid_->ShapeOf(c), c.body_->GetTransform());
+}
+
 unsigned PhysicsWorld::NextEpoch() {
     static unsigned next = 0;
     return ++next;
@@ -127,10 +143,11 @@ unsigned PhysicsWorld::NextEpoch() {
 void PhysicsWorld::FixedStep(float fixedDt) {
     SyncTransforms();
     PrepareBodiesForStep(fixedDt);
+    Changed();
     // Box2D judges its contacts at the start of its step, where the bodies stand now.
     FindGridContacts();
     world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
-    grid_->MarkMoved();
+    Changed();
     PullTransforms();
     DeliverTriggers();
 }
@@ -162,14 +179,14 @@ void PhysicsWorld::SyncTransforms() {
         RemoveCollider(*c);
         AddCollider(*c);
     }
-    grid_->MarkMoved();
+    Changed();
 }
 
 void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose) {
     if (pose == rb.syncedPose_) return;
     PlaceBody(*rb.body_, pose);
     rb.syncedPose_ = pose;
-    grid_->MarkMoved();
+    Changed();
 }
 
 void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb) { PushRigidbodyPose(rb, Frame2D::Of(rb.transform()).pose()); }
@@ -179,6 +196,7 @@ void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
     if (frame.pose() != c.syncedPose_) {
         PlaceBody(*c.body_, frame.pose());
         c.syncedPose_ = frame.pose();
+        Changed();
     }
     SyncShape(c, frame);
 }
@@ -192,6 +210,7 @@ void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
             grid_->Reshape(c, local);
         }
         c.local_ = local;
+        Changed();
     }
     // A grid member reads its layer and its trigger flag as it goes.
     if (!c.fixture_) return;
@@ -348,7 +367,7 @@ b2Body* PhysicsWorld::CreateBody(RigidbodyType2D type, const Pose2D& pose, bool 
 b2Body* PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
     if (rb.body_) return rb.body_;
     const Pose2D pose = Frame2D::Of(rb.transform()).pose();
-    grid_->MarkMoved();
+    Changed();
     // A collider may ask before the rigid body's own OnEnable: the body waits disabled.
     b2Body* body = CreateBody(rb.type_, pose, rb.isActiveAndEnabled());
     body->SetLinearVelocity(ToB2(rb.velocity_));
@@ -376,7 +395,7 @@ void PhysicsWorld::EnableRigidbody(Rigidbody2D& rb) {
     b2Body* body = EnsureBody(rb);
     PushRigidbodyPose(rb);
     body->SetEnabled(true);
-    grid_->MarkMoved();
+    Changed();
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
@@ -393,7 +412,7 @@ void PhysicsWorld::DisableRigidbody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     rb.body_->SetEnabled(false);
     for (Collider2D* c : rb.colliders_) c->epoch_ = NextEpoch();  // their contacts ended with the body
-    grid_->MarkMoved();
+    Changed();
 }
 
 void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders) {
@@ -454,6 +473,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     }
     c.epoch_ = NextEpoch();
     Register(colliders_, c);
+    Changed();
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
@@ -470,6 +490,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
         }
         Unregister(colliders_, c);
         c.epoch_ = NextEpoch();
+        Changed();
     }
     c.fixture_ = nullptr;
     c.body_ = nullptr;

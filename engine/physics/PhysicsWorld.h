@@ -51,6 +51,13 @@ public:
     // the broad phase reports them. Objects queued for destruction count as gone.
     std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius, int layerMask) const;
     std::vector<Collider2D*> OverlapBox(Vector2 center, Vector2 size, float angleDeg, int layerMask) const;
+    // Whether the collider, where this world has it now, overlaps the circle: the shape test
+    // of OverlapCircle (which also looks at layers and destruction).
+    bool OverlapsCircle(const Collider2D& collider, Vector2 center, float radius) const;
+    // Changes whenever what a query could find may have changed (a step, a sync that moved
+    // something, a collider in or out or reshaped); never the same in two worlds. Layers
+    // and destruction are not counted: queries read them as they go.
+    uint64_t version() const { return version_; }
     // Makes every contact ask the layer collision matrix again.
     void RefilterAll();
 
@@ -82,6 +89,7 @@ private:
     static bool BelongsInGrid(const Collider2D& collider, const Rigidbody2D* rb);
     static bool InGrid(const Collider2D& collider);
     static unsigned NextEpoch();
+    void Changed();
 
     // The step.
     struct TriggerSide;
@@ -111,6 +119,7 @@ private:
     std::unique_ptr<TriggerGrid> grid_;
     std::vector<uint64_t> gridTouching_;  // contact keys touching at the last step, sorted
     std::vector<uint64_t> gridTouchingNow_;
+    uint64_t version_ = 0;
     std::vector<Rigidbody2D*> rigidbodies_;  // those with a body
     std::vector<Collider2D*> colliders_;     // those with a fixture
 };

@@ -30,6 +30,8 @@ public:
     // Bodies moved or were switched on or off: the grid is rebuilt before its next answer.
     void MarkMoved() { dirty_ = true; }
     int size() const { return static_cast<int>(members_.size()); }
+    // A member's shape in its body's frame.
+    const b2Shape& ShapeOf(const Collider2D& collider) const { return members_[collider.gridIndex_].shape(); }
 
     // Calls visit(collider, shape, bodyTransform) for every member on an enabled body whose
     // box overlaps box (the caller tests the exact shapes).
