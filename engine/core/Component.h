@@ -136,6 +136,7 @@ private:
 #include "engine/core/Transform.h"
 
 namespace engine {
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
