@@ -51,9 +51,9 @@ bool Physics2D::OverlapsCircle(const Collider2D& collider, Vector2 center, float
     return world && world->OverlapsCircle(collider, center, radius);
 }
 
-uint64_t Physics2D::QueryVersion() {
+uint64_t Physics2D::QueryVersion(int layerMask) {
     PhysicsWorld* world = PhysicsWorld::Current();
-    return world ? world->version() : 0;
+    return world ? world->version(layerMask) : 0;
 }
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

@@ -25,9 +25,10 @@ public:
     // For callers that keep the result of one query to answer many nearby ones: whether
     // the collider overlaps the circle where physics has it (the shape test of
     // OverlapCircleAll, without the layer and destruction checks), and a number that
-    // changes whenever a query's result may have changed otherwise (0 without an engine).
+    // changes whenever a query on the mask's layers may find otherwise (0 without an
+    // engine), but for changes of objects' layers (GameObject::LayerChanges) and destruction.
     static bool OverlapsCircle(const Collider2D& collider, Vector2 center, float radius);
-    static uint64_t QueryVersion();
+    static uint64_t QueryVersion(int layerMask);
 
     // The layer collision matrix (process-wide, all pairs collide at start). Colliders on an
     // ignored pair of layers neither block each other nor raise trigger contacts.

@@ -118,10 +118,36 @@ int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
 
 int PhysicsWorld::gridColliderCount() const { return grid_->size(); }
 
-void PhysicsWorld::Changed() {
+namespace {
+uint64_t NextVersion() {
     static uint64_t next = 0;  // process-wide, so no two worlds ever share a value
-    version_ = ++next;
+    return ++next;
+}
+}  // namespace
+
+void PhysicsWorld::Changed() {
+    version_ = NextVersion();
     grid_->MarkMoved();
+}
+
+void PhysicsWorld::Changed(int layer) {
+    if (layer < 0 || layer >= static_cast<int>(layerVersion_.size())) return Changed();
+    layerVersion_[static_cast<size_t>(layer)] = NextVersion();
+    grid_->MarkMoved();
+}
+
+void PhysicsWorld::Changed(const Rigidbody2D& rb) {
+    grid_->MarkMoved();
+    for (const Collider2D* c : rb.colliders_) Changed(c->gameObject().layer());
+}
+
+uint64_t PhysicsWorld::version(int layerMask) const {
+    uint64_t newest = version_;
+    const LayerMask mask(layerMask);
+    for (size_t layer = 0; layer < layerVersion_.size(); ++layer) {
+        if (mask.Contains(static_cast<int>(layer))) newest = std::max(newest, layerVersion_[layer]);
+    }
+    return newest;
 }
 
 bool PhysicsWorld::OverlapsCircle(const Collider2D& c, Vector2 center, float radius) const {
@@ -186,7 +212,7 @@ void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose) {
     if (pose == rb.syncedPose_) return;
     PlaceBody(*rb.body_, pose);
     rb.syncedPose_ = pose;
-    Changed();
+    Changed(rb);
 }
 
 void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb) { PushRigidbodyPose(rb, Frame2D::Of(rb.transform()).pose()); }
@@ -196,7 +222,7 @@ void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
     if (frame.pose() != c.syncedPose_) {
         PlaceBody(*c.body_, frame.pose());
         c.syncedPose_ = frame.pose();
-        Changed();
+        Changed(c.gameObject().layer());
     }
     SyncShape(c, frame);
 }
@@ -210,7 +236,7 @@ void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
             grid_->Reshape(c, local);
         }
         c.local_ = local;
-        Changed();
+        Changed(c.gameObject().layer());
     }
     // A grid member reads its layer and its trigger flag as it goes.
     if (!c.fixture_) return;
@@ -367,7 +393,7 @@ b2Body* PhysicsWorld::CreateBody(RigidbodyType2D type, const Pose2D& pose, bool 
 b2Body* PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
     if (rb.body_) return rb.body_;
     const Pose2D pose = Frame2D::Of(rb.transform()).pose();
-    Changed();
+    grid_->MarkMoved();
     // A collider may ask before the rigid body's own OnEnable: the body waits disabled.
     b2Body* body = CreateBody(rb.type_, pose, rb.isActiveAndEnabled());
     body->SetLinearVelocity(ToB2(rb.velocity_));
@@ -395,7 +421,7 @@ void PhysicsWorld::EnableRigidbody(Rigidbody2D& rb) {
     b2Body* body = EnsureBody(rb);
     PushRigidbodyPose(rb);
     body->SetEnabled(true);
-    Changed();
+    Changed(rb);
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
@@ -412,7 +438,7 @@ void PhysicsWorld::DisableRigidbody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     rb.body_->SetEnabled(false);
     for (Collider2D* c : rb.colliders_) c->epoch_ = NextEpoch();  // their contacts ended with the body
-    Changed();
+    Changed(rb);
 }
 
 void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders) {
@@ -473,7 +499,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     }
     c.epoch_ = NextEpoch();
     Register(colliders_, c);
-    Changed();
+    Changed(c.layer_);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
@@ -490,7 +516,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
         }
         Unregister(colliders_, c);
         c.epoch_ = NextEpoch();
-        Changed();
+        Changed(c.gameObject().layer());
     }
     c.fixture_ = nullptr;
     c.body_ = nullptr;

@@ -6,6 +6,7 @@
 // Triggers on kinematic bodies (crowds of enemies and their bullets) have no Box2D fixture:
 // they live in a TriggerGrid, and the world finds their contacts with dynamic colliders
 // itself, by the same rules, at the same moment of the step as Box2D finds its own.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,10 +55,10 @@ public:
     // Whether the collider, where this world has it now, overlaps the circle: the shape test
     // of OverlapCircle (which also looks at layers and destruction).
     bool OverlapsCircle(const Collider2D& collider, Vector2 center, float radius) const;
-    // Changes whenever what a query could find may have changed (a step, a sync that moved
-    // something, a collider in or out or reshaped); never the same in two worlds. Layers
-    // and destruction are not counted: queries read them as they go.
-    uint64_t version() const { return version_; }
+    // Changes whenever what a query on the mask's layers could find may have changed (a
+    // step, a sync, a collider on one of them in or out, moved or reshaped); never the same
+    // in two worlds. Changes of objects' layers and destruction are not counted here.
+    uint64_t version(int layerMask) const;
     // Makes every contact ask the layer collision matrix again.
     void RefilterAll();
 
@@ -89,7 +90,10 @@ private:
     static bool BelongsInGrid(const Collider2D& collider, const Rigidbody2D* rb);
     static bool InGrid(const Collider2D& collider);
     static unsigned NextEpoch();
+    // Something moved or changed on every layer / on one / on the layers of a body's colliders.
     void Changed();
+    void Changed(int layer);
+    void Changed(const Rigidbody2D& rb);
 
     // The step.
     struct TriggerSide;
@@ -119,7 +123,8 @@ private:
     std::unique_ptr<TriggerGrid> grid_;
     std::vector<uint64_t> gridTouching_;  // contact keys touching at the last step, sorted
     std::vector<uint64_t> gridTouchingNow_;
-    uint64_t version_ = 0;
+    uint64_t version_ = 0;                  // of the last change to all layers
+    std::array<uint64_t, 32> layerVersion_{};  // of the last change to one layer
     std::vector<Rigidbody2D*> rigidbodies_;  // those with a body
     std::vector<Collider2D*> colliders_;     // those with a fixture
 };

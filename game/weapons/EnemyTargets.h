@@ -5,7 +5,8 @@
 // picks from that list by the rules of a query of its own (the shape test where physics has
 // the collider, its layer, whether it is on its way out), in the order its own query would
 // list them, so the answers are the same. The list is fetched again in a new frame, when the
-// physics world changed (a step, a collider switched on or off) or for a request beyond it.
+// physics world changed on the mask's layers (a step, an enemy collider switched on or off),
+// when any object changed its layer, or for a request beyond it.
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +31,8 @@ private:
         engine::Ref<Enemy> enemy;
     };
     struct Cache {
-        uint64_t version = 0;
+        uint64_t version = 0;       // of the physics world's colliders on the mask's layers
+        uint64_t layerChanges = 0;  // of the objects' layers
         int frame = -1;
         int mask = 0;
         engine::Vector2 center{0.f};

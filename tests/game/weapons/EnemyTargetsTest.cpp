@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -52,7 +54,15 @@ TEST_F(EnemyTargetsTest, EveryRequestGetsTheAnswerOfItsOwnQuery) {
         const Vector2 at{x(random), y(random)};
         enemies.push_back(&AddEnemy(at, radius(random)));
     }
+    // Off the enemy layer until one frame puts it back, right beside the weapons.
+    Enemy& bystander = AddEnemy({0.1f, 0.05f}, 0.3f);
+    bystander.gameObject().SetLayer(0);
+    // Its body circle switches on in the middle of a frame, as a spawned enemy's does.
+    Enemy& late = AddEnemy({-0.1f, -0.05f}, 0.3f);
     h.Step(2);
+    late.GetComponent<engine::Collider2D>()->SetEnabled(false);
+    // Either may be an answer that a later frame's mischief destroys.
+    const engine::Ref<Enemy> bystanderRef(bystander), lateRef(late);
     const std::vector<Request> requests = {
         {{0.6f, 0.f}, 2.5f, kEnemies},  {{-0.6f, 0.f}, 5.f, kEnemies},  {{0.f, 0.6f}, 1.5f, kEnemies},
         {{0.f, -0.6f}, 6.f, kEnemies},  {{0.4f, 0.4f}, 3.f, kEnemies},  {{-0.4f, -0.4f}, 4.f, kEnemies},
@@ -62,9 +72,15 @@ TEST_F(EnemyTargetsTest, EveryRequestGetsTheAnswerOfItsOwnQuery) {
     };
     // Between the second and the third request of a frame, something happens to the first
     // request's answer.
-    using Mischief = void (*)(Enemy&);
+    using Mischief = std::function<void(Enemy&)>;
     const Mischief mischief[] = {
         [](Enemy&) {},
+        [&](Enemy&) {
+            if (bystanderRef) bystanderRef->gameObject().SetLayer(PhysicsLayers::Enemy);
+        },
+        [&](Enemy&) {
+            if (lateRef) lateRef->GetComponent<engine::Collider2D>()->SetEnabled(true);
+        },
         [](Enemy& e) { e.GetComponent<engine::Collider2D>()->SetEnabled(false); },
         [](Enemy& e) { e.scene().Destroy(e.gameObject()); },
         [](Enemy& e) { e.gameObject().SetLayer(0); },
