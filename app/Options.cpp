@@ -24,6 +24,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
     cli.add_option("--script", o.script, "Drive the game with the commands in this file")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in bot play");
     cli.add_flag("--validate-content", o.validateContent, "Check every content file, list the problems and exit");
+    cli.add_option("--perf-log", o.perfLog, "Write frame times, phase by phase, to this file once a second (F3 shows them)");
+    cli.add_option("--horde", o.horde, "Start a run at once with N enemies that never die, for checking frame times")
+        ->check(CLI::Range(1, 100000));
+    cli.add_flag("--no-vsync", o.noVsync, "Draw frames as fast as possible instead of at the display's rate");
 
     // CLI11 wants the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
