@@ -18,8 +18,11 @@ double Median(std::vector<double> values) {
 
 void GrowthReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-        const std::string name = run.benchmark_name();
+        // Each repetition, or only the median when the aggregates alone are reported.
+        const bool repetition = run.run_type == Run::RT_Iteration;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if ((!repetition && !median) || run.error_occurred) continue;
+        const std::string name = run.run_name.str();
         if (name.rfind(family_ + "/", 0) != 0) continue;
         const long size = std::stol(name.substr(family_.size() + 1));
         // Milliseconds per iteration whatever unit the benchmark prints in.
