@@ -11,6 +11,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/ButtonFinder.h"
+#include "app/Horde.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SplashScene.h"
 #include "app/ScriptRunner.h"
@@ -127,7 +128,8 @@ bool App::StartOutput() {
         renderer_ = &engine_->System<engine::Renderer>();
         const auto backend = output_ == Output::Window ? engine::RenderBackend::Window : engine::RenderBackend::Offscreen;
         // Nobody watches an offscreen run: draw only the frames a screenshot asks for.
-        if (!renderer_->Open({.backend = backend, .drawEachFrame = output_ == Output::Window})) {
+        if (!renderer_->Open(
+                {.backend = backend, .vsync = !options_.noVsync, .drawEachFrame = output_ == Output::Window})) {
             std::cerr << "candy-horde: cannot draw: " << renderer_->lastError() << "\n";
             return false;
         }
@@ -173,12 +175,20 @@ int App::Run() {
     if (!LoadContent(false)) return 1;
     if (!LoadScript()) return 2;
     if (!StartOutput()) return 1;
+    if (!options_.perfLog.empty()) {
+        std::string error;
+        if (!monitor_.OpenLog(options_.perfLog, error)) {
+            std::cerr << "candy-horde: " << error << "\n";
+            return 2;
+        }
+    }
     Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +
               engine::Resources::Root().string() + ", saves " + engine::Application::persistentDataPath().string());
     if (options_.headless && !options_.frames && !script_ && !options_.autoplay) {
         Log::Info("Headless run without --frames or --script: running until stopped (Ctrl+C)");
     }
     BuildScenes();
+    if (options_.horde && !RaiseHorde(*options_.horde)) return 1;
     if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(*engine_, 1);
     RunLoop();
     Finish();
@@ -216,6 +226,7 @@ void App::RunLoop() {
         last = start;
         RunFrame(fixedStep_ ? kFixedStep : realDt);
         if (!fixedStep_) WaitForFrameTime(start);
+        monitor_.Record(*engine_, std::chrono::duration<double>(Clock::now() - start).count());
     }
     if (fixedStep_) {
         const float real = std::chrono::duration<float>(Clock::now() - begin).count();
@@ -234,6 +245,7 @@ void App::RunFrame(float dt) {
     if (engine::Input::GetKeyDown(engine::Key::F11) && output_ == Output::Window) {
         SdlEventPump::ToggleFullscreen(renderer_->window());
     }
+    if (engine::Input::GetKeyDown(engine::Key::F3)) monitor_.ToggleOverlay(*engine_);
     engine_->RunFrame(dt);
     engine::AudioSystem::Update(dt);
     // Settings stick even if the program is killed later.
@@ -249,6 +261,18 @@ void App::WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) con
                                       std::chrono::duration<double>(1.0 / fps));
     // Sleeps to the microsecond: whole milliseconds would let 300 frames a second run at 333.
     std::this_thread::sleep_until(due);
+}
+
+bool App::RaiseHorde(int enemies) {
+    // The menu's first frame, then the crowded run.
+    RunFrame(kFixedStep);
+    Horde horde(*engine_);
+    if (horde.Raise(enemies)) {
+        Log::Info("Horde: " + std::to_string(enemies) + " enemies, " + std::to_string(horde.Weapons()) + " weapons");
+        return true;
+    }
+    std::cerr << "candy-horde: the crowded run could not be set up (a part of the main scene or an enemy kind is missing)\n";
+    return false;
 }
 
 void App::Finish() {

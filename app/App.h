@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/FrameMonitor.h"
 #include "app/Options.h"
 #include "app/ScriptHost.h"
 
@@ -58,6 +59,8 @@ private:
     void WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) const;
     bool ShouldStop(long long frame) const;
     void Finish();
+    // --horde: the crowded run, right after the main scene is built.
+    bool RaiseHorde(int enemies);
 
     Options options_;
     Output output_ = Output::None;
@@ -69,5 +72,6 @@ private:
     std::unique_ptr<SdlEventPump> events_;
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<AutoplayBot> bot_;
+    FrameMonitor monitor_;
     bool sdlStarted_ = false;
 };

@@ -48,6 +48,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
                    "Local house ads: on (served), off (never answered, nothing shows) or fail (every load fails)")
         ->check(CLI::IsMember({"on", "off", "fail"}));
     cli.add_flag("--validate-content", o.validateContent, "Check every content file, list the problems and exit");
+    cli.add_option("--perf-log", o.perfLog, "Write frame times, phase by phase, to this file once a second (F3 shows them)");
+    cli.add_option("--horde", o.horde, "Start a run at once with N enemies that never die, for checking frame times")
+        ->check(CLI::Range(1, 100000));
+    cli.add_flag("--no-vsync", o.noVsync, "Draw frames as fast as possible instead of at the display's rate");
 
     // CLI11 wants the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -17,6 +17,9 @@ struct Options {
     bool autoplay = false;            // the built-in player bot
     bool validateContent = false;     // check the content tree and exit
     std::string ads;                  // "on", "off" or "fail": how the local ad network answers (empty: as authored)
+    std::string perfLog;              // frame times, phase by phase, one line a second
+    std::optional<int> horde;         // a crowded run of this many enemies at once (frame checks)
+    bool noVsync = false;             // the window draws as fast as it can
 
     // Reads argv. Returns nullopt when the program should exit at once, with the message
     // printed and exitCode set: 0 after --help, 2 for a bad command line.

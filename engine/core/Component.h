@@ -83,10 +83,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
+    // A component that does not override one of the frame steps is called once for it and
+    // then left out of that phase's list for good.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { Skip(Phase::Update); }
+    virtual void FixedUpdate() { Skip(Phase::FixedUpdate); }
+    virtual void LateUpdate() { Skip(Phase::LateUpdate); }
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnDestroy() {}
 
@@ -95,6 +97,12 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+
+    // The scene's per-phase lists of components, in creation order.
+    enum class Phase : unsigned char { Start, FixedUpdate, Update, LateUpdate };
+    static constexpr size_t kPhaseCount = 4;
+    void Skip(Phase phase) { skippedPhases_ |= static_cast<unsigned char>(1u << static_cast<unsigned>(phase)); }
+    bool Skips(Phase phase) const { return (skippedPhases_ >> static_cast<unsigned>(phase)) & 1u; }
 
     template <class M>
     static InvokeKey KeyOf(M method) {
@@ -117,7 +125,9 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;
     bool destroyQueued_ = false;
+    unsigned char skippedPhases_ = 0;
     size_t registryIndex_ = 0;
+    std::array<size_t, kPhaseCount> phaseIndex_{};
 };
 
 }  // namespace engine
@@ -126,6 +136,7 @@ private:
 #include "engine/core/Transform.h"
 
 namespace engine {
+inline Transform& Component::transform() const { return gameObject_->transform(); }
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

@@ -20,9 +20,12 @@ void Engine::NotifyBeforeSceneUnload() {
 }
 
 void Engine::RunFrame(float realDt) {
+    using Phase = FrameProfile::Phase;
+    profile_.BeginFrame();
     Time::BeginFrame(realDt);
     Scene& scene = *scene_;
     scene.StartPending();
+    profile_.EndPhase(Phase::Start);
 
     fixedAccumulator_ += Time::deltaTime();
     const double step = Time::fixedDeltaTime();
@@ -33,21 +36,29 @@ void Engine::RunFrame(float realDt) {
         ++steps;
         Time::SetInFixedStep(true);
         scene.FixedUpdateAll();
+        profile_.EndPhase(Phase::FixedUpdate);
         // By index: a system may be made on first use inside another's callback.
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep(static_cast<float>(step));
+        profile_.EndPhase(Phase::Physics);
         Time::SetInFixedStep(false);
     }
     if (steps == maxFixedStepsPerFrame && fixedAccumulator_ > step) fixedAccumulator_ = 0.0;
 
     scene.UpdateAll();
+    profile_.EndPhase(Phase::Update);
     scene.RunTimers();
+    profile_.EndPhase(Phase::Timers);
     for (size_t i = 0; i < systems_.size(); ++i) {
         systems_[i].system->AfterUpdate(Time::deltaTime(), Time::unscaledDeltaTime());
     }
+    profile_.EndPhase(Phase::Tweens);
     scene.LateUpdateAll();
+    profile_.EndPhase(Phase::LateUpdate);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Render();
+    profile_.EndPhase(Phase::Render);
     scene.EndOfFrame();
     sceneManager_.ProcessPendingLoad();
+    profile_.EndPhase(Phase::EndOfFrame);
 }
 
 }  // namespace engine

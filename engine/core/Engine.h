@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 
@@ -28,6 +29,8 @@ public:
 
     // Runs one frame that took realDt real seconds.
     void RunFrame(float realDt);
+    // Where the last frame's time went, phase by phase.
+    const FrameProfile& profile() const { return profile_; }
 
     // The system of type S, made on first use. Systems live as long as the engine.
     template <class S>
@@ -66,6 +69,7 @@ private:
     SceneManager sceneManager_;
     std::vector<SystemEntry> systems_;
     double fixedAccumulator_ = 0.0;
+    FrameProfile profile_;
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ std::vector<GameObject*> GameObject::ChildObjects() const {
 }
 
 bool GameObject::IsDestroyQueuedInHierarchy() const {
+    if (!scene_->AnyDestroyQueued()) return false;
     for (const GameObject* go = this; go; go = go->ParentObject()) {
         if (go->destroyQueued_) return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 // GameObject: a named node of the scene carrying a Transform and a list of Components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -25,7 +26,13 @@ public:
 
     // Layer index 0..31, used by physics masks.
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    // Counts every change of any object's layer (for callers that keep query results).
+    static uint64_t LayerChanges() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -78,6 +85,7 @@ private:
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
+    static inline uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;

@@ -38,6 +38,7 @@ Scene::~Scene() {
     routines_.clear();
     invokes_.clear();
     registry_.clear();
+    for (PhaseList& list : phases_) list.items.clear();
     objects_.clear();
 }
 
@@ -79,6 +80,10 @@ void Scene::EndBuild() {
 void Scene::Register(Component& component) {
     component.registryIndex_ = registry_.size();
     registry_.push_back(&component);
+    for (size_t p = 0; p < phases_.size(); ++p) {
+        component.phaseIndex_[p] = phases_[p].items.size();
+        phases_[p].items.push_back(&component);
+    }
     if (IsBuilding()) pendingActivation_.emplace_back(component);
 }
 
@@ -117,6 +122,7 @@ void Scene::Destroy(GameObject& object, float delay) {
     }
     if (object.destroyQueued_) return;
     object.destroyQueued_ = true;
+    ++destroyQueuedObjects_;
     destroyQueue_.emplace_back(object);
 }
 
@@ -145,6 +151,7 @@ void Scene::DestroyNow(GameObject& object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
+        if (!go->destroyQueued_) ++destroyQueuedObjects_;
         go->destroyQueued_ = true;
         // By index: an OnDisable may add a component.
         for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -167,6 +174,7 @@ void Scene::DestroyNow(GameObject& object) {
             if (&*c != &go->transform()) {
                 registry_[c->registryIndex_] = nullptr;
                 registryHasHoles_ = true;
+                LeaveAllPhases(*c);
             }
         }
     }
@@ -177,6 +185,7 @@ void Scene::DestroyNow(GameObject& object) {
             std::swap(objects_[index], objects_.back());
             objects_[index]->storageIndex_ = index;
         }
+        --destroyQueuedObjects_;
         objects_.pop_back();  // deletes the object and its components
     }
 }
@@ -200,6 +209,7 @@ void Scene::DestroyComponentNow(Component& c) {
     if (c.awoken_) c.OnDestroy();
     registry_[c.registryIndex_] = nullptr;
     registryHasHoles_ = true;
+    LeaveAllPhases(c);
     PruneRoutines();
     auto& list = c.gameObject().components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
@@ -207,19 +217,61 @@ void Scene::DestroyComponentNow(Component& c) {
 }
 
 void Scene::CompactRegistry() {
+    CompactPhases();
     if (!registryHasHoles_) return;
     std::erase(registry_, nullptr);
     for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
     registryHasHoles_ = false;
 }
 
+// ---- Phases --------------------------------------------------------------------------
+
+void Scene::LeavePhase(Component& c, Phase phase) {
+    PhaseList& list = List(phase);
+    const size_t index = c.phaseIndex_[static_cast<size_t>(phase)];
+    if (index < list.items.size() && list.items[index] == &c) {
+        list.items[index] = nullptr;
+        list.holes = true;
+    }
+}
+
+void Scene::LeaveAllPhases(Component& c) {
+    for (size_t p = 0; p < phases_.size(); ++p) LeavePhase(c, static_cast<Phase>(p));
+}
+
+void Scene::CompactPhases() {
+    for (size_t p = 0; p < phases_.size(); ++p) {
+        PhaseList& list = phases_[p];
+        if (!list.holes) continue;
+        std::erase(list.items, nullptr);
+        for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->phaseIndex_[p] = i;
+        list.holes = false;
+    }
+}
+
+template <class Call>
+void Scene::RunPhase(Phase phase, Call call) {
+    // By index: a step may create components (they join the end, not started yet).
+    std::vector<Component*>& items = List(phase).items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Component* c = items[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        call(*c);
+        // The base class's empty step marks a component that has none of its own. One
+        // destroyed by its own step has already left the list.
+        if (items[i] == c && c->Skips(phase)) LeavePhase(*c, phase);
+    }
+}
+
 void Scene::StartPending() {
-    const size_t count = registry_.size();
+    std::vector<Component*>& items = List(Phase::Start).items;
+    const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = registry_[i];
+        Component* c = items[i];
         // One queued for destruction never starts: it goes before its first Update.
         if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            LeavePhase(*c, Phase::Start);
             c->Start();
         }
     }
@@ -227,24 +279,15 @@ void Scene::StartPending() {
 }
 
 void Scene::FixedUpdateAll() {
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunPhase(Phase::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::UpdateAll() {
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
+    RunPhase(Phase::Update, [](Component& c) { c.Update(); });
 }
 
 void Scene::LateUpdateAll() {
-    for (size_t i = 0; i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    RunPhase(Phase::LateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::RunTimers() {

@@ -1,5 +1,6 @@
 #pragma once
 // Scene: owns every GameObject, runs their lifecycle phases and their timers.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ public:
         Scene& scene_;
     };
     bool IsBuilding() const { return buildDepth_ > 0; }
+    // Whether any object is queued for destruction (and not destroyed yet).
+    bool AnyDestroyQueued() const { return destroyQueuedObjects_ > 0; }
 
     // Builds the prefab, places it at a world position under parent and awakens it.
     template <class T>
@@ -108,6 +111,19 @@ private:
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void CompactRegistry();
+    // The components still due a phase, in creation order; holes are closed at the end of
+    // the frame.
+    struct PhaseList {
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+    using Phase = Component::Phase;
+    PhaseList& List(Phase phase) { return phases_[static_cast<size_t>(phase)]; }
+    void LeavePhase(Component& component, Phase phase);
+    void LeaveAllPhases(Component& component);
+    template <class Call>
+    void RunPhase(Phase phase, Call call);
+    void CompactPhases();
 
     void ScheduleInvoke(Component& owner, const Component::InvokeKey& key, std::function<void()> call,
                         float delay, float rate);
@@ -126,6 +142,10 @@ private:
     std::vector<Transform*> rootTransforms_;
     std::vector<Component*> registry_;
     bool registryHasHoles_ = false;
+    std::array<PhaseList, Component::kPhaseCount> phases_;
+    // Objects queued for destruction and not yet destroyed: while there are none, no
+    // component needs to look up its parents to know it is not on its way out.
+    int destroyQueuedObjects_ = 0;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingActivation_;
     std::vector<Ref<GameObject>> destroyQueue_;

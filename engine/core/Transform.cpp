@@ -37,13 +37,31 @@ Vector3 EulerFromQuat(Quaternion q) {
 
 }  // namespace
 
+void Transform::Invalidate() {
+    if (stale_) return;  // and so is everything below
+    stale_ = true;
+    for (Transform* child : children_) child->Invalidate();
+}
+
+void Transform::ComputeWorld() const {
+    const Vector3 r = glm::radians(localEuler_);
+    const Matrix4 turn = glm::eulerAngleYXZ(r.y, r.x, r.z);
+    const Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) * turn * glm::scale(Matrix4(1.f), localScale_);
+    const Quaternion localTurn = glm::quat_cast(turn);  // localRotation(), from the same turn
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldRotation_ = parent_ ? parent_->rotation() * localTurn : localTurn;
+    stale_ = false;
+}
+
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
+    Invalidate();
     OnTransformChanged();
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localEuler_ = NormalizeEuler(degrees);
+    Invalidate();
     OnTransformChanged();
 }
 
@@ -53,14 +71,13 @@ void Transform::SetLocalRotation(Quaternion rotation) { SetLocalEulerAngles(Eule
 
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
+    Invalidate();
     OnTransformChanged();
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
-    const Vector3 r = glm::radians(localEuler_);
-    Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) * glm::eulerAngleYXZ(r.y, r.x, r.z) *
-                    glm::scale(Matrix4(1.f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (stale_) ComputeWorld();
+    return world_;
 }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -83,8 +100,8 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-    const Quaternion local = localRotation();
-    return parent_ ? parent_->rotation() * local : local;
+    if (stale_) ComputeWorld();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -135,12 +152,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = newParent;
     SiblingList().push_back(this);
+    Invalidate();
 
     if (worldPositionStays) {
         const Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3(1.f);
         localScale_ = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0.f,
                        parentScale.y != 0 ? worldScale.y / parentScale.y : 0.f,
                        parentScale.z != 0 ? worldScale.z / parentScale.z : 0.f};
+        Invalidate();
         SetRotation(worldRot);
         SetPosition(worldPos);
     } else {

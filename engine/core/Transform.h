@@ -1,7 +1,8 @@
 #pragma once
 // Position, rotation and scale of a GameObject within the hierarchy of its parents.
 // Rotations are Euler angles in degrees (applied z, then x, then y), so a y rotation of
-// 180 degrees mirrors the object left-right in the 2D view.
+// 180 degrees mirrors the object left-right in the 2D view. The world matrix and rotation
+// are kept once computed, until the object or one above it changes.
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -80,12 +81,19 @@ private:
     friend class GameObject;
     float position_z() const { return position().z; }
     std::vector<Transform*>& SiblingList();
+    // The local values or the parent changed: this world cache and those below go stale.
+    void Invalidate();
+    void ComputeWorld() const;
 
     Vector3 localPosition_{0.f};
     Vector3 localEuler_{0.f};
     Vector3 localScale_{1.f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The cache. A stale transform has only stale ones below it.
+    mutable Matrix4 world_{1.f};
+    mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+    mutable bool stale_ = true;
 };
 
 }  // namespace engine

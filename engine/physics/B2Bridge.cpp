@@ -42,6 +42,14 @@ bool NearlyEqual(const ColliderGeometry& a, const ColliderGeometry& b) {
     return Near(a.halfExtents, b.halfExtents) && Near(turn, 0.f, kAngleTolerance);
 }
 
+void WriteShape(b2CircleShape& circle, b2PolygonShape& box, const ColliderGeometry& local) {
+    if (local.circle) {
+        WriteCircle(circle, local);
+    } else {
+        WriteBox(box, local);
+    }
+}
+
 b2Fixture* CreateFixture(b2Body& body, const ColliderGeometry& local, bool sensor, Collider2D& owner) {
     b2FixtureDef def;
     def.density = 1.f;
@@ -75,8 +83,11 @@ void ReshapeFixture(b2Fixture& fixture, const ColliderGeometry& local) {
 }
 
 bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Fixture& fixture) {
-    const b2Shape* shape = fixture.GetShape();
-    const b2Transform& xf = fixture.GetBody()->GetTransform();
+    return TestOverlapExact(query, queryXf, *fixture.GetShape(), fixture.GetBody()->GetTransform());
+}
+
+bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Shape& target, const b2Transform& xf) {
+    const b2Shape* shape = &target;
     if (query.GetType() == b2Shape::e_circle && shape->GetType() == b2Shape::e_circle) {
         // Two circles: the distance of the centres says it all (touching counts).
         const auto& a = static_cast<const b2CircleShape&>(query);

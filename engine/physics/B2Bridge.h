@@ -30,6 +30,8 @@ ColliderGeometry ToBodyFrame(const ColliderGeometry& world, const b2Transform& x
 // Equal up to float noise, so a shape is only rebuilt when it really changed.
 bool NearlyEqual(const ColliderGeometry& a, const ColliderGeometry& b);
 
+// Writes the shape into the circle or the box, whichever it is.
+void WriteShape(b2CircleShape& circle, b2PolygonShape& box, const ColliderGeometry& local);
 b2Fixture* CreateFixture(b2Body& body, const ColliderGeometry& local, bool sensor, Collider2D& owner);
 // Reshapes the fixture in place, which keeps its contacts (no new trigger enter).
 void ReshapeFixture(b2Fixture& fixture, const ColliderGeometry& local);
@@ -37,5 +39,6 @@ void ReshapeFixture(b2Fixture& fixture, const ColliderGeometry& local);
 // The exact overlap test of a query shape with a fixture. Box2D pads polygons with a thin
 // skin for stable stacking; queries leave it out so a box is exactly its size.
 bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Fixture& fixture);
+bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Shape& shape, const b2Transform& xf);
 
 }  // namespace engine::b2bridge

@@ -35,7 +35,8 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
-    if (!fixture_ || !other.fixture_) return false;
+    if (!world_ || world_ != other.world_) return false;
+    if (!fixture_ || !other.fixture_) return world_->GridTouching(*this, other);
     for (const b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
         const b2Contact* contact = edge->contact;
         if (!contact->IsTouching()) continue;

@@ -55,19 +55,23 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class TriggerGrid;
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
     b2Body* body_ = nullptr;  // the body carrying the fixture: the rigid body's or our own
-    b2Fixture* fixture_ = nullptr;
+    b2Fixture* fixture_ = nullptr;  // none for a trigger of a kinematic body: it lives in the TriggerGrid
     bool ownsBody_ = false;
     ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame
     Pose2D syncedPose_;       // own static body: the transform pose it was placed at
     int layer_ = 0;           // layer the fixture was filtered with
-    // Changes whenever the fixture's contacts end, so pending trigger calls can tell they
-    // belong to an earlier life of the collider.
+    // A new value, never used before by any collider, whenever its contacts end (and when it
+    // enters the world), so pending trigger calls can tell they belong to an earlier life of
+    // the collider, and a contact is known by the epochs of its two sides.
     unsigned epoch_ = 0;
     size_t worldIndex_ = 0;
+    static constexpr size_t kNotInGrid = static_cast<size_t>(-1);
+    size_t gridIndex_ = kNotInGrid;
 };
 
 }  // namespace engine

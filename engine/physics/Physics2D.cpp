@@ -46,6 +46,16 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
     return world ? world->OverlapBox(center, size, angleDeg, layerMask) : std::vector<Collider2D*>{};
 }
 
+bool Physics2D::OverlapsCircle(const Collider2D& collider, Vector2 center, float radius) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world && world->OverlapsCircle(collider, center, radius);
+}
+
+uint64_t Physics2D::QueryVersion(int layerMask) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world ? world->version(layerMask) : 0;
+}
+
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
         Log::Error("IgnoreLayerCollision: layers " + std::to_string(layer1) + " and " + std::to_string(layer2) +

@@ -20,6 +20,8 @@ public:
 
     // The trigger contacts that began since the last call.
     std::vector<Pair> TakeBegun();
+    // A trigger contact that the world found itself (outside Box2D) began.
+    void Begin(Collider2D& a, Collider2D& b) { begun_.emplace_back(&a, &b); }
     void Clear() { begun_.clear(); }
 
 private:

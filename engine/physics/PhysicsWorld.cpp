@@ -11,7 +11,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsContacts.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TriggerGrid.h"
 
 namespace engine {
 
@@ -46,13 +48,16 @@ public:
         : shape_(shape), xf_(xf), mask_(layerMask) {}
 
     bool ReportFixture(b2Fixture* fixture) override {
-        Collider2D* collider = b2bridge::ColliderOf(*fixture);
-        const GameObject& object = collider->gameObject();
-        if (mask_.Contains(object.layer()) && !DestroyQueuedInHierarchy(object) &&
-            b2bridge::TestOverlapExact(shape_, xf_, *fixture)) {
-            found.push_back(collider);
-        }
+        Consider(*b2bridge::ColliderOf(*fixture), *fixture->GetShape(), fixture->GetBody()->GetTransform());
         return true;  // keep looking
+    }
+
+    void Consider(Collider2D& collider, const b2Shape& shape, const b2Transform& xf) {
+        const GameObject& object = collider.gameObject();
+        if (mask_.Contains(object.layer()) && !DestroyQueuedInHierarchy(object) &&
+            b2bridge::TestOverlapExact(shape_, xf_, shape, xf)) {
+            found.push_back(&collider);
+        }
     }
 
     std::vector<Collider2D*> found;
@@ -72,11 +77,14 @@ struct PhysicsWorld::TriggerSide {
 };
 
 PhysicsWorld::PhysicsWorld()
-    : contacts_(std::make_unique<PhysicsContacts>()), world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))) {
+    : contacts_(std::make_unique<PhysicsContacts>()),
+      world_(std::make_unique<b2World>(b2Vec2(0.f, 0.f))),
+      grid_(std::make_unique<TriggerGrid>()) {
     // A body moved only through its transform must still wake its contacts.
     world_->SetAllowSleeping(false);
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
+    Changed();
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -86,6 +94,7 @@ PhysicsWorld::~PhysicsWorld() {
         c->fixture_ = nullptr;
         c->body_ = nullptr;
         c->rigidbody_ = nullptr;
+        c->gridIndex_ = Collider2D::kNotInGrid;
     }
     for (Rigidbody2D* rb : rigidbodies_) {
         rb->world_ = nullptr;
@@ -107,12 +116,64 @@ PhysicsWorld* PhysicsWorld::Current() {
 
 int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
 
+int PhysicsWorld::gridColliderCount() const { return grid_->size(); }
+
+namespace {
+uint64_t NextVersion() {
+    static uint64_t next = 0;  // process-wide, so no two worlds ever share a value
+    return ++next;
+}
+}  // namespace
+
+void PhysicsWorld::Changed() {
+    version_ = NextVersion();
+    grid_->MarkMoved();
+}
+
+void PhysicsWorld::Changed(int layer) {
+    if (layer < 0 || layer >= static_cast<int>(layerVersion_.size())) return Changed();
+    layerVersion_[static_cast<size_t>(layer)] = NextVersion();
+    grid_->MarkMoved();
+}
+
+void PhysicsWorld::Changed(const Rigidbody2D& rb) {
+    grid_->MarkMoved();
+    for (const Collider2D* c : rb.colliders_) Changed(c->gameObject().layer());
+}
+
+uint64_t PhysicsWorld::version(int layerMask) const {
+    uint64_t newest = version_;
+    const LayerMask mask(layerMask);
+    for (size_t layer = 0; layer < layerVersion_.size(); ++layer) {
+        if (mask.Contains(static_cast<int>(layer))) newest = std::max(newest, layerVersion_[layer]);
+    }
+    return newest;
+}
+
+bool PhysicsWorld::OverlapsCircle(const Collider2D& c, Vector2 center, float radius) const {
+    if (c.world_ != this || !c.body_->IsEnabled()) return false;
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.f);
+    const b2Transform xf(ToB2(center), b2Rot(0.f));
+    if (c.fixture_) return b2bridge::TestOverlapExact(circle, xf, *c.fixture_);
+    return b2bridge::TestOverlapExact(circle, xf, grid_->ShapeOf(c), c.body_->GetTransform());
+}
+
+unsigned PhysicsWorld::NextEpoch() {
+    static unsigned next = 0;
+    return ++next;
+}
+
 // ---- The step -------------------------------------------------------------------------
 
 void PhysicsWorld::FixedStep(float fixedDt) {
     SyncTransforms();
     PrepareBodiesForStep(fixedDt);
+    Changed();
+    // Box2D judges its contacts at the start of its step, where the bodies stand now.
+    FindGridContacts();
     world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
+    Changed();
     PullTransforms();
     DeliverTriggers();
 }
@@ -126,7 +187,9 @@ void PhysicsWorld::SyncTransforms() {
         const Frame2D frame = Frame2D::Of(rb->transform());
         PushRigidbodyPose(*rb, frame.pose());
         for (Collider2D* c : rb->colliders_) {
-            if (&c->transform() == &rb->transform()) {
+            if (InGrid(*c) != BelongsInGrid(*c, rb)) {
+                moved.push_back(c);  // turned trigger or solid: it changes sides
+            } else if (&c->transform() == &rb->transform()) {
                 SyncShape(*c, frame);
             } else if (StillAttached(*c)) {
                 SyncShape(*c, Frame2D::Of(c->transform()));
@@ -142,12 +205,14 @@ void PhysicsWorld::SyncTransforms() {
         RemoveCollider(*c);
         AddCollider(*c);
     }
+    Changed();
 }
 
 void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose) {
     if (pose == rb.syncedPose_) return;
     PlaceBody(*rb.body_, pose);
     rb.syncedPose_ = pose;
+    Changed(rb);
 }
 
 void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb) { PushRigidbodyPose(rb, Frame2D::Of(rb.transform()).pose()); }
@@ -157,6 +222,7 @@ void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
     if (frame.pose() != c.syncedPose_) {
         PlaceBody(*c.body_, frame.pose());
         c.syncedPose_ = frame.pose();
+        Changed(c.gameObject().layer());
     }
     SyncShape(c, frame);
 }
@@ -164,9 +230,16 @@ void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
 void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
     const ColliderGeometry local = b2bridge::ToBodyFrame(c.WorldGeometry(frame), c.body_->GetTransform());
     if (!b2bridge::NearlyEqual(local, c.local_)) {
-        b2bridge::ReshapeFixture(*c.fixture_, local);
+        if (c.fixture_) {
+            b2bridge::ReshapeFixture(*c.fixture_, local);
+        } else {
+            grid_->Reshape(c, local);
+        }
         c.local_ = local;
+        Changed(c.gameObject().layer());
     }
+    // A grid member reads its layer and its trigger flag as it goes.
+    if (!c.fixture_) return;
     if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
     const int layer = c.gameObject().layer();
     if (layer != c.layer_) {
@@ -217,9 +290,55 @@ void PhysicsWorld::PullTransforms() {
     }
 }
 
+// ---- Contacts of the grid members ------------------------------------------------------
+
+bool PhysicsWorld::BelongsInGrid(const Collider2D& c, const Rigidbody2D* rb) {
+    return rb && c.isTrigger && rb->type_ == RigidbodyType2D::Kinematic;
+}
+
+bool PhysicsWorld::InGrid(const Collider2D& c) { return TriggerGrid::Contains(c); }
+
+uint64_t PhysicsWorld::ContactKey(const Collider2D& dynamicSide, const Collider2D& member) {
+    return static_cast<uint64_t>(dynamicSide.epoch_) << 32 | member.epoch_;
+}
+
+void PhysicsWorld::FindGridContacts() {
+    // A grid member is a trigger on a kinematic body, so only colliders of dynamic bodies
+    // can touch it, and every such contact is one the game hears of.
+    gridTouchingNow_.clear();
+    for (Rigidbody2D* rb : rigidbodies_) {
+        const b2Body& body = *rb->body_;
+        if (!body.IsEnabled() || body.GetType() != b2_dynamicBody) continue;
+        for (Collider2D* c : rb->colliders_) {
+            const b2Shape& shape = *c->fixture_->GetShape();
+            const b2Transform& xf = body.GetTransform();
+            const int layer = c->gameObject().layer();
+            b2AABB box;
+            shape.ComputeAABB(&box, xf, 0);
+            grid_->Query(box, [&](Collider2D& member, const b2Shape& memberShape, const b2Transform& memberXf) {
+                if (Physics2D::GetIgnoreLayerCollision(layer, member.gameObject().layer())) return;
+                // Box2D's own test for sensor contacts, skin and all.
+                if (!b2TestOverlap(&shape, 0, &memberShape, 0, xf, memberXf)) return;
+                const uint64_t key = ContactKey(*c, member);
+                gridTouchingNow_.push_back(key);
+                if (!std::binary_search(gridTouching_.begin(), gridTouching_.end(), key)) contacts_->Begin(*c, member);
+            });
+        }
+    }
+    std::sort(gridTouchingNow_.begin(), gridTouchingNow_.end());
+    gridTouching_.swap(gridTouchingNow_);
+}
+
+bool PhysicsWorld::GridTouching(const Collider2D& a, const Collider2D& b) const {
+    const auto touching = [this](uint64_t key) {
+        return std::binary_search(gridTouching_.begin(), gridTouching_.end(), key);
+    };
+    return touching(ContactKey(a, b)) || touching(ContactKey(b, a));
+}
+
 bool PhysicsWorld::IsLive(const TriggerSide& side) {
     const Collider2D* c = side.collider.get();
-    return c && c->fixture_ && c->epoch_ == side.epoch && c->isActiveAndEnabled() &&
+    return c && c->world_ && c->epoch_ == side.epoch && c->isActiveAndEnabled() &&
            !DestroyQueuedInHierarchy(c->gameObject());
 }
 
@@ -274,6 +393,7 @@ b2Body* PhysicsWorld::CreateBody(RigidbodyType2D type, const Pose2D& pose, bool 
 b2Body* PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
     if (rb.body_) return rb.body_;
     const Pose2D pose = Frame2D::Of(rb.transform()).pose();
+    grid_->MarkMoved();
     // A collider may ask before the rigid body's own OnEnable: the body waits disabled.
     b2Body* body = CreateBody(rb.type_, pose, rb.isActiveAndEnabled());
     body->SetLinearVelocity(ToB2(rb.velocity_));
@@ -290,7 +410,7 @@ b2Body* PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
 void PhysicsWorld::AttachCollidersBelow(Rigidbody2D& rb) {
     // Colliders already in the world that now belong to this new body move onto it.
     for (Collider2D* c : rb.gameObject().GetComponentsInChildren<Collider2D>()) {
-        if (c->fixture_ && c->rigidbody_ != &rb && FindRigidbodyFor(*c) == &rb) {
+        if (c->world_ && c->rigidbody_ != &rb && FindRigidbodyFor(*c) == &rb) {
             RemoveCollider(*c);
             AddCollider(*c);
         }
@@ -301,12 +421,24 @@ void PhysicsWorld::EnableRigidbody(Rigidbody2D& rb) {
     b2Body* body = EnsureBody(rb);
     PushRigidbodyPose(rb);
     body->SetEnabled(true);
+    Changed(rb);
+}
+
+void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
+    // Box2D ends the contacts of a body that changes type; those of the grid end too.
+    const std::vector<Collider2D*> colliders = rb.colliders_;
+    for (Collider2D* c : colliders) {
+        if (InGrid(*c) == BelongsInGrid(*c, &rb)) continue;
+        RemoveCollider(*c);
+        AddCollider(*c);
+    }
 }
 
 void PhysicsWorld::DisableRigidbody(Rigidbody2D& rb) {
     if (!rb.body_) return;
     rb.body_->SetEnabled(false);
-    for (Collider2D* c : rb.colliders_) ++c->epoch_;  // their contacts ended with the body
+    for (Collider2D* c : rb.colliders_) c->epoch_ = NextEpoch();  // their contacts ended with the body
+    Changed(rb);
 }
 
 void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders) {
@@ -341,7 +473,7 @@ bool PhysicsWorld::StillAttached(const Collider2D& collider) {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& c) {
-    if (c.fixture_) return;
+    if (c.world_) return;
     Rigidbody2D* rb = FindRigidbodyFor(c);
     b2Body* body = nullptr;
     if (rb) {
@@ -360,20 +492,31 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     c.body_ = body;
     c.layer_ = c.gameObject().layer();
     c.local_ = b2bridge::ToBodyFrame(c.WorldGeometry(Frame2D::Of(c.transform())), body->GetTransform());
-    c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger, c);
+    if (BelongsInGrid(c, rb)) {
+        grid_->Add(c, *body, c.local_);
+    } else {
+        c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger, c);
+    }
+    c.epoch_ = NextEpoch();
     Register(colliders_, c);
+    Changed(c.layer_);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
-    if (c.fixture_) {
+    if (c.world_) {
         if (c.ownsBody_) {
             world_->DestroyBody(c.body_);
         } else {
-            c.body_->DestroyFixture(c.fixture_);
+            if (c.fixture_) {
+                c.body_->DestroyFixture(c.fixture_);
+            } else {
+                grid_->Remove(c);
+            }
             std::erase(c.rigidbody_->colliders_, &c);
         }
         Unregister(colliders_, c);
-        ++c.epoch_;
+        c.epoch_ = NextEpoch();
+        Changed(c.gameObject().layer());
     }
     c.fixture_ = nullptr;
     c.body_ = nullptr;
@@ -383,7 +526,10 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::RefilterAll() {
-    for (Collider2D* c : colliders_) c->fixture_->Refilter();
+    // Grid members read the matrix at every step.
+    for (Collider2D* c : colliders_) {
+        if (c->fixture_) c->fixture_->Refilter();
+    }
 }
 
 // ---- Queries --------------------------------------------------------------------------
@@ -393,6 +539,9 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Tra
     shape.ComputeAABB(&box, xf, 0);
     OverlapQuery query(shape, xf, layerMask);
     world_->QueryAABB(&query, box);
+    grid_->Query(box, [&query](Collider2D& collider, const b2Shape& memberShape, const b2Transform& memberXf) {
+        query.Consider(collider, memberShape, memberXf);
+    });
     return std::move(query.found);
 }
 

@@ -3,6 +3,11 @@
 // transforms moved by code to their bodies, advances the world, writes the bodies' poses
 // back to their transforms, and then calls OnTriggerEnter2D for every trigger contact that
 // began in the step. Game code reaches it through Physics2D, Rigidbody2D and the colliders.
+// Triggers on kinematic bodies (crowds of enemies and their bullets) have no Box2D fixture:
+// they live in a TriggerGrid, and the world finds their contacts with dynamic colliders
+// itself, by the same rules, at the same moment of the step as Box2D finds its own.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +25,7 @@ namespace engine {
 class Collider2D;
 class PhysicsContacts;
 class Rigidbody2D;
+class TriggerGrid;
 class Scene;
 enum class RigidbodyType2D;
 
@@ -46,10 +52,19 @@ public:
     // the broad phase reports them. Objects queued for destruction count as gone.
     std::vector<Collider2D*> OverlapCircle(Vector2 center, float radius, int layerMask) const;
     std::vector<Collider2D*> OverlapBox(Vector2 center, Vector2 size, float angleDeg, int layerMask) const;
+    // Whether the collider, where this world has it now, overlaps the circle: the shape test
+    // of OverlapCircle (which also looks at layers and destruction).
+    bool OverlapsCircle(const Collider2D& collider, Vector2 center, float radius) const;
+    // Changes whenever what a query on the mask's layers could find may have changed (a
+    // step, a sync, a collider on one of them in or out, moved or reshaped); never the same
+    // in two worlds. Changes of objects' layers and destruction are not counted here.
+    uint64_t version(int layerMask) const;
     // Makes every contact ask the layer collision matrix again.
     void RefilterAll();
 
     int bodyCount() const;
+    // Colliders in the trigger grid, off Box2D's broad phase.
+    int gridColliderCount() const;
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
 
 private:
@@ -62,6 +77,7 @@ private:
     void DisableRigidbody(Rigidbody2D& rb);
     void DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders);
     void AttachCollidersBelow(Rigidbody2D& rb);
+    void BodyTypeChanged(Rigidbody2D& rb);
 
     // Colliders.
     void AddCollider(Collider2D& collider);
@@ -70,6 +86,14 @@ private:
     static bool StillAttached(const Collider2D& collider);
     void SyncStaticCollider(Collider2D& collider);
     void SyncShape(Collider2D& collider, const Frame2D& frame);
+    // A trigger on a kinematic body: it belongs in the grid.
+    static bool BelongsInGrid(const Collider2D& collider, const Rigidbody2D* rb);
+    static bool InGrid(const Collider2D& collider);
+    static unsigned NextEpoch();
+    // Something moved or changed on every layer / on one / on the layers of a body's colliders.
+    void Changed();
+    void Changed(int layer);
+    void Changed(const Rigidbody2D& rb);
 
     // The step.
     struct TriggerSide;
@@ -77,6 +101,11 @@ private:
     void PushRigidbodyPose(Rigidbody2D& rb);
     void PrepareBodiesForStep(float dt);
     void PullTransforms();
+    // Begins the contacts of dynamic colliders with grid members that touch now and did not
+    // at the last step.
+    void FindGridContacts();
+    bool GridTouching(const Collider2D& a, const Collider2D& b) const;
+    static uint64_t ContactKey(const Collider2D& dynamicSide, const Collider2D& member);
     void DeliverTriggers();
     static bool IsLive(const TriggerSide& side);
     void DeliverTo(const TriggerSide& self, const TriggerSide& other);
@@ -91,6 +120,11 @@ private:
 
     std::unique_ptr<PhysicsContacts> contacts_;
     std::unique_ptr<b2World> world_;
+    std::unique_ptr<TriggerGrid> grid_;
+    std::vector<uint64_t> gridTouching_;  // contact keys touching at the last step, sorted
+    std::vector<uint64_t> gridTouchingNow_;
+    uint64_t version_ = 0;                  // of the last change to all layers
+    std::array<uint64_t, 32> layerVersion_{};  // of the last change to one layer
     std::vector<Rigidbody2D*> rigidbodies_;  // those with a body
     std::vector<Collider2D*> colliders_;     // those with a fixture
 };

@@ -28,7 +28,9 @@ void Rigidbody2D::OnDestroy() {
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     type_ = type;
-    if (body_) body_->SetType(ToB2(type));
+    if (!body_) return;
+    body_->SetType(ToB2(type));
+    world_->BodyTypeChanged(*this);
 }
 
 Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }

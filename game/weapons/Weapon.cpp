@@ -15,6 +15,7 @@
 #include "game/stats/WeaponStatsCalculator.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/PlayerStatsManager.h"
+#include "game/weapons/EnemyTargets.h"
 
 void Weapon::Awake() {
     auto& source = gameObject().AddComponent<engine::AudioSource>();
@@ -69,22 +70,7 @@ void Weapon::ApplyPlayerStats(PlayerStatsManager& playerStatsManager) {
     criticalPercent_ = criticalPercent_ + playerStatsManager.GetStatValue(Stat::CriticalPercent);
 }
 
-Enemy* Weapon::GetClosestEnemy() const {
-    const engine::Vector2 position = Position2D();
-    Enemy* best = nullptr;
-    float bestDistance = range_;
-    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(position, range_, enemyMask)) {
-        Enemy* enemy = collider->GetComponent<Enemy>();
-        if (!enemy) continue;
-        const float distance = glm::distance(position, engine::ToVector2(enemy->transform().position()));
-        // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
-        if (distance < bestDistance) {
-            best = enemy;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
+Enemy* Weapon::GetClosestEnemy() const { return EnemyTargets::Closest(Position2D(), range_, enemyMask); }
 
 int Weapon::GetDamage(bool& isCriticalHit) const {
     isCriticalHit = false;

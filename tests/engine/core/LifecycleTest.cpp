@@ -122,6 +122,56 @@ TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrUpdated) {
     EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
 }
 
+// Has a late step only: the scene stops calling its (empty) Update but never its LateUpdate.
+class LateOnly : public engine::Component {
+public:
+    explicit LateOnly(std::vector<std::string>& log) : log_(log) {}
+    void LateUpdate() override { log_.push_back("late:LateUpdate"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST(Lifecycle, ComponentsWithoutAStepAreLeftOutAndTheRestKeepCreationOrder) {
+    SceneHarness h;
+    std::vector<std::string> log;
+    h.scene().CreateGameObject("a").AddComponent<Recorder>(log, "a");
+    h.scene().CreateGameObject("late").AddComponent<LateOnly>(log);
+    auto& b = h.scene().CreateGameObject("b").AddComponent<Recorder>(log, "b");
+    auto& doomed = h.scene().CreateGameObject("doomed").AddComponent<Recorder>(log, "d");
+    h.scene().CreateGameObject("c").AddComponent<Recorder>(log, "c");
+    // Goes at once, in the middle of the update pass.
+    doomed.onUpdate = [&] { h.scene().DestroyImmediate(doomed.gameObject()); };
+    h.Step(1, 0.001f);
+    log.clear();
+
+    const std::vector<std::string> withB{"a:Update", "b:Update", "c:Update", "a:LateUpdate", "late:LateUpdate",
+                                         "b:LateUpdate", "c:LateUpdate"};
+    const std::vector<std::string> withoutB{"a:Update", "c:Update", "a:LateUpdate", "late:LateUpdate", "c:LateUpdate"};
+    for (int frame = 0; frame < 3; ++frame) {
+        h.Step(1, 0.001f);
+        EXPECT_EQ(log, withB);
+        log.clear();
+    }
+    b.SetEnabled(false);
+    h.Step(1, 0.001f);
+    EXPECT_EQ(log, (std::vector<std::string>{"b:OnDisable", "a:Update", "c:Update", "a:LateUpdate", "late:LateUpdate",
+                                             "c:LateUpdate"}));
+    log.clear();
+    b.SetEnabled(true);
+    log.clear();
+    h.Step(1, 0.001f);
+    EXPECT_EQ(log, withB);
+    log.clear();
+    h.scene().Destroy(b.gameObject());
+    h.Step(1, 0.001f);  // gone from this frame's steps on; destroyed at its end
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "c:Update", "a:LateUpdate", "late:LateUpdate", "c:LateUpdate",
+                                             "b:OnDisable", "b:OnDestroy"}));
+    log.clear();
+    h.Step(1, 0.001f);
+    EXPECT_EQ(log, withoutB);
+}
+
 TEST(Destroy, HappensAtEndOfFrameAndRefsBecomeNull) {
     SceneHarness h;
     std::vector<std::string> log;

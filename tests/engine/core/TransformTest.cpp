@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/SceneHarness.h"
@@ -27,6 +31,62 @@ TEST(Transform, ChildFollowsParentPositionRotationAndScale) {
     child.SetPosition(Vector3(10, 4, 0));
     ExpectNear(child.localPosition(), Vector3(2, 0, 0));
     ExpectNear(child.eulerAngles(), Vector3(0, 0, 90));
+}
+
+// The world values are kept once read; every change above or at an object must reach it.
+// Each case reads a grandchild's world values (so they are kept), makes one change, and
+// checks them against the product of the local matrices up the hierarchy.
+TEST(Transform, KeptWorldValuesFollowEveryChangeAbove) {
+    SceneHarness h;
+    auto& top = h.scene().CreateGameObject("top").transform();
+    auto& middle = h.scene().CreateGameObject("middle", &top).transform();
+    auto& leaf = h.scene().CreateGameObject("leaf", &middle).transform();
+    auto& other = h.scene().CreateGameObject("other").transform();
+    other.SetPosition(Vector3(-7, 3, 0));
+    other.SetLocalEulerAngles(Vector3(0, 0, 30));
+    top.SetPosition(Vector3(1, 2, 0));
+    middle.SetLocalPosition(Vector3(3, 0, 0));
+    leaf.SetLocalPosition(Vector3(0, 1, 0));
+
+    const auto local = [](const engine::Transform& t) {
+        return glm::translate(engine::Matrix4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(engine::Matrix4(1.f), t.localScale());
+    };
+    const auto expectedWorld = [&](const engine::Transform& t) {
+        engine::Matrix4 m = local(t);
+        for (const engine::Transform* p = t.parent(); p; p = p->parent()) m = local(*p) * m;
+        return Vector3(m[3]);
+    };
+    const auto expectedTurn = [](const engine::Transform& t) {
+        engine::Quaternion q = t.localRotation();
+        for (const engine::Transform* p = t.parent(); p; p = p->parent()) q = p->localRotation() * q;
+        return q;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"top moves", [&] { top.SetPosition(Vector3(5, -1, 0)); }},
+        {"top turns", [&] { top.SetLocalEulerAngles(Vector3(0, 0, 90)); }},
+        {"top grows", [&] { top.SetLocalScale(Vector3(2, 3, 1)); }},
+        {"middle mirrors", [&] { middle.SetLocalEulerAngles(Vector3(0, 180, 0)); }},
+        {"leaf moves", [&] { leaf.SetLocalPosition(Vector3(2, 2, 0)); }},
+        {"middle moves under other, keeping its world place", [&] { middle.SetParent(&other); }},
+        {"other turns", [&] { other.SetLocalEulerAngles(Vector3(0, 0, -45)); }},
+        {"middle goes to the root, keeping its local values", [&] { middle.SetParent(nullptr, false); }},
+        {"leaf's world position set", [&] { leaf.SetPosition(Vector3(9, 9, 0)); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        (void)leaf.position();
+        (void)leaf.rotation();
+        c.apply();
+        ExpectNear(leaf.position(), expectedWorld(leaf));
+        ExpectNear(middle.position(), expectedWorld(middle));
+        ExpectNear(leaf.rotation() * Vector3(1, 0, 0), expectedTurn(leaf) * Vector3(1, 0, 0));
+        ExpectNear(leaf.up(), expectedTurn(leaf) * Vector3(0, 1, 0));
+    }
 }
 
 TEST(Transform, YRotationOf180MirrorsLeftRight) {

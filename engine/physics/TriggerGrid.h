@@ -1,0 +1,98 @@
+#pragma once
+// TriggerGrid: the trigger colliders of kinematic bodies (enemies, enemy bullets), kept out of
+// Box2D's broad phase. Such a collider only ever touches colliders of dynamic bodies (two
+// kinematic bodies, or a kinematic and a static one, never meet), yet in Box2D's tree each of
+// its moves would look up every neighbour for a pair only to throw the pair away: a cost that
+// grows with the crowd around it. Here the members sit in a uniform grid, rebuilt in one pass
+// when bodies have moved; the physics world asks it which members a dynamic collider touches
+// and which members a query shape overlaps.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class TriggerGrid {
+public:
+    TriggerGrid() = default;
+    TriggerGrid(const TriggerGrid&) = delete;
+    TriggerGrid& operator=(const TriggerGrid&) = delete;
+
+    // A member carried by body, with its shape in the body's frame.
+    void Add(Collider2D& collider, b2Body& body, const ColliderGeometry& local);
+    void Reshape(Collider2D& collider, const ColliderGeometry& local);
+    void Remove(Collider2D& collider);
+    static bool Contains(const Collider2D& collider) { return collider.gridIndex_ != Collider2D::kNotInGrid; }
+    // Bodies moved or were switched on or off: the grid is rebuilt before its next answer.
+    void MarkMoved() { dirty_ = true; }
+    int size() const { return static_cast<int>(members_.size()); }
+    // A member's shape in its body's frame.
+    const b2Shape& ShapeOf(const Collider2D& collider) const { return members_[collider.gridIndex_].shape(); }
+
+    // Calls visit(collider, shape, bodyTransform) for every member on an enabled body whose
+    // box overlaps box (the caller tests the exact shapes).
+    template <class Visit>
+    void Query(const b2AABB& box, Visit&& visit);
+
+private:
+    struct Member {
+        Collider2D* collider;
+        b2Body* body;
+        bool circle;
+        b2CircleShape round;
+        b2PolygonShape box;
+        const b2Shape& shape() const { return circle ? static_cast<const b2Shape&>(round) : box; }
+    };
+    // What a rebuild keeps of a member: its box where its body stands now.
+    struct Placed {
+        b2AABB box;
+        const Member* member;
+    };
+
+    static void WriteShape(Member& member, const ColliderGeometry& local);
+    void Rebuild();
+    int CellOf(float x, float y) const;
+
+    std::vector<Member> members_;
+    bool dirty_ = true;
+    // The rebuilt grid: cells in rows from the lower left corner; the members of cell i are
+    // placed_[cellStart_[i] .. cellStart_[i + 1]), each filed by the centre of its box.
+    std::vector<Placed> placed_;
+    std::vector<int> cellStart_;
+    b2Vec2 origin_{0.f, 0.f};
+    float cellSize_ = 1.f;
+    int columns_ = 0;
+    int rows_ = 0;
+    float reach_ = 0.f;  // the largest half size of a member's box: how far a member pokes out of its cell
+};
+
+template <class Visit>
+void TriggerGrid::Query(const b2AABB& box, Visit&& visit) {
+    if (dirty_) Rebuild();
+    if (placed_.empty()) return;
+    const auto column = [this](float x) {
+        return std::clamp(static_cast<int>(std::floor((x - origin_.x) / cellSize_)), 0, columns_ - 1);
+    };
+    const auto row = [this](float y) {
+        return std::clamp(static_cast<int>(std::floor((y - origin_.y) / cellSize_)), 0, rows_ - 1);
+    };
+    const int x0 = column(box.lowerBound.x - reach_), x1 = column(box.upperBound.x + reach_);
+    const int y0 = row(box.lowerBound.y - reach_), y1 = row(box.upperBound.y + reach_);
+    for (int y = y0; y <= y1; ++y) {
+        const int rowStart = y * columns_;
+        const int first = cellStart_[static_cast<size_t>(rowStart + x0)];
+        const int last = cellStart_[static_cast<size_t>(rowStart + x1 + 1)];
+        for (int i = first; i < last; ++i) {
+            const Placed& p = placed_[static_cast<size_t>(i)];
+            if (!b2TestOverlap(p.box, box)) continue;
+            const Member& m = *p.member;
+            visit(*m.collider, m.shape(), m.body->GetTransform());
+        }
+    }
+}
+
+}  // namespace engine

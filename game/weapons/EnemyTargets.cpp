@@ -1,0 +1,79 @@
+#include "game/weapons/EnemyTargets.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "game/enemies/Enemy.h"
+
+namespace {
+
+// Room for the weapons to move between frames as the player walks.
+constexpr float kSlack = 1.f;
+
+}  // namespace
+
+EnemyTargets::Cache& EnemyTargets::cache() {
+    static Cache c;
+    return c;
+}
+
+void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int layerMask) {
+    c.version = engine::Physics2D::QueryVersion(layerMask);
+    c.layerChanges = engine::GameObject::LayerChanges();
+    c.frame = engine::Time::frameCount();
+    c.mask = layerMask;
+    c.center = center;
+    c.radius = radius;
+    c.candidates.clear();
+    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(center, radius, layerMask)) {
+        if (Enemy* enemy = collider->GetComponent<Enemy>()) {
+            c.candidates.push_back({engine::Ref<engine::Collider2D>(*collider), engine::Ref<Enemy>(*enemy)});
+        }
+    }
+}
+
+void EnemyTargets::Cover(Cache& c, engine::Vector2 position, float range, int layerMask) {
+    const int frame = engine::Time::frameCount();
+    const bool sameFrame = c.frame == frame;
+    const bool fresh = sameFrame && c.mask == layerMask && c.version == engine::Physics2D::QueryVersion(layerMask) &&
+                       c.layerChanges == engine::GameObject::LayerChanges();
+    if (!sameFrame) {
+        // A new frame: around the first to ask, as far as the last frame's requests reached.
+        const float lastReach = c.frame == frame - 1 ? c.reach : 0.f;
+        c.reach = range;
+        Fetch(c, position, std::max(range, lastReach) + kSlack, layerMask);
+        return;
+    }
+    const float need = glm::distance(position, c.center) + range;
+    c.reach = std::max(c.reach, need);
+    if (!fresh || need > c.radius) Fetch(c, c.center, std::max(c.radius, need + kSlack), layerMask);
+}
+
+Enemy* EnemyTargets::Closest(engine::Vector2 position, float range, int layerMask) {
+    Cache& c = cache();
+    Cover(c, position, range, layerMask);
+    const engine::LayerMask mask(layerMask);
+    Enemy* best = nullptr;
+    float bestDistance = range;
+    for (const Candidate& candidate : c.candidates) {
+        const engine::Collider2D* collider = candidate.collider.get();
+        if (!collider) continue;
+        const engine::GameObject& object = collider->gameObject();
+        if (!mask.Contains(object.layer()) || object.IsDestroyQueuedInHierarchy()) continue;
+        if (!engine::Physics2D::OverlapsCircle(*collider, position, range)) continue;
+        Enemy* enemy = candidate.enemy.get();
+        if (!enemy) continue;
+        const float distance = glm::distance(position, engine::ToVector2(enemy->transform().position()));
+        // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
+        if (distance < bestDistance) {
+            best = enemy;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}

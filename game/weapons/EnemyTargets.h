@@ -1,0 +1,48 @@
+#pragma once
+// The enemies around the player's weapons, looked up once for all of them. Every weapon looks
+// for its closest enemy every frame, from nearly the same place: the first to ask fetches
+// every enemy collider within reach of all the requests of the frame before, and each weapon
+// picks from that list by the rules of a query of its own (the shape test where physics has
+// the collider, its layer, whether it is on its way out), in the order its own query would
+// list them, so the answers are the same. The list is fetched again in a new frame, when the
+// physics world changed on the mask's layers (a step, an enemy collider switched on or off),
+// when any object changed its layer, or for a request beyond it.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Collider2D;
+}
+
+class Enemy;
+
+class EnemyTargets {
+public:
+    // The enemy whose position is strictly closest to position within range, or nullptr; of
+    // two at the same distance the first listed stays.
+    static Enemy* Closest(engine::Vector2 position, float range, int layerMask);
+
+private:
+    struct Candidate {
+        engine::Ref<engine::Collider2D> collider;
+        engine::Ref<Enemy> enemy;
+    };
+    struct Cache {
+        uint64_t version = 0;       // of the physics world's colliders on the mask's layers
+        uint64_t layerChanges = 0;  // of the objects' layers
+        int frame = -1;
+        int mask = 0;
+        engine::Vector2 center{0.f};
+        float radius = -1.f;
+        float reach = 0.f;  // the farthest any request of the frame reached from center
+        std::vector<Candidate> candidates;
+    };
+
+    static Cache& cache();
+    // Makes the cache hold every enemy collider a circle at position with range overlaps.
+    static void Cover(Cache& c, engine::Vector2 position, float range, int layerMask);
+    static void Fetch(Cache& c, engine::Vector2 center, float radius, int layerMask);
+};
