@@ -12,8 +12,6 @@
 #include "app/AutoplayBot.h"
 #include "app/ButtonFinder.h"
 #include "app/Horde.h"
-#include "game/scenes/MainScene.h"
-#include "game/scenes/SplashScene.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlEventPump.h"
 #include "engine/audio/AudioSystem.h"
@@ -30,6 +28,8 @@
 #include "game/ads/AdMobManager.h"
 #include "game/ads/AdsBuilder.h"
 #include "game/content/ContentValidator.h"
+#include "game/scenes/MainScene.h"
+#include "game/scenes/SplashScene.h"
 
 using engine::Log;
 
@@ -102,7 +102,8 @@ App::Output App::ChooseOutput() const {
 
 bool App::StartOutput() {
     output_ = ChooseOutput();
-    if (output_ == Output::Window && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") && !EnvSet("SDL_VIDEODRIVER")) {
+    if (output_ == Output::Window && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY") &&
+        !EnvSet("SDL_VIDEODRIVER")) {
         std::cerr << "candy-horde: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                      "Run without a window with --headless, e.g.\n"
                      "  candy-horde --headless --autoplay\n"
@@ -126,15 +127,17 @@ bool App::StartOutput() {
         engine::Canvas::SetScreenSize(1280, 720);
     } else {
         renderer_ = &engine_->System<engine::Renderer>();
-        const auto backend = output_ == Output::Window ? engine::RenderBackend::Window : engine::RenderBackend::Offscreen;
+        const auto backend =
+            output_ == Output::Window ? engine::RenderBackend::Window : engine::RenderBackend::Offscreen;
         // Nobody watches an offscreen run: draw only the frames a screenshot asks for.
-        if (!renderer_->Open(
-                {.backend = backend, .vsync = !options_.noVsync, .drawEachFrame = output_ == Output::Window})) {
+        if (!renderer_->Open({.backend = backend,
+                              .vsync = !options_.noVsync,
+                              .drawEachFrame = output_ == Output::Window})) {
             std::cerr << "candy-horde: cannot draw: " << renderer_->lastError() << "\n";
             return false;
         }
     }
-    const engine::AudioMode audio = output_ == Output::None      ? engine::AudioMode::None
+    const engine::AudioMode audio = output_ == Output::None        ? engine::AudioMode::None
                                     : output_ == Output::Offscreen ? engine::AudioMode::Loopback
                                                                    : engine::AudioMode::Device;
     engine::AudioSystem::Init(audio);
@@ -183,7 +186,8 @@ int App::Run() {
         }
     }
     Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +
-              engine::Resources::Root().string() + ", saves " + engine::Application::persistentDataPath().string());
+              engine::Resources::Root().string() + ", saves " +
+              engine::Application::persistentDataPath().string());
     if (options_.headless && !options_.frames && !script_ && !options_.autoplay) {
         Log::Info("Headless run without --frames or --script: running until stopped (Ctrl+C)");
     }
@@ -232,7 +236,8 @@ void App::RunLoop() {
         const float real = std::chrono::duration<float>(Clock::now() - begin).count();
         const float game = static_cast<float>(frame) * kFixedStep;
         char line[160];
-        std::snprintf(line, sizeof line, "Ran %lld frames (%.1f s of game time) in %.2f s", frame, game, real);
+        std::snprintf(line, sizeof line, "Ran %lld frames (%.1f s of game time) in %.2f s", frame, game,
+                      real);
         Log::Info(line);
     }
 }
@@ -268,10 +273,12 @@ bool App::RaiseHorde(int enemies) {
     RunFrame(kFixedStep);
     Horde horde(*engine_);
     if (horde.Raise(enemies)) {
-        Log::Info("Horde: " + std::to_string(enemies) + " enemies, " + std::to_string(horde.Weapons()) + " weapons");
+        Log::Info("Horde: " + std::to_string(enemies) + " enemies, " + std::to_string(horde.Weapons()) +
+                  " weapons");
         return true;
     }
-    std::cerr << "candy-horde: the crowded run could not be set up (a part of the main scene or an enemy kind is missing)\n";
+    std::cerr << "candy-horde: the crowded run could not be set up (a part of the main scene or an enemy "
+                 "kind is missing)\n";
     return false;
 }
 
@@ -287,11 +294,14 @@ bool App::SceneHasStarted() const { return !engine_ || !engine_->scene().IsWaiti
 
 bool App::SaveScreenshot(const std::string& path, std::string& error) {
     if (!renderer_ || !renderer_->isOpen()) {
-        error = "nothing is drawn in this run (use --screenshot, or run with a window or SDL_VIDEODRIVER=offscreen)";
+        error =
+            "nothing is drawn in this run (use --screenshot, or run with a window or "
+            "SDL_VIDEODRIVER=offscreen)";
         return false;
     }
     if (!renderer_->SaveScreenshot(path)) {
-        error = "could not write " + path + (renderer_->lastError().empty() ? "" : ": " + renderer_->lastError());
+        error =
+            "could not write " + path + (renderer_->lastError().empty() ? "" : ": " + renderer_->lastError());
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #pragma once
 // App: the candy-horde program. Sets up logging, folders and the random seed from the
-// options, loads the content library, opens the output (window, offscreen or none), builds the scenes and runs the
-// main loop until the window closes, the frame count is reached or a script quits.
+// options, loads the content library, opens the output (window, offscreen or none), builds the scenes and
+// runs the main loop until the window closes, the frame count is reached or a script quits.
 //
 // Headless and offscreen runs step the engine by a fixed 1/60 s as fast as they can, so a
 // run with the same seed and input is the same run; a window runs in real time, paced by

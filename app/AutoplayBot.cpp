@@ -9,8 +9,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiAutomation.h"
-#include "game/enemies/Enemy.h"
 #include "game/arena/Constants.h"
+#include "game/enemies/Enemy.h"
 #include "game/flow/UIManager.h"
 #include "game/player/Player.h"
 
@@ -50,8 +50,9 @@ std::string_view AutoplayBot::NameOf(Screen screen) {
 AutoplayBot::Screen AutoplayBot::Observe() const {
     const UIManager* ui = engine_.scene().FindObjectOfType<UIManager>();
     if (!ui) {  // the splash scene: the consent screen or the loading screen
-        return engine::UiAutomation::FindActiveButton(engine_.scene(), "AcceptPolicyButton") ? Screen::Consent
-                                                                                              : Screen::Unknown;
+        return engine::UiAutomation::FindActiveButton(engine_.scene(), "AcceptPolicyButton")
+                   ? Screen::Consent
+                   : Screen::Unknown;
     }
     if (Shown(ui->pausePanel)) return Screen::Paused;
     if (Shown(ui->menuPanel)) return Screen::Menu;
@@ -214,6 +215,6 @@ std::string AutoplayBot::Summary() const {
     std::string endings;
     for (const std::string& e : endings_) endings += (endings.empty() ? "" : ", ") + e;
     return "Autoplay: " + std::to_string(runsDone_) + " run(s) finished, " + std::to_string(wavesSeen_) +
-           " wave(s) played" + (endings.empty() ? "" : ", ended by " + endings) + (stuck_ ? ", STUCK" : "") + "; " +
-           shopper_.Summary();
+           " wave(s) played" + (endings.empty() ? "" : ", ended by " + endings) + (stuck_ ? ", STUCK" : "") +
+           "; " + shopper_.Summary();
 }

@@ -25,7 +25,18 @@ public:
     std::string Summary() const;
     const AutoplayShopper& shopper() const { return shopper_; }
 
-    enum class Screen { Unknown, Consent, Menu, WeaponSelection, Game, Paused, WaveTransition, Shop, GameOver, StageComplete };
+    enum class Screen {
+        Unknown,
+        Consent,
+        Menu,
+        WeaponSelection,
+        Game,
+        Paused,
+        WaveTransition,
+        Shop,
+        GameOver,
+        StageComplete
+    };
     static std::string_view NameOf(Screen screen);
 
 private:

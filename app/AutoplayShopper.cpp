@@ -51,7 +51,9 @@ std::vector<ShopItemContainer*> CardsOf(const ShopManager& shop) {
     return cards;
 }
 
-bool Affordable(const ShopItemContainer& card) { return card.purchaseButton && card.purchaseButton->interactable; }
+bool Affordable(const ShopItemContainer& card) {
+    return card.purchaseButton && card.purchaseButton->interactable;
+}
 
 // 1-based entry of the shop's inventory list that shows the slot's weapon.
 int EntryOfSlot(const std::vector<Weapon*>& weapons, size_t slot) {
@@ -227,7 +229,8 @@ AutoplayShopper::Step AutoplayShopper::RecycleStep(const ShopManager& shop) {
     const std::vector<Weapon*> weapons = Carried();
     size_t weakest = weapons.size();
     for (size_t i = 0; i < weapons.size(); ++i) {
-        if (weapons[i] && (weakest == weapons.size() || weapons[i]->Level() < weapons[weakest]->Level())) weakest = i;
+        if (weapons[i] && (weakest == weapons.size() || weapons[i]->Level() < weapons[weakest]->Level()))
+            weakest = i;
     }
     if (weakest == weapons.size()) return Leave();
     for (const ShopItemContainer* card : CardsOf(shop)) {
@@ -243,7 +246,8 @@ AutoplayShopper::Step AutoplayShopper::RecycleStep(const ShopManager& shop) {
 AutoplayShopper::Step AutoplayShopper::LockStep(const ShopManager& shop) {
     if (lockedThisVisit_) return Leave();
     const std::vector<ShopItemContainer*> cards = CardsOf(shop);
-    const bool anyLocked = std::any_of(cards.begin(), cards.end(), [](auto* card) { return card->IsLocked(); });
+    const bool anyLocked =
+        std::any_of(cards.begin(), cards.end(), [](auto* card) { return card->IsLocked(); });
     for (const ShopItemContainer* card : cards) {
         if (!card->WeaponData() || !card->lockButton) continue;
         // A locked weapon that can no longer go anywhere is let go; one that will fit is kept for later.
@@ -288,8 +292,7 @@ AutoplayShopper::Step AutoplayShopper::CloseInventory(const engine::Scene& scene
 
 std::string AutoplayShopper::Summary() const {
     return std::to_string(visits_) + " shop visit(s) (" + std::to_string(visitsShopped_) + " shopped in, " +
-           std::to_string(visitsWithPurchase_) + " with a purchase), " +
-           std::to_string(purchases_) + " purchase(s), " + std::to_string(merges_) + " merge(s), " +
-           std::to_string(rerolls_) + " reroll(s), " + std::to_string(recycles_) + " recycle(s), " +
-           std::to_string(ads_) + " ad(s)";
+           std::to_string(visitsWithPurchase_) + " with a purchase), " + std::to_string(purchases_) +
+           " purchase(s), " + std::to_string(merges_) + " merge(s), " + std::to_string(rerolls_) +
+           " reroll(s), " + std::to_string(recycles_) + " recycle(s), " + std::to_string(ads_) + " ad(s)";
 }

@@ -75,9 +75,9 @@ private:
     int rerollsThisVisit_ = 0;
     bool adWatchedThisVisit_ = false;
     bool adShowing_ = false;
-    int mergeEntry_ = 0;        // inventory entry (1-based) to merge; 0 when none
-    int recycleEntry_ = 0;      // inventory entry (1-based) to recycle; 0 when none
-    bool infoOpened_ = false;   // the planned entry has been tapped
+    int mergeEntry_ = 0;       // inventory entry (1-based) to merge; 0 when none
+    int recycleEntry_ = 0;     // inventory entry (1-based) to recycle; 0 when none
+    bool infoOpened_ = false;  // the planned entry has been tapped
     bool recycledThisVisit_ = false;
     bool lockedThisVisit_ = false;
     bool givenUp_ = false;

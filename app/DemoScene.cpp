@@ -76,8 +76,8 @@ GameObject& AddSprite(Scene& scene, const char* name, const char* sprite, Vector
     return object;
 }
 
-RectTransform& AddRect(Scene& scene, const char* name, RectTransform& parent, Vector2 anchor, Vector2 position,
-                       Vector2 size) {
+RectTransform& AddRect(Scene& scene, const char* name, RectTransform& parent, Vector2 anchor,
+                       Vector2 position, Vector2 size) {
     GameObject& object = scene.CreateGameObjectWith<RectTransform>(name, &parent);
     auto& rect = static_cast<RectTransform&>(object.transform());
     rect.SetAnchors(anchor, anchor);
@@ -99,7 +99,9 @@ engine::Text& AddText(Scene& scene, const char* name, RectTransform& parent, Vec
 
 }  // namespace
 
-void DemoScene::Register(engine::SceneManager& scenes) { scenes.Register(kBuildIndex, kName, &DemoScene::Build); }
+void DemoScene::Register(engine::SceneManager& scenes) {
+    scenes.Register(kBuildIndex, kName, &DemoScene::Build);
+}
 
 void DemoScene::Build(Scene& scene) {
     // The event system first, so it reads the pointer before anything else each frame.
@@ -119,14 +121,20 @@ void DemoScene::BuildWorld(Scene& scene) {
     // A strip of floor along the bottom; the tiles overlap by a hair so no seam shows.
     const Vector2 tile = engine::SpriteLibrary::WorldSize("Arena/Floor Tile");
     for (int i = -5; i <= 5; ++i) {
-        AddSprite(scene, "Floor", "Arena/Floor Tile", Vector3(i * tile.x * 0.98f, -5.05f + tile.y * 0.5f, 0.f), 1.f);
+        AddSprite(scene, "Floor", "Arena/Floor Tile",
+                  Vector3(i * tile.x * 0.98f, -5.05f + tile.y * 0.5f, 0.f), 1.f);
     }
     AddSprite(scene, "Hero", "Characters/Gummy Knight", Vector3(-4.f, -0.5f, 0.f), 1.f)
         .AddComponent<DemoSpinner>()
         .degreesPerSecond = 0.f;
-    AddSprite(scene, "Grunt", "Enemies/Gumdrop Grunt", Vector3(3.f, 0.5f, 0.f), 1.f).AddComponent<DemoSpinner>();
-    AddSprite(scene, "Zip", "Enemies/Jelly Zip", Vector3(5.f, -1.f, 0.f), 1.f).AddComponent<DemoSpinner>().bobSpeed = 3.f;
-    AddSprite(scene, "Candy", "Drops/Candy", Vector3(0.f, -1.5f, 0.f), 2.5f).AddComponent<DemoSpinner>().degreesPerSecond = 90.f;
+    AddSprite(scene, "Grunt", "Enemies/Gumdrop Grunt", Vector3(3.f, 0.5f, 0.f), 1.f)
+        .AddComponent<DemoSpinner>();
+    AddSprite(scene, "Zip", "Enemies/Jelly Zip", Vector3(5.f, -1.f, 0.f), 1.f)
+        .AddComponent<DemoSpinner>()
+        .bobSpeed = 3.f;
+    AddSprite(scene, "Candy", "Drops/Candy", Vector3(0.f, -1.5f, 0.f), 2.5f)
+        .AddComponent<DemoSpinner>()
+        .degreesPerSecond = 90.f;
 
     GameObject& music = scene.CreateGameObject("Music");
     auto& tune = music.AddComponent<engine::AudioSource>();
@@ -140,7 +148,8 @@ void DemoScene::BuildInterface(Scene& scene) {
     canvasObject.AddComponent<engine::Canvas>();
     auto& root = static_cast<RectTransform&>(canvasObject.transform());
 
-    AddText(scene, "Title", root, {0.5f, 1.f}, {0.f, -90.f}, {1400.f, 120.f}, "Candy Horde", 96.f).bold = true;
+    AddText(scene, "Title", root, {0.5f, 1.f}, {0.f, -90.f}, {1400.f, 120.f}, "Candy Horde", 96.f).bold =
+        true;
     AddText(scene, "Subtitle", root, {0.5f, 1.f}, {0.f, -180.f}, {1400.f, 60.f},
             "Engine demo: sprites, text, a button, particles and synthesised sound", 36.f);
 

@@ -13,8 +13,8 @@ namespace {
 
 using Phase = engine::FrameProfile::Phase;
 
-constexpr double kLogEvery = 1.0;        // real seconds between log lines
-constexpr double kOverlayEvery = 0.25;   // and between overlay refreshes
+constexpr double kLogEvery = 1.0;           // real seconds between log lines
+constexpr double kOverlayEvery = 0.25;      // and between overlay refreshes
 constexpr int kOverlayCanvasOrder = 30000;  // above every panel of the game
 constexpr engine::Vector2 kOverlaySize{620.f, 420.f};
 constexpr float kOverlayFontSize = 26.f;
@@ -44,14 +44,14 @@ std::string FrameMonitor::Window::Describe(const char* sep) const {
     if (frames == 0) return {};
     const double perFrame = 1000.0 / frames;
     char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "fps %.1f%sframe %.2f ms (max %.2f)", frames / seconds, sep, seconds * perFrame,
-                  longest * 1000.0);
+    std::snprintf(buffer, sizeof buffer, "fps %.1f%sframe %.2f ms (max %.2f)", frames / seconds, sep,
+                  seconds * perFrame, longest * 1000.0);
     std::string out = buffer;
     double inEngine = 0.0;
     for (size_t i = 0; i < phases.size(); ++i) {
         inEngine += phases[i];
-        std::snprintf(buffer, sizeof buffer, "%s%s %.2f", sep, engine::FrameProfile::Name(static_cast<Phase>(i)).data(),
-                      phases[i] * perFrame);
+        std::snprintf(buffer, sizeof buffer, "%s%s %.2f", sep,
+                      engine::FrameProfile::Name(static_cast<Phase>(i)).data(), phases[i] * perFrame);
         out += buffer;
     }
     std::snprintf(buffer, sizeof buffer, "%sother %.2f", sep, std::max(0.0, seconds - inEngine) * perFrame);
@@ -75,7 +75,8 @@ void FrameMonitor::Record(engine::Engine& engine, double frameSeconds) {
 }
 
 void FrameMonitor::WriteLogLine() {
-    std::fprintf(log_.get(), "t %.1f  frames %d  %s\n", runSeconds_, logWindow_.frames, logWindow_.Describe("  ").c_str());
+    std::fprintf(log_.get(), "t %.1f  frames %d  %s\n", runSeconds_, logWindow_.frames,
+                 logWindow_.Describe("  ").c_str());
     std::fflush(log_.get());
     logWindow_ = {};
 }

@@ -80,7 +80,8 @@ int Horde::ArmPlayer() {
 
 int Horde::Weapons() const {
     const auto slots = Player::instance->GetComponent<PlayerWeapons>()->GetWeapons();
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](const Weapon* w) { return w != nullptr; }));
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [](const Weapon* w) { return w != nullptr; }));
 }
 
 bool Horde::PlaceEnemies(int count) {
@@ -100,7 +101,8 @@ bool Horde::PlaceEnemies(int count) {
     for (int i = 0; i < count; ++i) {
         const bool shoots = i < spitters;
         const Vector3 home = shoots ? RingPoint(centre) : ArenaPoint();
-        const auto& prefab = shoots ? spitterPrefab : walkerPrefabs[static_cast<size_t>(i) % walkerPrefabs.size()];
+        const auto& prefab =
+            shoots ? spitterPrefab : walkerPrefabs[static_cast<size_t>(i) % walkerPrefabs.size()];
         Enemy& enemy = engine_.scene().Instantiate(prefab, home, &waves_->transform());
         enemy.maxHealth = kUnkillable;
         if (!shoots) walkers_.push_back({engine::Ref<Enemy>(enemy), home});

@@ -14,8 +14,8 @@ std::string SeedProblem(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (!text.empty() && error == std::errc() && stop == end) return "";
-    return "must be a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()) + ", got \"" +
-           text.substr(0, 40) + "\"";
+    return "must be a whole number from 0 to " + std::to_string(std::numeric_limits<uint64_t>::max()) +
+           ", got \"" + text.substr(0, 40) + "\"";
 }
 
 std::string NotEmpty(const std::string& text) {
@@ -31,25 +31,33 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv, int& ex
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, int& exitCode) {
     Options o;
-    CLI::App cli{"Candy Horde: a 2D arena survival game. Steer with the mouse, touch, keys or a gamepad; "
-                 "your weapons fire on their own.",
-                 "candy-horde"};
+    CLI::App cli{
+        "Candy Horde: a 2D arena survival game. Steer with the mouse, touch, keys or a gamepad; "
+        "your weapons fire on their own.",
+        "candy-horde"};
     cli.add_flag("--headless", o.headless, "Run without a window or sound device, as fast as possible");
-    cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    cli.add_option("--frames", o.frames, "Stop after N frames")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     cli.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
-    cli.add_option("--seed", o.seed, "Random seed, for a repeatable run")->check(CLI::Validator(SeedProblem, "SEED"));
+    cli.add_option("--seed", o.seed, "Random seed, for a repeatable run")
+        ->check(CLI::Validator(SeedProblem, "SEED"));
     cli.add_option("--save-dir", o.saveDir, "Folder for the save file and preferences")
         ->check(CLI::Validator(NotEmpty, "DIR"));
     cli.add_option("--content", o.contentDir, "Content folder (default: content next to the program)");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
-    cli.add_option("--script", o.script, "Drive the game with the commands in this file")->check(CLI::ExistingFile);
+    cli.add_option("--script", o.script, "Drive the game with the commands in this file")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in bot play");
-    cli.add_option("--ads", o.ads,
-                   "Local house ads: on (served), off (never answered, nothing shows) or fail (every load fails)")
+    cli.add_option(
+           "--ads", o.ads,
+           "Local house ads: on (served), off (never answered, nothing shows) or fail (every load fails)")
         ->check(CLI::IsMember({"on", "off", "fail"}));
-    cli.add_flag("--validate-content", o.validateContent, "Check every content file, list the problems and exit");
-    cli.add_option("--perf-log", o.perfLog, "Write frame times, phase by phase, to this file once a second (F3 shows them)");
-    cli.add_option("--horde", o.horde, "Start a run at once with N enemies that never die, for checking frame times")
+    cli.add_flag("--validate-content", o.validateContent,
+                 "Check every content file, list the problems and exit");
+    cli.add_option("--perf-log", o.perfLog,
+                   "Write frame times, phase by phase, to this file once a second (F3 shows them)");
+    cli.add_option("--horde", o.horde,
+                   "Start a run at once with N enemies that never die, for checking frame times")
         ->check(CLI::Range(1, 100000));
     cli.add_flag("--no-vsync", o.noVsync, "Draw frames as fast as possible instead of at the display's rate");
 

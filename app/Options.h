@@ -6,20 +6,20 @@
 #include <vector>
 
 struct Options {
-    bool headless = false;            // no window, no sound device, fixed 1/60 s steps
-    std::optional<int> frames;        // stop after this many frames
-    std::string screenshot;           // PNG written after the last frame
-    std::optional<uint64_t> seed;     // random seed of the run
-    std::string saveDir;              // persistent data folder
-    std::string contentDir;           // content root
-    std::string logFile;              // the log is also written here
-    std::string script;               // drives the game from a file of commands
-    bool autoplay = false;            // the built-in player bot
-    bool validateContent = false;     // check the content tree and exit
-    std::string ads;                  // "on", "off" or "fail": how the local ad network answers (empty: as authored)
-    std::string perfLog;              // frame times, phase by phase, one line a second
-    std::optional<int> horde;         // a crowded run of this many enemies at once (frame checks)
-    bool noVsync = false;             // the window draws as fast as it can
+    bool headless = false;         // no window, no sound device, fixed 1/60 s steps
+    std::optional<int> frames;     // stop after this many frames
+    std::string screenshot;        // PNG written after the last frame
+    std::optional<uint64_t> seed;  // random seed of the run
+    std::string saveDir;           // persistent data folder
+    std::string contentDir;        // content root
+    std::string logFile;           // the log is also written here
+    std::string script;            // drives the game from a file of commands
+    bool autoplay = false;         // the built-in player bot
+    bool validateContent = false;  // check the content tree and exit
+    std::string ads;           // "on", "off" or "fail": how the local ad network answers (empty: as authored)
+    std::string perfLog;       // frame times, phase by phase, one line a second
+    std::optional<int> horde;  // a crowded run of this many enemies at once (frame checks)
+    bool noVsync = false;      // the window draws as fast as it can
 
     // Reads argv. Returns nullopt when the program should exit at once, with the message
     // printed and exitCode set: 0 after --help, 2 for a bad command line.

@@ -37,7 +37,8 @@ bool ReadNumber(const std::string& text, float& out) {
 // A number of the line that must lie in [min, max]; the problem (need, the range and what the
 // line holds), or "" when it does.
 std::string ReadBounded(const std::string& text, float min, float max, const std::string& need, float& out) {
-    const std::string problem = need + ", " + ScriptParser::FormatLimit(min) + " to " + ScriptParser::FormatLimit(max) + ", got ";
+    const std::string problem =
+        need + ", " + ScriptParser::FormatLimit(min) + " to " + ScriptParser::FormatLimit(max) + ", got ";
     if (!ReadNumber(text, out)) return problem + "\"" + text.substr(0, 40) + "\"";
     if (out < min || out > max) return problem + text.substr(0, 40);
     return "";
@@ -56,14 +57,16 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
         if (count != 3) return verb + " needs X and Y in screen pixels";
         const float limit = ScriptParser::kMaxCoordinate;
         const std::string need = verb + " needs X and Y in screen pixels";
-        if (std::string problem = ReadBounded(words.items[1], -limit, limit, need, command.x); !problem.empty())
+        if (std::string problem = ReadBounded(words.items[1], -limit, limit, need, command.x);
+            !problem.empty())
             return problem;
         return ReadBounded(words.items[2], -limit, limit, need, command.y);
     } else if (verb == "release") {
         if (count != 1) return "release takes nothing after it";
         command.kind = Kind::Release;
     } else if (verb == "key") {
-        if (count != 3 || (words.items[1] != "down" && words.items[1] != "up")) return "key needs down or up and a key name";
+        if (count != 3 || (words.items[1] != "down" && words.items[1] != "up"))
+            return "key needs down or up and a key name";
         command.kind = words.items[1] == "down" ? Kind::KeyDown : Kind::KeyUp;
         command.argument = words.items[2];
         command.key = engine::Input::KeyFromName(command.argument);
@@ -71,22 +74,23 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
     } else if (verb == "wait") {
         command.kind = Kind::Wait;
         if (count != 2) return "wait needs a number of seconds";
-        return ReadBounded(words.items[1], 0.f, ScriptParser::kMaxWaitSeconds, "wait needs a number of seconds",
-                           command.seconds);
+        return ReadBounded(words.items[1], 0.f, ScriptParser::kMaxWaitSeconds,
+                           "wait needs a number of seconds", command.seconds);
     } else if (verb == "waitfor") {
         command.kind = Kind::WaitFor;
         command.seconds = 10.f;
         command.argument = words.restAfterFirst;
         if (count >= 4 && words.items[count - 2] == "timeout") {
             const std::string need = "waitfor's timeout needs a number of seconds";
-            if (std::string problem = ReadBounded(words.items[count - 1], 0.f, ScriptParser::kMaxWaitSeconds, need,
-                                                  command.seconds);
+            if (std::string problem = ReadBounded(words.items[count - 1], 0.f, ScriptParser::kMaxWaitSeconds,
+                                                  need, command.seconds);
                 !problem.empty()) {
                 return problem;
             }
             if (command.seconds <= 0.f) return need + " above 0";
             const size_t cut = command.argument.rfind("timeout");
-            command.argument = command.argument.substr(0, command.argument.find_last_not_of(" \t", cut - 1) + 1);
+            command.argument =
+                command.argument.substr(0, command.argument.find_last_not_of(" \t", cut - 1) + 1);
         }
         if (count < 2 || command.argument.empty()) return "waitfor needs the name of a button";
     } else if (verb == "ad") {
@@ -104,7 +108,8 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
         if (count != 1) return "quit takes nothing after it";
         command.kind = Kind::Quit;
     } else {
-        return "unknown command \"" + verb + "\" (click, press, drag, release, key, wait, waitfor, ad, screenshot, quit)";
+        return "unknown command \"" + verb +
+               "\" (click, press, drag, release, key, wait, waitfor, ad, screenshot, quit)";
     }
     return "";
 }

@@ -73,7 +73,9 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
             if (!Input::pointerHeld()) Fail(command, "drag while the pointer is up (press first)");
             Input::SetPointerPosition(command.x, command.y);
             return true;
-        case Kind::Release: Input::SetPointer(Input::pointerPosition().x, Input::pointerPosition().y, false); return true;
+        case Kind::Release:
+            Input::SetPointer(Input::pointerPosition().x, Input::pointerPosition().y, false);
+            return true;
         case Kind::KeyDown: Input::SetKey(command.key, true); return true;
         case Kind::KeyUp: Input::SetKey(command.key, false); return true;
         case Kind::Wait: {
@@ -89,13 +91,15 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
             return KeepWaitingFor();
         case Kind::Ad: {
             std::string error;
-            if (!host_.ShowAd(command.argument, error)) Fail(command, "ad " + command.argument + ": " + error);
+            if (!host_.ShowAd(command.argument, error))
+                Fail(command, "ad " + command.argument + ": " + error);
             return true;
         }
         case Kind::Screenshot: {
             std::string error;
             if (host_.SaveScreenshot(command.argument, error)) {
-                engine::Log::Info("Script line " + std::to_string(command.line) + ": screenshot " + command.argument);
+                engine::Log::Info("Script line " + std::to_string(command.line) + ": screenshot " +
+                                  command.argument);
             } else {
                 Fail(command, "screenshot " + command.argument + ": " + error);
             }

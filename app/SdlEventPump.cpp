@@ -30,12 +30,22 @@ Key KeyFromSdl(SDL_Keycode code) {
     if (code >= SDLK_0 && code <= SDLK_9) {
         return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
     }
-    if (code >= SDLK_F1 && code <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    if (code >= SDLK_F1 && code <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
     static constexpr std::array<std::pair<SDL_Keycode, Key>, 14> kOthers = {{
-        {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-        {SDLK_ESCAPE, Key::Escape}, {SDLK_SPACE, Key::Space}, {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift}, {SDLK_AC_BACK, Key::Escape},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_LSHIFT, Key::LeftShift},
+        {SDLK_RSHIFT, Key::RightShift},
+        {SDLK_AC_BACK, Key::Escape},
         {SDLK_PAUSE, Key::Escape},
     }};
     for (const auto& [sdl, key] : kOthers) {
@@ -114,7 +124,8 @@ void SdlEventPump::Handle(const SDL_Event& event, SDL_Window* window) {
         case SDL_CONTROLLERAXISMOTION: HandleAxis(event.caxis); break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            Input::SetGamepadButton(ButtonFromSdl(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+            Input::SetGamepadButton(ButtonFromSdl(event.cbutton.button),
+                                    event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_WINDOWEVENT:
             // Keys and buttons held when the window lost focus would otherwise stay down.
@@ -149,12 +160,14 @@ void SdlEventPump::HandleMouse(const SDL_Event& event, SDL_Window* window) {
     }
     if (event.motion.which == SDL_TOUCH_MOUSEID) return;
     if (event.type == SDL_MOUSEMOTION) {
-        const engine::Vector2 at = ToScreen(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        const engine::Vector2 at =
+            ToScreen(window, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
         Input::SetPointerPosition(at.x, at.y);
         return;
     }
     if (event.button.button != SDL_BUTTON_LEFT) return;
-    const engine::Vector2 at = ToScreen(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    const engine::Vector2 at =
+        ToScreen(window, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
     Input::SetPointer(at.x, at.y, event.type == SDL_MOUSEBUTTONDOWN);
 }
 
@@ -189,7 +202,8 @@ void SdlEventPump::CloseController(SDL_JoystickID id) {
 }
 
 void SdlEventPump::ToggleFullscreen(SDL_Window* window) {
-    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool fullscreen =
+        (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Log::Warning(std::string("Fullscreen could not be toggled: ") + SDL_GetError());
     }

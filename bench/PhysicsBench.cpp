@@ -61,13 +61,15 @@ public:
     void Frame() {
         for (Enemy& e : enemies_) {
             e.angle += e.angularSpeed * kPhysicsFrame;
-            e.transform->SetLocalPosition({e.radii.x * std::cos(e.angle), e.radii.y * std::sin(e.angle), 0.f});
+            e.transform->SetLocalPosition(
+                {e.radii.x * std::cos(e.angle), e.radii.y * std::sin(e.angle), 0.f});
         }
         for (Transform* b : bullets_) WrapIntoArena(*b);
         engine_.RunFrame(kPhysicsFrame);
         for (int w = 0; w < kWeapons; ++w) {
             const float range = 3.f + static_cast<float>(w);
-            benchmark::DoNotOptimize(ClosestEnemy(Physics2D::OverlapCircleAll({0.f, 0.f}, range, enemyMask_)));
+            benchmark::DoNotOptimize(
+                ClosestEnemy(Physics2D::OverlapCircleAll({0.f, 0.f}, range, enemyMask_)));
         }
     }
 
@@ -84,9 +86,12 @@ private:
     void BuildWalls() {
         const float t = 1.f;
         const Vector2 h = kArenaHalf;
-        const Vector3 places[] = {{h.x + t / 2, 0.f, 0.f}, {-h.x - t / 2, 0.f, 0.f}, {0.f, h.y + t / 2, 0.f},
+        const Vector3 places[] = {{h.x + t / 2, 0.f, 0.f},
+                                  {-h.x - t / 2, 0.f, 0.f},
+                                  {0.f, h.y + t / 2, 0.f},
                                   {0.f, -h.y - t / 2, 0.f}};
-        const Vector2 sizes[] = {{t, 2 * h.y + 2 * t}, {t, 2 * h.y + 2 * t}, {2 * h.x + 2 * t, t}, {2 * h.x + 2 * t, t}};
+        const Vector2 sizes[] = {
+            {t, 2 * h.y + 2 * t}, {t, 2 * h.y + 2 * t}, {2 * h.x + 2 * t, t}, {2 * h.x + 2 * t, t}};
         for (int i = 0; i < 4; ++i) {
             GameObject& wall = engine_.scene().CreateGameObject("Wall");
             wall.transform().SetPosition(places[i]);
@@ -114,7 +119,8 @@ private:
         // Spread: uniform over the arena's area. Crowd: uniform in distance up to 9 units.
         const float t = layout_ == Layout::Spread ? std::sqrt(Uniform(0.f, 1.f)) : Uniform(0.f, 1.f);
         const float r = 1.f + t * (kArenaHalf.y - 1.5f);
-        const Vector2 radii = layout_ == Layout::Spread ? Vector2(r * kArenaHalf.x / kArenaHalf.y, r) : Vector2(r);
+        const Vector2 radii =
+            layout_ == Layout::Spread ? Vector2(r * kArenaHalf.x / kArenaHalf.y, r) : Vector2(r);
         const float angle = Uniform(0.f, 6.2831853f);
         enemy.transform().SetLocalPosition({radii.x * std::cos(angle), radii.y * std::sin(angle), 0.f});
         enemies_.push_back({&enemy.transform(), radii, angle, Uniform(1.f, 3.f) / r});
@@ -123,7 +129,8 @@ private:
     void BuildBullet() {
         GameObject& bullet = engine_.scene().CreateGameObject("Bullet");
         bullet.SetLayer(kBulletLayer);
-        bullet.transform().SetPosition(Vector3(Uniform(-kArenaHalf.x, kArenaHalf.x), Uniform(-kArenaHalf.y, kArenaHalf.y), 0.f));
+        bullet.transform().SetPosition(
+            Vector3(Uniform(-kArenaHalf.x, kArenaHalf.x), Uniform(-kArenaHalf.y, kArenaHalf.y), 0.f));
         CircleCollider2D& shape = bullet.AddComponent<CircleCollider2D>();
         shape.radius = 0.15f;
         shape.isTrigger = true;

@@ -22,11 +22,10 @@ namespace {
 class Owner : public engine::Component {};
 
 class SaveStoreRig {
-  public:
+public:
     SaveStoreRig() {
         engine::Log::SetConsoleEnabled(false);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("candy-horde-bench-" + std::to_string(getpid()));
+        folder_ = std::filesystem::temp_directory_path() / ("candy-horde-bench-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder_);
         engine::Application::SetPersistentDataPath(folder_);
         owner_ = &engine_.scene().CreateGameObject("Owner").AddComponent<Owner>();
@@ -42,7 +41,7 @@ class SaveStoreRig {
     }
     void Save(int premium) { Vostrel::Save(*owner_, "PremiumCurrency", premium); }
 
-  private:
+private:
     engine::Engine engine_;
     std::filesystem::path folder_;
     Owner* owner_ = nullptr;

@@ -19,7 +19,8 @@ namespace {
 using namespace engine;
 
 RectTransform& MakeRect(Scene& scene, const std::string& name, Transform* parent, Vector2 size) {
-    auto& rect = static_cast<RectTransform&>(scene.CreateGameObjectWith<RectTransform>(name, parent).transform());
+    auto& rect =
+        static_cast<RectTransform&>(scene.CreateGameObjectWith<RectTransform>(name, parent).transform());
     rect.SetSizeDelta(size);
     return rect;
 }
@@ -72,7 +73,8 @@ void BM_TextAutoSize(benchmark::State& state) {
     Scene& scene = engine.scene();
     GameObject& canvasObject = scene.CreateGameObjectWith<RectTransform>("Canvas");
     Canvas& canvas = canvasObject.AddComponent<Canvas>();
-    Text& text = MakeRect(scene, "Label", canvas.rectTransform(), {300, 80}).gameObject().AddComponent<Text>();
+    Text& text =
+        MakeRect(scene, "Label", canvas.rectTransform(), {300, 80}).gameObject().AddComponent<Text>();
     text.autoSize = true;
     text.fontSizeMax = 200;
     int n = 0;

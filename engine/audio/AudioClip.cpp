@@ -12,7 +12,8 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
 
 AudioClip::~AudioClip() { AudioSystem::ReleaseBuffer(*this); }
 
-std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::vector<float> samples, int sampleRate) {
+std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::vector<float> samples,
+                                                int sampleRate) {
     return std::make_shared<AudioClip>(std::move(name), std::move(samples), sampleRate);
 }
 

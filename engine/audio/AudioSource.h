@@ -20,8 +20,8 @@ public:
 
     // Authored
     std::shared_ptr<AudioClip> clip;
-    float volume = 1.f;       // 0..1
-    float pitch = 1.f;        // speed factor, above 0
+    float volume = 1.f;  // 0..1
+    float pitch = 1.f;   // speed factor, above 0
     bool loop = false;
     bool playOnAwake = true;  // starts the clip each time the source becomes active
 

@@ -71,15 +71,21 @@ bool AudioSystem::OpenDevice(const std::string& name) {
 
 bool AudioSystem::OpenLoopback() {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
-    auto openLoopback =
-        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     OpenALState& al = AL();
-    al.renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    al.renderSamples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     if (!openLoopback || !al.renderSamples) return false;
     al.device = openLoopback(nullptr);
     if (!al.device) return false;
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, kLoopbackRate, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY,
+                                 kLoopbackRate,
+                                 0};
     if (!MakeContext(attributes)) return false;
     deviceName_ = "loopback (output discarded)";
     return true;
@@ -102,7 +108,8 @@ AudioMode AudioSystem::Init(AudioMode requested, const std::string& deviceName) 
     mode_ = AudioMode::Loopback;
     if (requested == AudioMode::Device && !fallbackAnnounced_) {
         fallbackAnnounced_ = true;
-        Log::Info("Sound: no sound device could be opened; mixing to a loopback device and discarding the output");
+        Log::Info(
+            "Sound: no sound device could be opened; mixing to a loopback device and discarding the output");
     }
     return mode_;
 }
@@ -145,7 +152,8 @@ void AudioSystem::Update(float realSeconds) {
         const auto frames = static_cast<ALCsizei>(std::min<double>(pendingFrames_, kChunk));
         al.renderSamples(al.device, scratch.data(), frames);
         int peak = 0;
-        for (ALCsizei i = 0; i < frames * 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(scratch[i])));
+        for (ALCsizei i = 0; i < frames * 2; ++i)
+            peak = std::max(peak, std::abs(static_cast<int>(scratch[i])));
         lastRenderPeak_ = std::max(lastRenderPeak_, static_cast<float>(peak) / 32767.f);
         pendingFrames_ -= frames;
         renderedFrames_ += static_cast<size_t>(frames);

@@ -17,8 +17,7 @@ std::shared_ptr<AudioClip> RenderDefinitionText(const std::string& text, const s
     nlohmann::json json;
     std::string problem;
     Definition definition;
-    if (!JsonFields::Parse(text, json, problem) ||
-        !Definition::FromJson(json, definition, problem)) {
+    if (!JsonFields::Parse(text, json, problem) || !Definition::FromJson(json, definition, problem)) {
         error = name + ": " + problem;
         return nullptr;
     }

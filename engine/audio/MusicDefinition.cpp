@@ -37,7 +37,8 @@ bool ReadToken(const std::string& token, MusicChannel& channel, std::string& pro
     int steps = 1;
     if (colon != std::string::npos) {
         const std::string count = token.substr(colon + 1);
-        if (count.empty() || !std::all_of(count.begin(), count.end(), [](unsigned char c) { return std::isdigit(c); }) ||
+        if (count.empty() ||
+            !std::all_of(count.begin(), count.end(), [](unsigned char c) { return std::isdigit(c); }) ||
             count.size() > 5 || (steps = std::stoi(count)) < 1) {
             problem = "\"" + token + "\" has no step count of 1 or more after ':'";
             return false;
@@ -81,7 +82,8 @@ void ReadChannel(JsonFields& fields, const MusicDefinition& music, MusicChannel&
     std::vector<std::string> parts;
     if (notes->is_string()) {
         parts.push_back(notes->get<std::string>());
-    } else if (notes->is_array() && std::all_of(notes->begin(), notes->end(), [](const json& p) { return p.is_string(); })) {
+    } else if (notes->is_array() &&
+               std::all_of(notes->begin(), notes->end(), [](const json& p) { return p.is_string(); })) {
         for (const json& part : *notes) parts.push_back(part.get<std::string>());
     } else {
         fields.Problem("notes", "must be a text or a list of texts");

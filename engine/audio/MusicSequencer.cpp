@@ -10,8 +10,8 @@ namespace engine {
 
 namespace {
 
-void MixNote(const SoundDefinition& instrument, const MusicNote& note, float gain, const MusicDefinition& music,
-             std::vector<float>& buffer) {
+void MixNote(const SoundDefinition& instrument, const MusicNote& note, float gain,
+             const MusicDefinition& music, std::vector<float>& buffer) {
     const float step = music.stepSeconds();
     SoundSynth::Placement placement;
     placement.startSample = static_cast<size_t>(std::llround(note.startStep * step * music.sampleRate));

@@ -16,10 +16,10 @@ constexpr float kMinHertz = 1.f;
 constexpr float kMaxHertz = 20000.f;
 
 constexpr std::array<std::pair<const char*, Waveform>, 5> kWaves = {{{"sine", Waveform::Sine},
-                                                                      {"square", Waveform::Square},
-                                                                      {"saw", Waveform::Saw},
-                                                                      {"triangle", Waveform::Triangle},
-                                                                      {"noise", Waveform::Noise}}};
+                                                                     {"square", Waveform::Square},
+                                                                     {"saw", Waveform::Saw},
+                                                                     {"triangle", Waveform::Triangle},
+                                                                     {"noise", Waveform::Noise}}};
 
 void ReadWave(JsonFields& fields, SoundLayer& layer) {
     std::string name;
@@ -31,8 +31,7 @@ void ReadWave(JsonFields& fields, SoundLayer& layer) {
             return;
         }
     }
-    fields.Problem("wave",
-                   "unknown waveform \"" + name + "\" (sine, square, saw, triangle or noise)");
+    fields.Problem("wave", "unknown waveform \"" + name + "\" (sine, square, saw, triangle or noise)");
 }
 
 void ReadSlide(JsonFields& fields, SoundLayer& layer) {

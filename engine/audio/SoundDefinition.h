@@ -49,8 +49,8 @@ struct SoundLayer {
     float volume = 1.f;
     float duty = 0.5f;  // share of each square cycle spent high
     SoundEnvelope envelope;
-    float vibratoDepth = 0.f;  // semitones
-    float vibratoRate = 0.f;   // cycles per second
+    float vibratoDepth = 0.f;     // semitones
+    float vibratoRate = 0.f;      // cycles per second
     std::vector<float> arpeggio;  // semitone offsets stepped through in turn
     float arpeggioRate = 0.f;     // steps per second
     uint32_t seed = 1;

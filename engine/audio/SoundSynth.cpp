@@ -41,9 +41,10 @@ float Oscillator(Waveform wave, double phase, float duty, float noiseValue) {
 // Frequency in hertz at t seconds into the layer, before the note's pitch factor.
 double FrequencyAt(const SoundLayer& layer, double t, double duration) {
     const double progress = duration > 0.0 ? std::clamp(t / duration, 0.0, 1.0) : 0.0;
-    double f = layer.slide == FrequencySlide::Linear
-                   ? layer.frequency + (layer.frequencyEnd - layer.frequency) * progress
-                   : layer.frequency * std::pow(static_cast<double>(layer.frequencyEnd) / layer.frequency, progress);
+    double f =
+        layer.slide == FrequencySlide::Linear
+            ? layer.frequency + (layer.frequencyEnd - layer.frequency) * progress
+            : layer.frequency * std::pow(static_cast<double>(layer.frequencyEnd) / layer.frequency, progress);
     if (!layer.arpeggio.empty() && layer.arpeggioRate > 0.f) {
         const auto step = static_cast<size_t>(t * layer.arpeggioRate) % layer.arpeggio.size();
         f *= Semitones(layer.arpeggio[step]);

@@ -22,11 +22,11 @@ public:
 
     // How one layer is placed into a mix.
     struct Placement {
-        size_t startSample = 0;  // where the layer's time 0 falls (its delay is added)
-        float pitchFactor = 1.f; // frequencies are multiplied by it
-        float duration = -1.f;   // seconds; below 0 the layer's own duration
+        size_t startSample = 0;   // where the layer's time 0 falls (its delay is added)
+        float pitchFactor = 1.f;  // frequencies are multiplied by it
+        float duration = -1.f;    // seconds; below 0 the layer's own duration
         float gain = 1.f;
-        bool wrap = false;       // samples past the end continue at the start (music loops)
+        bool wrap = false;  // samples past the end continue at the start (music loops)
     };
     // Adds one layer into buffer at the given sample rate.
     static void MixLayer(const SoundLayer& layer, const Placement& placement, int sampleRate,

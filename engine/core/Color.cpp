@@ -28,8 +28,8 @@ bool Color::TryParseHex(const std::string& text, Color& out) {
 
 Color Color::Lerp(const Color& from, const Color& to, float t) {
     t = std::clamp(t, 0.f, 1.f);
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
-            from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@ namespace engine {
 
 Scene& Component::scene() const { return gameObject_->scene(); }
 
-bool Component::IsDestroyQueued() const { return destroyQueued_ || gameObject_->IsDestroyQueuedInHierarchy(); }
+bool Component::IsDestroyQueued() const {
+    return destroyQueued_ || gameObject_->IsDestroyQueuedInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -26,7 +28,9 @@ void Component::CancelInvokeKey(const InvokeKey& key) { scene().CancelInvoke(*th
 void Component::CancelInvoke() { scene().CancelInvoke(*this, nullptr); }
 bool Component::IsInvokingKey(const InvokeKey& key) const { return scene().IsInvoking(*this, key); }
 
-RoutineId Component::StartCoroutine(Routine routine) { return scene().StartRoutine(*this, std::move(routine)); }
+RoutineId Component::StartCoroutine(Routine routine) {
+    return scene().StartRoutine(*this, std::move(routine));
+}
 void Component::StopCoroutine(RoutineId id) { scene().StopRoutine(id); }
 void Component::StopAllCoroutines() { scene().StopRoutines(*this); }
 

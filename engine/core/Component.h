@@ -55,14 +55,14 @@ public:
     // Calls method on this component after the given scaled seconds.
     template <class T>
     void Invoke(void (T::*method)(), float seconds) {
-        ScheduleInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); },
-                       seconds, -1.f);
+        ScheduleInvoke(
+            KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, seconds, -1.f);
     }
     // Calls method after delay, then every rate scaled seconds.
     template <class T>
     void InvokeRepeating(void (T::*method)(), float delay, float rate) {
-        ScheduleInvoke(KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); },
-                       delay, rate);
+        ScheduleInvoke(
+            KeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, rate);
     }
     template <class T>
     void CancelInvoke(void (T::*method)()) {
@@ -101,7 +101,9 @@ private:
     // The scene's per-phase lists of components, in creation order.
     enum class Phase : unsigned char { Start, FixedUpdate, Update, LateUpdate };
     static constexpr size_t kPhaseCount = 4;
-    void Skip(Phase phase) { skippedPhases_ |= static_cast<unsigned char>(1u << static_cast<unsigned>(phase)); }
+    void Skip(Phase phase) {
+        skippedPhases_ |= static_cast<unsigned char>(1u << static_cast<unsigned>(phase));
+    }
     bool Skips(Phase phase) const { return (skippedPhases_ >> static_cast<unsigned>(phase)) & 1u; }
 
     template <class M>

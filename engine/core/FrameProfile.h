@@ -9,7 +9,18 @@ namespace engine {
 
 class FrameProfile {
 public:
-    enum class Phase { Start, FixedUpdate, Physics, Update, Timers, Tweens, LateUpdate, Render, EndOfFrame, Count };
+    enum class Phase {
+        Start,
+        FixedUpdate,
+        Physics,
+        Update,
+        Timers,
+        Tweens,
+        LateUpdate,
+        Render,
+        EndOfFrame,
+        Count
+    };
     static constexpr size_t kPhases = static_cast<size_t>(Phase::Count);
 
     static std::string_view Name(Phase phase);

@@ -93,7 +93,6 @@ private:
     size_t storageIndex_ = 0;
 };
 
-
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");

@@ -20,8 +20,8 @@ std::string FormatLimit(double value) {
 
 }  // namespace
 
-JsonFields::JsonFields(const json& object, std::string path, JsonProblems& problems,
-                       Wording wording, std::string source)
+JsonFields::JsonFields(const json& object, std::string path, JsonProblems& problems, Wording wording,
+                       std::string source)
     : object_(&object),
       path_(std::move(path)),
       problems_(&problems),
@@ -47,9 +47,7 @@ std::string JsonFields::PathOf(std::string_view key, size_t index) const {
     return PathOf(key) + "[" + std::to_string(index) + "]";
 }
 
-bool JsonFields::Has(std::string_view key) const {
-    return object_->is_object() && object_->contains(key);
-}
+bool JsonFields::Has(std::string_view key) const { return object_->is_object() && object_->contains(key); }
 
 bool JsonFields::Problem(std::string_view key, std::string_view problem) const {
     return ProblemAt(PathOf(key), problem);
@@ -80,23 +78,15 @@ std::string JsonFields::FormatNumber(double value) {
 
 std::string JsonFields::DescribeType(const json& value) {
     switch (value.type()) {
-        case json::value_t::string:
-            return "text";
-        case json::value_t::boolean:
-            return "true/false";
-        case json::value_t::object:
-            return "an object";
-        case json::value_t::array:
-            return "a list";
-        case json::value_t::null:
-            return "null";
-        case json::value_t::number_float:
-            return "the number " + FormatNumber(value.get<double>());
+        case json::value_t::string: return "text";
+        case json::value_t::boolean: return "true/false";
+        case json::value_t::object: return "an object";
+        case json::value_t::array: return "a list";
+        case json::value_t::null: return "null";
+        case json::value_t::number_float: return "the number " + FormatNumber(value.get<double>());
         case json::value_t::number_integer:
-        case json::value_t::number_unsigned:
-            return "the number " + value.dump();
-        default:
-            return "something else";
+        case json::value_t::number_unsigned: return "the number " + value.dump();
+        default: return "something else";
     }
 }
 
@@ -117,8 +107,7 @@ bool JsonFields::Parse(const std::string& text, json& out, std::string& error) {
 }
 
 std::string JsonFields::TypeProblem(std::string_view expected, const json& value) const {
-    if (wording_.detailed)
-        return "expected " + std::string(expected) + ", got " + DescribeType(value);
+    if (wording_.detailed) return "expected " + std::string(expected) + ", got " + DescribeType(value);
     return "must be " + std::string(expected);
 }
 
@@ -137,8 +126,8 @@ const json* JsonFields::Required(std::string_view key) {
     return value;
 }
 
-const json* JsonFields::Typed(std::string_view key, Need need,
-                              bool (json::*isType)() const noexcept, std::string_view expected) {
+const json* JsonFields::Typed(std::string_view key, Need need, bool (json::*isType)() const noexcept,
+                              std::string_view expected) {
     const json* value = need == Need::Required ? Required(key) : Child(key);
     if (!value) return nullptr;
     if (!((*value).*isType)()) {
@@ -155,8 +144,8 @@ bool JsonFields::InBounds(std::string_view key, double value, Bounds bounds) con
                                 FormatLimit(*bounds.max) + got);
     }
     if (bounds.min && bounds.max && (value < *bounds.min || value > *bounds.max)) {
-        return Problem(key, "must be between " + FormatLimit(*bounds.min) + " and " +
-                                FormatLimit(*bounds.max) + got);
+        return Problem(
+            key, "must be between " + FormatLimit(*bounds.min) + " and " + FormatLimit(*bounds.max) + got);
     }
     if (bounds.min && bounds.minExclusive && value <= *bounds.min) {
         return Problem(key, "must be greater than " + FormatLimit(*bounds.min) + got);
@@ -168,8 +157,7 @@ bool JsonFields::InBounds(std::string_view key, double value, Bounds bounds) con
     return true;
 }
 
-std::optional<float> JsonFields::CheckedNumber(std::string_view key, const json& value,
-                                               Bounds bounds) const {
+std::optional<float> JsonFields::CheckedNumber(std::string_view key, const json& value, Bounds bounds) const {
     // Detailed wording names a number too large for a float; plain wording lets it become
     // infinite, which the limits then catch.
     const double number = wording_.detailed ? value.get<double>() : value.get<float>();
@@ -182,8 +170,8 @@ std::optional<float> JsonFields::CheckedNumber(std::string_view key, const json&
 }
 
 bool JsonFields::FitsWhole(std::string_view key, const json& value, double number) const {
-    const bool fits = number >= std::numeric_limits<int32_t>::min() &&
-                      number <= std::numeric_limits<int32_t>::max();
+    const bool fits =
+        number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
     return Check(fits, key, "is too large for a whole number, got " + value.dump());
 }
 
@@ -204,12 +192,10 @@ std::optional<float> JsonFields::NumberAt(std::string_view key, Need need, Bound
 std::optional<int32_t> JsonFields::IntegerAt(std::string_view key, Need need, Bounds bounds) {
     // Detailed wording, as JSON Schema, counts 3.0 as a whole number; plain wording does not.
     const json* value =
-        Typed(key, need, wording_.detailed ? &json::is_number : &json::is_number_integer,
-              "a whole number");
+        Typed(key, need, wording_.detailed ? &json::is_number : &json::is_number_integer, "a whole number");
     if (!value) return std::nullopt;
     const double number = value->get<double>();
-    if (!Check(std::trunc(number) == number, key, TypeProblem("a whole number", *value)))
-        return std::nullopt;
+    if (!Check(std::trunc(number) == number, key, TypeProblem("a whole number", *value))) return std::nullopt;
     // Detailed wording names an oversized number before its range; plain wording states the
     // range first.
     if (wording_.detailed && !FitsWhole(key, *value, number)) return std::nullopt;
@@ -266,8 +252,7 @@ std::string JsonFields::OptionalString(std::string_view key, const std::string& 
     return String(key, true).value_or(fallback);
 }
 
-std::optional<float> JsonFields::OptionalNumber(std::string_view key, float fallback,
-                                                Bounds bounds) {
+std::optional<float> JsonFields::OptionalNumber(std::string_view key, float fallback, Bounds bounds) {
     if (!Has(key)) {
         read_.emplace(key);
         return fallback;

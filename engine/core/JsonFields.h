@@ -52,8 +52,8 @@ public:
 
     // path is the object's place in its file ("" at the top, "layers[2]"); source, when
     // given, starts every line (the file, when one list collects many files).
-    JsonFields(const nlohmann::json& object, std::string path, JsonProblems& problems,
-               Wording wording, std::string source = {});
+    JsonFields(const nlohmann::json& object, std::string path, JsonProblems& problems, Wording wording,
+               std::string source = {});
     // With the engine's plain wording.
     JsonFields(const nlohmann::json& object, std::string path, JsonProblems& problems);
     // The reader of an object nested in this one, at its full path, reporting to the same list.
@@ -92,13 +92,11 @@ public:
     std::optional<std::vector<JsonFields>> ObjectList(std::string_view key);
     // Fields that may be missing (then fallback); when present they must be right.
     std::string OptionalString(std::string_view key, const std::string& fallback);
-    std::optional<float> OptionalNumber(std::string_view key, float fallback,
-                                        Bounds bounds = Bounds::Any());
+    std::optional<float> OptionalNumber(std::string_view key, float fallback, Bounds bounds = Bounds::Any());
 
     // Fields read into out, which keeps its value when an optional field is missing. False
     // on a problem (and for a missing required field).
-    bool Read(std::string_view key, float& out, Bounds bounds = Bounds::Any(),
-              Need need = Need::Optional);
+    bool Read(std::string_view key, float& out, Bounds bounds = Bounds::Any(), Need need = Need::Optional);
     bool Read(std::string_view key, int& out, Bounds bounds, Need need = Need::Optional);
     bool Read(std::string_view key, bool& out, Need need = Need::Optional);
     bool Read(std::string_view key, std::string& out, Need need = Need::Optional);
@@ -124,8 +122,7 @@ public:
 protected:
     // The value at key when it passes isType, else nothing (missing is a problem when required).
     const nlohmann::json* Typed(std::string_view key, Need need,
-                                bool (nlohmann::json::*isType)() const noexcept,
-                                std::string_view expected);
+                                bool (nlohmann::json::*isType)() const noexcept, std::string_view expected);
     // "must be a number" or "expected a number, got text".
     std::string TypeProblem(std::string_view expected, const nlohmann::json& value) const;
     std::optional<float> CheckedNumber(std::string_view key, const nlohmann::json& value,

@@ -25,8 +25,9 @@ public:
     using CreateFunction = std::function<T()>;
     using Action = std::function<void(T&)>;
 
-    explicit ObjectPool(CreateFunction create, Action onGet = {}, Action onRelease = {}, Action onDestroy = {},
-                        bool collectionCheck = true, int defaultCapacity = 10, int maxSize = 10000)
+    explicit ObjectPool(CreateFunction create, Action onGet = {}, Action onRelease = {},
+                        Action onDestroy = {}, bool collectionCheck = true, int defaultCapacity = 10,
+                        int maxSize = 10000)
         : create_(std::move(create)),
           onGet_(std::move(onGet)),
           onRelease_(std::move(onRelease)),

@@ -31,14 +31,16 @@ public:
     static constexpr int kDefaultCapacity = 10;
     static constexpr int kMaxSize = 10000;
 
-    PrefabPool(Scene& scene, Prefab<T> prefab, Transform* parent = nullptr, Hook onCreate = {}, Hook onGet = {})
+    PrefabPool(Scene& scene, Prefab<T> prefab, Transform* parent = nullptr, Hook onCreate = {},
+               Hook onGet = {})
         : scene_(scene),
           prefab_(std::move(prefab)),
           parent_(parent),
           onCreate_(std::move(onCreate)),
           onGet_(std::move(onGet)),
-          pool_([this] { return Create(); }, Activate, Deactivate, [this](Ref<T>& item) { DestroyObject(item); },
-                kCollectionCheck, kDefaultCapacity, kMaxSize) {}
+          pool_([this] { return Create(); }, Activate, Deactivate,
+                [this](Ref<T>& item) { DestroyObject(item); }, kCollectionCheck, kDefaultCapacity, kMaxSize) {
+    }
 
     PrefabPool(const PrefabPool&) = delete;
     PrefabPool& operator=(const PrefabPool&) = delete;

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 // xoshiro256** state, seeded through splitmix64.
-constexpr uint64_t kFreshState[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull, 1ull};
+constexpr uint64_t kFreshState[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
+                                     1ull};
 uint64_t state[4] = {kFreshState[0], kFreshState[1], kFreshState[2], kFreshState[3]};
 
 uint64_t SplitMix(uint64_t& x) {

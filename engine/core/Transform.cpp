@@ -46,7 +46,8 @@ void Transform::Invalidate() {
 void Transform::ComputeWorld() const {
     const Vector3 r = glm::radians(localEuler_);
     const Matrix4 turn = glm::eulerAngleYXZ(r.y, r.x, r.z);
-    const Matrix4 local = glm::translate(Matrix4(1.f), localPosition_) * turn * glm::scale(Matrix4(1.f), localScale_);
+    const Matrix4 local =
+        glm::translate(Matrix4(1.f), localPosition_) * turn * glm::scale(Matrix4(1.f), localScale_);
     const Quaternion localTurn = glm::quat_cast(turn);  // localRotation(), from the same turn
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     worldRotation_ = parent_ ? parent_->rotation() * localTurn : localTurn;
@@ -118,9 +119,7 @@ void Transform::SetEulerAngles(Vector3 degrees) {
     }
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Vector3 Transform::up() const { return rotation() * Vector3(0.f, 1.f, 0.f); }
 Vector3 Transform::right() const { return rotation() * Vector3(1.f, 0.f, 0.f); }

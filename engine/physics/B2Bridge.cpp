@@ -18,12 +18,14 @@ void WriteCircle(b2CircleShape& shape, const ColliderGeometry& local) {
 }
 
 void WriteBox(b2PolygonShape& shape, const ColliderGeometry& local) {
-    shape.SetAsBox(std::max(local.halfExtents.x, kMinimumExtent), std::max(local.halfExtents.y, kMinimumExtent),
-                   ToB2(local.center), local.angle);
+    shape.SetAsBox(std::max(local.halfExtents.x, kMinimumExtent),
+                   std::max(local.halfExtents.y, kMinimumExtent), ToB2(local.center), local.angle);
 }
 
 bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
-bool Near(Vector2 a, Vector2 b) { return Near(a.x, b.x, kLengthTolerance) && Near(a.y, b.y, kLengthTolerance); }
+bool Near(Vector2 a, Vector2 b) {
+    return Near(a.x, b.x, kLengthTolerance) && Near(a.y, b.y, kLengthTolerance);
+}
 
 }  // namespace
 
@@ -86,7 +88,8 @@ bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2
     return TestOverlapExact(query, queryXf, *fixture.GetShape(), fixture.GetBody()->GetTransform());
 }
 
-bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Shape& target, const b2Transform& xf) {
+bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Shape& target,
+                      const b2Transform& xf) {
     const b2Shape* shape = &target;
     if (query.GetType() == b2Shape::e_circle && shape->GetType() == b2Shape::e_circle) {
         // Two circles: the distance of the centres says it all (touching counts).

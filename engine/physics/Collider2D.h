@@ -59,7 +59,7 @@ private:
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
-    b2Body* body_ = nullptr;  // the body carrying the fixture: the rigid body's or our own
+    b2Body* body_ = nullptr;        // the body carrying the fixture: the rigid body's or our own
     b2Fixture* fixture_ = nullptr;  // none for a trigger of a kinematic body: it lives in the TriggerGrid
     bool ownsBody_ = false;
     ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame

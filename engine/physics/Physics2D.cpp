@@ -41,7 +41,8 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     return world ? world->OverlapCircle(center, radius, layerMask) : std::vector<Collider2D*>{};
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angleDeg, int layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angleDeg,
+                                                  int layerMask) {
     PhysicsWorld* world = PhysicsWorld::Current();
     return world ? world->OverlapBox(center, size, angleDeg, layerMask) : std::vector<Collider2D*>{};
 }
@@ -58,8 +59,8 @@ uint64_t Physics2D::QueryVersion(int layerMask) {
 
 void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
-        Log::Error("IgnoreLayerCollision: layers " + std::to_string(layer1) + " and " + std::to_string(layer2) +
-                   " must lie in 0..31");
+        Log::Error("IgnoreLayerCollision: layers " + std::to_string(layer1) + " and " +
+                   std::to_string(layer2) + " must lie in 0..31");
         return;
     }
     SetIgnored(layer1, layer2, ignore);

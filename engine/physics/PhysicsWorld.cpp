@@ -10,8 +10,8 @@
 #include "engine/physics/B2Bridge.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsContacts.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsContacts.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TriggerGrid.h"
 
@@ -215,7 +215,9 @@ void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose) {
     Changed(rb);
 }
 
-void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb) { PushRigidbodyPose(rb, Frame2D::Of(rb.transform()).pose()); }
+void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb) {
+    PushRigidbodyPose(rb, Frame2D::Of(rb.transform()).pose());
+}
 
 void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
     const Frame2D frame = Frame2D::Of(c.transform());
@@ -315,14 +317,17 @@ void PhysicsWorld::FindGridContacts() {
             const int layer = c->gameObject().layer();
             b2AABB box;
             shape.ComputeAABB(&box, xf, 0);
-            grid_->Query(box, [&](Collider2D& member, const b2Shape& memberShape, const b2Transform& memberXf) {
-                if (Physics2D::GetIgnoreLayerCollision(layer, member.gameObject().layer())) return;
-                // Box2D's own test for sensor contacts, skin and all.
-                if (!b2TestOverlap(&shape, 0, &memberShape, 0, xf, memberXf)) return;
-                const uint64_t key = ContactKey(*c, member);
-                gridTouchingNow_.push_back(key);
-                if (!std::binary_search(gridTouching_.begin(), gridTouching_.end(), key)) contacts_->Begin(*c, member);
-            });
+            grid_->Query(box,
+                         [&](Collider2D& member, const b2Shape& memberShape, const b2Transform& memberXf) {
+                             if (Physics2D::GetIgnoreLayerCollision(layer, member.gameObject().layer()))
+                                 return;
+                             // Box2D's own test for sensor contacts, skin and all.
+                             if (!b2TestOverlap(&shape, 0, &memberShape, 0, xf, memberXf)) return;
+                             const uint64_t key = ContactKey(*c, member);
+                             gridTouchingNow_.push_back(key);
+                             if (!std::binary_search(gridTouching_.begin(), gridTouching_.end(), key))
+                                 contacts_->Begin(*c, member);
+                         });
         }
     }
     std::sort(gridTouchingNow_.begin(), gridTouchingNow_.end());
@@ -348,7 +353,8 @@ void PhysicsWorld::DeliverTriggers() {
     // Take hold of every collider before any handler runs: handlers may destroy them.
     std::vector<std::pair<TriggerSide, TriggerSide>> contacts;
     contacts.reserve(begun.size());
-    for (const auto& [a, b] : begun) contacts.push_back({{Ref<Collider2D>(a), a->epoch_}, {Ref<Collider2D>(b), b->epoch_}});
+    for (const auto& [a, b] : begun)
+        contacts.push_back({{Ref<Collider2D>(a), a->epoch_}, {Ref<Collider2D>(b), b->epoch_}});
     for (const auto& [a, b] : contacts) {
         DeliverTo(a, b);
         DeliverTo(b, a);
@@ -373,7 +379,8 @@ void PhysicsWorld::DeliverTo(const TriggerSide& self, const TriggerSide& other) 
             // A handler may have ended either side of the contact.
             if (!IsLive(self) || !IsLive(other)) return;
             Component* component = ref.get();
-            if (component && component->isActiveAndEnabled()) component->OnTriggerEnter2D(*other.collider.get());
+            if (component && component->isActiveAndEnabled())
+                component->OnTriggerEnter2D(*other.collider.get());
         }
     }
 }
@@ -534,14 +541,16 @@ void PhysicsWorld::RefilterAll() {
 
 // ---- Queries --------------------------------------------------------------------------
 
-std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask) const {
+std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& xf,
+                                               int layerMask) const {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     OverlapQuery query(shape, xf, layerMask);
     world_->QueryAABB(&query, box);
-    grid_->Query(box, [&query](Collider2D& collider, const b2Shape& memberShape, const b2Transform& memberXf) {
-        query.Consider(collider, memberShape, memberXf);
-    });
+    grid_->Query(box,
+                 [&query](Collider2D& collider, const b2Shape& memberShape, const b2Transform& memberXf) {
+                     query.Consider(collider, memberShape, memberXf);
+                 });
     return std::move(query.found);
 }
 
@@ -551,7 +560,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircle(Vector2 center, float radiu
     return Overlap(circle, b2Transform(ToB2(center), b2Rot(0.f)), layerMask);
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDeg, int layerMask) const {
+std::vector<Collider2D*> PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, float angleDeg,
+                                                  int layerMask) const {
     b2PolygonShape box;
     const Vector2 half = glm::max(0.5f * glm::abs(size), Vector2(0.0005f));
     box.SetAsBox(half.x, half.y);

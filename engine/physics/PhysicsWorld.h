@@ -123,10 +123,10 @@ private:
     std::unique_ptr<TriggerGrid> grid_;
     std::vector<uint64_t> gridTouching_;  // contact keys touching at the last step, sorted
     std::vector<uint64_t> gridTouchingNow_;
-    uint64_t version_ = 0;                  // of the last change to all layers
+    uint64_t version_ = 0;                     // of the last change to all layers
     std::array<uint64_t, 32> layerVersion_{};  // of the last change to one layer
-    std::vector<Rigidbody2D*> rigidbodies_;  // those with a body
-    std::vector<Collider2D*> colliders_;     // those with a fixture
+    std::vector<Rigidbody2D*> rigidbodies_;    // those with a body
+    std::vector<Collider2D*> colliders_;       // those with a fixture
 };
 
 }  // namespace engine

@@ -57,12 +57,12 @@ private:
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    Vector2 velocity_{0.f};          // used until the body exists
-    float angularVelocity_ = 0.f;    // degrees per second, likewise
+    Vector2 velocity_{0.f};        // used until the body exists
+    float angularVelocity_ = 0.f;  // degrees per second, likewise
     bool freezeRotation_ = false;
-    bool destroying_ = false;        // its colliders must find another body
+    bool destroying_ = false;  // its colliders must find another body
     std::vector<Collider2D*> colliders_;
-    Pose2D syncedPose_;              // the transform pose the body last agreed with
+    Pose2D syncedPose_;                // the transform pose the body last agreed with
     Vector2 positionBeforeStep_{0.f};  // the body's pose right before the step, to tell
     float angleBeforeStep_ = 0.f;      // whether it moved (radians)
     std::optional<Vector2> moveTarget_;

@@ -39,9 +39,10 @@ void SetAside(const fs::path& path, const std::string& problem) {
     for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n)
         aside.replace_filename(path.stem().string() + ".unreadable-" + std::to_string(n) + ".json");
     fs::rename(path, aside, ec);
-    Log::Warning("Player preferences " + path.string() + " " + problem +
-                 (ec ? " and cannot be moved aside (" + ec.message() + ")" : "; moved it to " + aside.string()) +
-                 " and started with none");
+    Log::Warning(
+        "Player preferences " + path.string() + " " + problem +
+        (ec ? " and cannot be moved aside (" + ec.message() + ")" : "; moved it to " + aside.string()) +
+        " and started with none");
 }
 
 // Reads the file into values; a broken file leaves them empty and says why.

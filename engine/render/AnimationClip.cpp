@@ -61,9 +61,7 @@ std::string PropertyList() {
     return list;
 }
 
-bool IsSingleChannel(uint8_t channels) {
-    return channels != 0 && (channels & (channels - 1)) == 0;
-}
+bool IsSingleChannel(uint8_t channels) { return channels != 0 && (channels & (channels - 1)) == 0; }
 
 // Reads one key's value into the layout of its property.
 bool ReadValue(const nlohmann::json& value, const AnimationTrack& track, glm::vec4& out,
@@ -83,8 +81,7 @@ bool ReadValue(const nlohmann::json& value, const AnimationTrack& track, glm::ve
             if (!Color::TryParseHex(value.get<std::string>(), color))
                 return fail("must be #RRGGBB or #RRGGBBAA");
         } else if (value.is_array() && (value.size() == 3 || value.size() == 4) &&
-                   std::all_of(value.begin(), value.end(),
-                               [](const auto& v) { return v.is_number(); })) {
+                   std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); })) {
             color = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
                      value.size() == 4 ? value[3].get<float>() : 1.f};
         } else {
@@ -93,21 +90,18 @@ bool ReadValue(const nlohmann::json& value, const AnimationTrack& track, glm::ve
         out = {color.r, color.g, color.b, color.a};
         return true;
     }
-    const bool numbers =
-        value.is_array() &&
-        std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
-    if (!numbers || value.size() < 2 || value.size() > 3)
-        return fail("must be [x, y] or [x, y, z]");
+    const bool numbers = value.is_array() &&
+                         std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_number(); });
+    if (!numbers || value.size() < 2 || value.size() > 3) return fail("must be [x, y] or [x, y, z]");
     const float defaultZ = track.property == AnimatedProperty::Scale ? 1.f : 0.f;
-    out = {value[0].get<float>(), value[1].get<float>(),
-           value.size() == 3 ? value[2].get<float>() : defaultZ, 0.f};
+    out = {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : defaultZ,
+           0.f};
     return true;
 }
 
 bool ReadKey(JsonFields key, AnimationTrack& track) {
     float time = 0.f;
-    if (!key.AllowOnly({"time", "value"}) ||
-        !key.Read("time", time, Bounds::AtLeast(0.f), Need::Required))
+    if (!key.AllowOnly({"time", "value"}) || !key.Read("time", time, Bounds::AtLeast(0.f), Need::Required))
         return false;
     const nlohmann::json* found = key.Required("value");
     if (!found) return false;
@@ -126,8 +120,8 @@ bool ReadKey(JsonFields key, AnimationTrack& track) {
 
 bool ReadTrack(JsonFields field, AnimationClip& clip) {
     std::string propertyName, interpolation = "linear", target;
-    if (!field.AllowOnly({"path", "property", "interpolation", "keys"}) ||
-        !field.Read("path", target) || !field.Read("property", propertyName, Need::Required) ||
+    if (!field.AllowOnly({"path", "property", "interpolation", "keys"}) || !field.Read("path", target) ||
+        !field.Read("property", propertyName, Need::Required) ||
         !field.Read("interpolation", interpolation)) {
         return false;
     }
@@ -139,8 +133,7 @@ bool ReadTrack(JsonFields field, AnimationClip& clip) {
     const nlohmann::json* keys = nullptr;
     if (!field.List("keys", keys, Need::Required)) return false;
     if (keys->empty()) return field.Problem("keys", "needs at least one key");
-    AnimationTrack& track =
-        clip.AddTrack(property->second.property, target, property->second.channels);
+    AnimationTrack& track = clip.AddTrack(property->second.property, target, property->second.channels);
     track.stepped = interpolation == "step";
     for (size_t i = 0; i < keys->size(); ++i) {
         if (!ReadKey(field.Nested((*keys)[i], field.PathOf("keys", i)), track)) return false;
@@ -220,9 +213,8 @@ glm::vec4 AnimationTrack::Sample(float t) const {
 
 const std::string* AnimationTrack::SpriteAt(float t) const {
     if (spriteKeys.empty()) return nullptr;
-    const auto next =
-        std::upper_bound(spriteKeys.begin(), spriteKeys.end(), t,
-                         [](float time, const SpriteKeyframe& k) { return time < k.time; });
+    const auto next = std::upper_bound(spriteKeys.begin(), spriteKeys.end(), t,
+                                       [](float time, const SpriteKeyframe& k) { return time < k.time; });
     return next == spriteKeys.begin() ? &spriteKeys.front().sprite : &(next - 1)->sprite;
 }
 
@@ -235,8 +227,7 @@ float AnimationTrack::lastKeyTime() const {
 AnimationClip::AnimationClip(std::string clipName, float clipLength, bool looping)
     : name(std::move(clipName)), loop(looping), length_(clipLength) {}
 
-AnimationTrack& AnimationClip::AddTrack(AnimatedProperty property, std::string path,
-                                        uint8_t channels) {
+AnimationTrack& AnimationClip::AddTrack(AnimatedProperty property, std::string path, uint8_t channels) {
     AnimationTrack track;
     track.path = std::move(path);
     track.property = property;

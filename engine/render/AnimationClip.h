@@ -31,13 +31,7 @@ namespace engine {
 enum class AnimatedProperty { Position, RotationZ, Scale, Color, Sprite };
 
 // Which channels a track writes: x, y, z (or r, g, b) and w (alpha).
-enum TrackChannel : uint8_t {
-    kChannelX = 1,
-    kChannelY = 2,
-    kChannelZ = 4,
-    kChannelW = 8,
-    kAllChannels = 15
-};
+enum TrackChannel : uint8_t { kChannelX = 1, kChannelY = 2, kChannelZ = 4, kChannelW = 8, kAllChannels = 15 };
 
 struct Keyframe {
     float time = 0.f;

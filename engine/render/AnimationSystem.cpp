@@ -26,9 +26,8 @@ void AnimationSystem::Remove(const Animator& animator) {
 }
 
 size_t AnimationSystem::count() const {
-    return static_cast<size_t>(
-        std::count_if(animators_.begin(), animators_.end(),
-                      [](const Ref<Animator>& a) { return static_cast<bool>(a); }));
+    return static_cast<size_t>(std::count_if(animators_.begin(), animators_.end(),
+                                             [](const Ref<Animator>& a) { return static_cast<bool>(a); }));
 }
 
 void AnimationSystem::AfterUpdate(float dt, float unscaledDt) {
@@ -37,8 +36,7 @@ void AnimationSystem::AfterUpdate(float dt, float unscaledDt) {
     for (size_t i = 0; i < count; ++i) {
         Animator* animator = animators_[i].get();
         if (!animator || !animator->isActiveAndEnabled()) continue;
-        animator->Advance(animator->updateMode == Animator::UpdateMode::UnscaledTime ? unscaledDt
-                                                                                     : dt);
+        animator->Advance(animator->updateMode == Animator::UpdateMode::UnscaledTime ? unscaledDt : dt);
     }
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
 }

@@ -40,12 +40,8 @@ glm::vec4 Masked(glm::vec4 current, glm::vec4 value, uint8_t channels) {
     return current;
 }
 
-glm::vec4 ToVec(Color c) {
-    return {c.r, c.g, c.b, c.a};
-}
-Color ToColor(glm::vec4 v) {
-    return {v.x, v.y, v.z, v.w};
-}
+glm::vec4 ToVec(Color c) { return {c.r, c.g, c.b, c.a}; }
+Color ToColor(glm::vec4 v) { return {v.x, v.y, v.z, v.w}; }
 
 }  // namespace
 
@@ -163,8 +159,8 @@ void Animator::ApplyPose(float clipTime) const {
         const glm::vec4 value = track.Sample(clipTime);
         switch (track.property) {
             case AnimatedProperty::Position:
-                target->SetLocalPosition(Vector3(
-                    Masked(glm::vec4(target->localPosition(), 0.f), value, track.channels)));
+                target->SetLocalPosition(
+                    Vector3(Masked(glm::vec4(target->localPosition(), 0.f), value, track.channels)));
                 break;
             case AnimatedProperty::RotationZ: {
                 const Vector3 euler = target->localEulerAngles();
@@ -203,13 +199,11 @@ void Animator::FireEvent(const std::string& function) {
         found->second.Invoke();
         return;
     }
-    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), function) !=
-        reportedMissing_.end())
+    if (std::find(reportedMissing_.begin(), reportedMissing_.end(), function) != reportedMissing_.end())
         return;
     reportedMissing_.push_back(function);
-    Log::Warning("Animation event \"" + function + "\" of clip \"" +
-                 (clip_ ? clip_->name : std::string()) + "\" on \"" + gameObject().name() +
-                 "\" has no handler");
+    Log::Warning("Animation event \"" + function + "\" of clip \"" + (clip_ ? clip_->name : std::string()) +
+                 "\" on \"" + gameObject().name() + "\" has no handler");
 }
 
 bool Animator::FireEvents(double from, double to, bool includeStart) {
@@ -219,8 +213,7 @@ bool Animator::FireEvents(double from, double to, bool includeStart) {
     // Looping clips repeat their events every pass; a one-shot clip has one pass.
     const bool loops = clip_->loop && length > 0.0;
     const double firstPass = loops ? std::floor(from / length) : 0.0;
-    const double lastPass =
-        loops ? std::min(std::floor(to / length), firstPass + kMaxLoopsPerAdvance) : 0.0;
+    const double lastPass = loops ? std::min(std::floor(to / length), firstPass + kMaxLoopsPerAdvance) : 0.0;
     for (double pass = firstPass; pass <= lastPass; pass += 1.0) {
         for (size_t i = 0; i < clip_->events.size(); ++i) {
             const double at = pass * length + clip_->events[i].time;

@@ -53,8 +53,7 @@ public:
 
     // Calls handler whenever a clip of this animator reaches an event with this function
     // name. Keep the Connection as a member: destroying it unsubscribes.
-    [[nodiscard]] Connection RegisterEvent(const std::string& function,
-                                           std::function<void()> handler);
+    [[nodiscard]] Connection RegisterEvent(const std::string& function, std::function<void()> handler);
 
     // Moves the current state on by seconds (before speed) and applies its pose. The engine
     // calls it every frame; tests and tools may call it directly.

@@ -38,16 +38,14 @@ bool ReadState(JsonFields field, const AnimatorController::ClipLookup& clips,
         return false;
     }
     if (state.name.empty()) return field.Problem("name", "must not be empty");
-    if (controller.FindState(state.name))
-        return field.Problem("name", "another state has this name");
+    if (controller.FindState(state.name)) return field.Problem("name", "another state has this name");
     controller.AddState(state.name, state.clip, state.nextState).speed = state.speed;
     return true;
 }
 
 }  // namespace
 
-AnimatorState& AnimatorController::AddState(std::string name,
-                                            std::shared_ptr<const AnimationClip> clip,
+AnimatorState& AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
                                             std::string nextState) {
     states_.push_back({std::move(name), std::move(clip), 1.f, std::move(nextState)});
     return states_.back();
@@ -66,21 +64,19 @@ const std::string& AnimatorController::defaultState() const {
     return states_.empty() ? none : states_.front().name;
 }
 
-bool AnimatorController::FromJson(const nlohmann::json& json, AnimatorController& out,
-                                  std::string& error, const ClipLookup& clips) {
+bool AnimatorController::FromJson(const nlohmann::json& json, AnimatorController& out, std::string& error,
+                                  const ClipLookup& clips) {
     AnimatorController controller;
     JsonProblems problems(JsonProblems::Keep::First);
     JsonFields field(json, "", problems);
     const auto read = [&] {
         const nlohmann::json* states = nullptr;
-        if (!field.AllowOnly({"default", "states"}) ||
-            !field.Read("default", controller.defaultState_) ||
+        if (!field.AllowOnly({"default", "states"}) || !field.Read("default", controller.defaultState_) ||
             !field.List("states", states, Need::Required)) {
             return false;
         }
         for (size_t i = 0; i < states->size(); ++i) {
-            if (!ReadState(field.Nested((*states)[i], field.PathOf("states", i)), clips,
-                           controller))
+            if (!ReadState(field.Nested((*states)[i], field.PathOf("states", i)), clips, controller))
                 return false;
         }
         if (!controller.defaultState_.empty() && !controller.FindState(controller.defaultState_)) {

@@ -2,8 +2,7 @@
 
 namespace engine {
 
-AnimatorOverrideController::AnimatorOverrideController(
-    std::shared_ptr<const AnimatorController> base)
+AnimatorOverrideController::AnimatorOverrideController(std::shared_ptr<const AnimatorController> base)
     : base_(std::move(base)) {}
 
 void AnimatorOverrideController::Set(const std::string& originalClip,
@@ -11,8 +10,7 @@ void AnimatorOverrideController::Set(const std::string& originalClip,
     overrides_[originalClip] = std::move(replacement);
 }
 
-std::shared_ptr<const AnimationClip> AnimatorOverrideController::ClipFor(
-    const AnimatorState& state) const {
+std::shared_ptr<const AnimationClip> AnimatorOverrideController::ClipFor(const AnimatorState& state) const {
     if (!state.clip) return nullptr;
     const auto found = overrides_.find(state.clip->name);
     return found == overrides_.end() ? state.clip : found->second;

@@ -34,9 +34,7 @@ void Camera::ActiveAndEnabledChanged() {
     mainStale_ = true;
 }
 
-bool Camera::TaggedMain() const {
-    return gameObject().tag == "MainCamera";
-}
+bool Camera::TaggedMain() const { return gameObject().tag == "MainCamera"; }
 
 Camera* Camera::ChooseMain(const Scene& scene) {
     Camera* tagged = nullptr;
@@ -59,22 +57,14 @@ bool Camera::TagsChangedSinceChosen() {
                        [](const Camera* c) { return c->TaggedMain() != c->taggedWhenChosen_; });
 }
 
-int Camera::pixelWidth() const {
-    return Screen::width();
-}
-int Camera::pixelHeight() const {
-    return Screen::height();
-}
-float Camera::aspect() const {
-    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
-}
-float Camera::pixelsPerUnit() const {
-    return static_cast<float>(pixelHeight()) / (2.f * orthographicSize);
-}
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+float Camera::pixelsPerUnit() const { return static_cast<float>(pixelHeight()) / (2.f * orthographicSize); }
 
 Matrix4 Camera::worldToCameraMatrix() const {
-    const Matrix4 cameraToWorld = glm::translate(Matrix4(1.f), transform().position()) *
-                                  glm::mat4_cast(transform().rotation());
+    const Matrix4 cameraToWorld =
+        glm::translate(Matrix4(1.f), transform().position()) * glm::mat4_cast(transform().rotation());
     return glm::inverse(cameraToWorld);
 }
 
@@ -86,8 +76,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const float ppu = pixelsPerUnit();
-    const Vector3 view{(screen.x - pixelWidth() * 0.5f) / ppu,
-                       (screen.y - pixelHeight() * 0.5f) / ppu, screen.z};
+    const Vector3 view{(screen.x - pixelWidth() * 0.5f) / ppu, (screen.y - pixelHeight() * 0.5f) / ppu,
+                       screen.z};
     return Vector3(glm::inverse(worldToCameraMatrix()) * glm::vec4(view, 1.f));
 }
 

@@ -4,9 +4,7 @@ namespace engine {
 
 Drawable::~Drawable() { Leave(); }
 
-float Drawable::SortY() const {
-    return transform().position().y;
-}
+float Drawable::SortY() const { return transform().position().y; }
 
 void Drawable::ActiveAndEnabledChanged() {
     if (!isActiveAndEnabled()) {

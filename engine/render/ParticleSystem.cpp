@@ -41,8 +41,7 @@ Vector2 Rotated(Vector2 v, float degrees) {
 
 float ParticleSystem::RandomRange(Range range) {
     if (randomState_ == 0) randomState_ = randomSeed != 0 ? randomSeed : NextSeed();
-    const float unit =
-        static_cast<float>(SplitMix(randomState_) >> 40) / static_cast<float>(1ull << 24);
+    const float unit = static_cast<float>(SplitMix(randomState_) >> 40) / static_cast<float>(1ull << 24);
     return range.min + (range.max - range.min) * unit;
 }
 
@@ -110,14 +109,9 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::Finish() {
     played_ = false;
     switch (stopAction) {
-        case StopAction::None:
-            break;
-        case StopAction::Disable:
-            gameObject().SetActive(false);
-            break;
-        case StopAction::Destroy:
-            scene().Destroy(gameObject());
-            break;
+        case StopAction::None: break;
+        case StopAction::Disable: gameObject().SetActive(false); break;
+        case StopAction::Destroy: scene().Destroy(gameObject()); break;
     }
 }
 
@@ -133,9 +127,7 @@ void ParticleSystem::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
-}
+void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Draw(RenderContext& context) const {
     if (particles_.empty()) return;
@@ -189,8 +181,7 @@ bool ReadColor(JsonFields& field, const char* key, Color& out) {
     std::string text;
     if (!field.Read(key, text)) return false;
     if (text.empty()) return true;
-    return Color::TryParseHex(text, out) ? true
-                                         : field.Problem(key, "must be #RRGGBB or #RRGGBBAA");
+    return Color::TryParseHex(text, out) ? true : field.Problem(key, "must be #RRGGBB or #RRGGBBAA");
 }
 
 bool ReadStopAction(JsonFields& field, ParticleSystem::StopAction& out) {
@@ -221,21 +212,18 @@ bool ParticleSystem::ReadJson(const nlohmann::json& json, std::string& error) {
                          "startSize",    "direction",    "spreadAngle",      "shapeRadius",
                          "gravity",      "startColor",   "endColor",         "endSizeFactor",
                          "sprite",       "stopAction",   "sortingLayerName", "sortingOrder"}) &&
-        field.Read("playOnEnable", playOnEnable) &&
-        field.Read("burstCount", count, Bounds::AtLeast(0.f)) &&
+        field.Read("playOnEnable", playOnEnable) && field.Read("burstCount", count, Bounds::AtLeast(0.f)) &&
         field.Read("emissionRate", emissionRate, Bounds::AtLeast(0.f)) &&
         field.Read("duration", duration, Bounds::AtLeast(0.f)) && field.Read("loop", loop) &&
         field.Read("maxParticles", most, Bounds::AtLeast(1.f)) &&
-        ReadRange(field, "startLifetime", startLifetime) &&
-        ReadRange(field, "startSpeed", startSpeed) && ReadRange(field, "startSize", startSize) &&
-        ReadVector(field, "direction", direction) &&
+        ReadRange(field, "startLifetime", startLifetime) && ReadRange(field, "startSpeed", startSpeed) &&
+        ReadRange(field, "startSize", startSize) && ReadVector(field, "direction", direction) &&
         field.Read("spreadAngle", spreadAngle, Bounds::AtLeast(0.f)) &&
         field.Read("shapeRadius", shapeRadius, Bounds::AtLeast(0.f)) &&
         ReadVector(field, "gravity", gravity) && ReadColor(field, "startColor", startColor) &&
         ReadColor(field, "endColor", endColor) &&
-        field.Read("endSizeFactor", endSizeFactor, Bounds::AtLeast(0.f)) &&
-        field.Read("sprite", sprite) && ReadStopAction(field, stopAction) &&
-        field.Read("sortingLayerName", sortingLayerName);
+        field.Read("endSizeFactor", endSizeFactor, Bounds::AtLeast(0.f)) && field.Read("sprite", sprite) &&
+        ReadStopAction(field, stopAction) && field.Read("sortingLayerName", sortingLayerName);
     float order = static_cast<float>(sortingOrder);
     if (!ok || !field.Read("sortingOrder", order, Bounds::AtLeast(-1e30f))) {
         error = problems.first();

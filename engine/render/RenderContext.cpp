@@ -20,8 +20,7 @@ SDL_Color ToSdl(Color c) {
 
 // Texture coordinates of a quad's corners: uv is in picture space (origin bottom-left),
 // SDL's texture space has its origin at the top-left and spans the whole texture.
-std::array<SDL_FPoint, 4> CornerUvs(const TextureRegion& picture, const Rect& uv, bool flipX,
-                                    bool flipY) {
+std::array<SDL_FPoint, 4> CornerUvs(const TextureRegion& picture, const Rect& uv, bool flipX, bool flipY) {
     float u0 = uv.x, u1 = uv.xMax();
     float v0 = 1.f - uv.y, v1 = 1.f - uv.yMax();  // bottom and top rows
     if (flipX) {
@@ -35,14 +34,12 @@ std::array<SDL_FPoint, 4> CornerUvs(const TextureRegion& picture, const Rect& uv
     // From the picture to the texture it sits in.
     const float sx =
         picture.textureWidth > 0 ? static_cast<float>(picture.rect.w) / picture.textureWidth : 1.f;
-    const float sy = picture.textureHeight > 0
-                         ? static_cast<float>(picture.rect.h) / picture.textureHeight
-                         : 1.f;
+    const float sy =
+        picture.textureHeight > 0 ? static_cast<float>(picture.rect.h) / picture.textureHeight : 1.f;
     const float ox =
         picture.textureWidth > 0 ? static_cast<float>(picture.rect.x) / picture.textureWidth : 0.f;
-    const float oy = picture.textureHeight > 0
-                         ? static_cast<float>(picture.rect.y) / picture.textureHeight
-                         : 0.f;
+    const float oy =
+        picture.textureHeight > 0 ? static_cast<float>(picture.rect.y) / picture.textureHeight : 0.f;
     const auto at = [&](float u, float v) { return SDL_FPoint{ox + u * sx, oy + v * sy}; };
     return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
 }
@@ -56,15 +53,14 @@ void AppendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, co
 
 }  // namespace
 
-RenderContext::RenderContext(SDL_Renderer& renderer, RenderResources resources, int width,
-                             int height)
+RenderContext::RenderContext(SDL_Renderer& renderer, RenderResources resources, int width, int height)
     : renderer_(renderer), resources_(resources), width_(width), height_(height) {
     UseCamera(nullptr);
 }
 
 void RenderContext::UseCamera(const Camera* camera) {
-    const float size = camera && camera->orthographicSize > 0.f ? camera->orthographicSize
-                                                                : kDefaultOrthographicSize;
+    const float size =
+        camera && camera->orthographicSize > 0.f ? camera->orthographicSize : kDefaultOrthographicSize;
     pixelsPerUnit_ = static_cast<float>(height_) / (2.f * size);
     const Matrix4 view = camera ? camera->worldToCameraMatrix() : Matrix4(1.f);
     // View units to SDL pixels: scale, flip y, move the origin to the screen centre.
@@ -100,15 +96,15 @@ Quad RenderContext::ScreenQuad(const Matrix4& localToScreen, const Rect& local) 
             at(local.x, local.yMax())};
 }
 
-void RenderContext::DrawTexture(const TextureRegion& picture, const Quad& quad, Color color,
-                                const Rect& uv, bool flipX, bool flipY) {
+void RenderContext::DrawTexture(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
+                                bool flipX, bool flipY) {
     if (!picture || !CopyRotated(picture, quad, color, uv, flipX, flipY)) {
         DrawGeometry(picture, quad, color, uv, flipX, flipY);
     }
 }
 
-bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, Color color,
-                                const Rect& uv, bool flipX, bool flipY) {
+bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
+                                bool flipX, bool flipY) {
     const Vector2 across = quad[1] - quad[0];  // the picture's x axis on screen
     const Vector2 up = quad[3] - quad[0];      // its y axis (towards its top)
     const float width = glm::length(across), height = glm::length(up);
@@ -138,8 +134,8 @@ bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, 
     return true;
 }
 
-void RenderContext::DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color,
-                                 const Rect& uv, bool flipX, bool flipY) {
+void RenderContext::DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
+                                 bool flipX, bool flipY) {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     AppendQuad(vertices, indices, quad, ToSdl(color), CornerUvs(picture, uv, flipX, flipY));
@@ -157,8 +153,8 @@ bool RenderContext::Visible(const Quad& quad) const {
            lo.y <= static_cast<float>(height_);
 }
 
-void RenderContext::DrawSprite(const std::string& sprite, const Quad& quad, Color color,
-                               const Rect& uv, bool flipX, bool flipY) {
+void RenderContext::DrawSprite(const std::string& sprite, const Quad& quad, Color color, const Rect& uv,
+                               bool flipX, bool flipY) {
     // Off-screen sprites cost nothing: not even a picture is made for them.
     if (!Visible(quad)) return;
     // The whole picture's size on screen, though only the uv part may be drawn.
@@ -198,12 +194,10 @@ void RenderContext::DrawQuads(const TextureRegion& picture, std::span<const Quad
     indices.reserve(quads.size() * 6);
     const auto uvs = CornerUvs(picture, {0, 0, 1, 1}, false, false);
     for (size_t i = 0; i < quads.size(); ++i) {
-        AppendQuad(vertices, indices, quads[i],
-                   ToSdl(i < colors.size() ? colors[i] : Color::white()), uvs);
+        AppendQuad(vertices, indices, quads[i], ToSdl(i < colors.size() ? colors[i] : Color::white()), uvs);
     }
-    SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(),
-                       static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 TextImage RenderContext::Text(const std::string& text, int pixelSize, bool bold) {
@@ -216,8 +210,7 @@ void RenderContext::SetClip(const Rect* screenRect) {
         return;
     }
     const Vector2 topLeft = ScreenToPixel({screenRect->x, screenRect->yMax()});
-    const SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)),
-                        static_cast<int>(std::floor(topLeft.y)),
+    const SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
                         static_cast<int>(std::ceil(screenRect->width)),
                         static_cast<int>(std::ceil(screenRect->height))};
     SDL_RenderSetClipRect(&renderer_, &clip);

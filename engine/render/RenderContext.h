@@ -44,9 +44,7 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     Vector2 WorldToPixel(Vector3 world) const;
     // UI coordinates (screen pixels, origin bottom-left) to SDL pixels.
-    Vector2 ScreenToPixel(Vector2 screen) const {
-        return {screen.x, static_cast<float>(height_) - screen.y};
-    }
+    Vector2 ScreenToPixel(Vector2 screen) const { return {screen.x, static_cast<float>(height_) - screen.y}; }
     // A rectangle of local units through a world matrix, to pixels (world / UI).
     Quad WorldQuad(const Matrix4& localToWorld, const Rect& local) const;
     Quad ScreenQuad(const Matrix4& localToScreen, const Rect& local) const;
@@ -56,14 +54,13 @@ public:
                      const Rect& uv = {0, 0, 1, 1}, bool flipX = false, bool flipY = false);
     // The same for a sprite, rasterised near the size it covers; a missing sprite is a
     // magenta placeholder.
-    void DrawSprite(const std::string& sprite, const Quad& quad, Color color,
-                    const Rect& uv = {0, 0, 1, 1}, bool flipX = false, bool flipY = false);
+    void DrawSprite(const std::string& sprite, const Quad& quad, Color color, const Rect& uv = {0, 0, 1, 1},
+                    bool flipX = false, bool flipY = false);
     void FillQuad(const Quad& quad, Color color);
     // A convex outline (pixels), filled.
     void FillConvex(const std::vector<Vector2>& outline, Color color);
     // Many copies of one picture (an empty region: plain colour) in one call.
-    void DrawQuads(const TextureRegion& picture, std::span<const Quad> quads,
-                   std::span<const Color> colors);
+    void DrawQuads(const TextureRegion& picture, std::span<const Quad> quads, std::span<const Color> colors);
     // One line of text, white, pixelSize pixels per em.
     TextImage Text(const std::string& text, int pixelSize, bool bold);
     const TextureRegion& dot() const { return resources_.dot; }
@@ -81,10 +78,10 @@ public:
 private:
     // Quads that are only turned, scaled and mirrored go through SDL's copy call, which every
     // backend draws fast; sheared ones become two triangles.
-    bool CopyRotated(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
-                     bool flipX, bool flipY);
-    void DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
-                      bool flipX, bool flipY);
+    bool CopyRotated(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv, bool flipX,
+                     bool flipY);
+    void DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv, bool flipX,
+                      bool flipY);
 
     SDL_Renderer& renderer_;
     RenderResources resources_;

@@ -15,14 +15,11 @@ namespace {
 
 constexpr int kDotPixels = 64;
 
-std::string SdlError(const std::string& what) {
-    return what + ": " + SDL_GetError();
-}
+std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
 }  // namespace
 
-std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderSettings& settings,
-                                                   std::string& error) {
+std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderSettings& settings, std::string& error) {
     std::unique_ptr<RenderDevice> device(new RenderDevice());
     if (!device->Start(settings, error)) return nullptr;
     return device;
@@ -36,16 +33,14 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error =
-            SdlError(offscreen ? "Offscreen video could not start" : "No display could be opened");
+        error = SdlError(offscreen ? "Offscreen video could not start" : "No display could be opened");
         return false;
     }
     videoStarted_ = true;
     Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (!offscreen && settings.resizable) windowFlags |= SDL_WINDOW_RESIZABLE;
-    window_ =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(settings.width, 1), std::max(settings.height, 1), windowFlags);
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(settings.width, 1), std::max(settings.height, 1), windowFlags);
     if (!window_) {
         error = SdlError("The window could not be created");
         return false;
@@ -93,8 +88,7 @@ SDL_Texture* RenderDevice::MakeDot() const {
     if (!surface) return nullptr;
     const float radius = kDotPixels * 0.5f;
     for (int y = 0; y < kDotPixels; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < kDotPixels; ++x) {
             const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
             // A pixel-wide soft rim keeps small dots round instead of square.
@@ -120,8 +114,8 @@ void RenderDevice::OutputSize(int& width, int& height) const {
 }
 
 void RenderDevice::Clear(Color color) {
-    SDL_SetRenderDrawColor(renderer_, Color::ToByte(color.r), Color::ToByte(color.g),
-                           Color::ToByte(color.b), 255);
+    SDL_SetRenderDrawColor(renderer_, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                           255);
     SDL_RenderClear(renderer_);
 }
 
@@ -130,25 +124,19 @@ void RenderDevice::EndFrame() {
     texts_->EndFrame();
 }
 
-void RenderDevice::Present() {
-    SDL_RenderPresent(renderer_);
-}
+void RenderDevice::Present() { SDL_RenderPresent(renderer_); }
 
-void RenderDevice::Flush() {
-    SDL_RenderFlush(renderer_);
-}
+void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
 
 bool RenderDevice::ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height,
                               std::string& error) const {
     OutputSize(width, height);
-    pixels.assign(
-        static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0u);
+    pixels.assign(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0u);
     if (pixels.empty()) {
         error = "The frame is empty";
         return false;
     }
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                             width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
         error = SdlError("The frame could not be read back");
         return false;
     }

@@ -40,8 +40,7 @@ public:
     // Draws every batched command now.
     void Flush();
     // The picture drawn so far, 0xAARRGGBB from the top-left row by row.
-    bool ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height,
-                    std::string& error) const;
+    bool ReadPixels(std::vector<uint32_t>& pixels, int& width, int& height, std::string& error) const;
 
 private:
     RenderDevice() = default;

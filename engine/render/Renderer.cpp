@@ -36,9 +36,7 @@ struct SortKey {
 
 Renderer::Renderer() = default;
 
-Renderer::~Renderer() {
-    Close();
-}
+Renderer::~Renderer() { Close(); }
 
 Renderer* Renderer::Current() {
     Engine* engine = Engine::current();
@@ -67,21 +65,13 @@ bool Renderer::Open(const RenderSettings& settings) {
     return true;
 }
 
-void Renderer::Close() {
-    device_.reset();
-}
+void Renderer::Close() { device_.reset(); }
 
-bool Renderer::isOpen() const {
-    return device_ != nullptr;
-}
+bool Renderer::isOpen() const { return device_ != nullptr; }
 
-RenderBackend Renderer::backend() const {
-    return device_ ? device_->backend() : RenderBackend::None;
-}
+RenderBackend Renderer::backend() const { return device_ ? device_->backend() : RenderBackend::None; }
 
-SDL_Window* Renderer::window() const {
-    return device_ ? device_->window() : nullptr;
-}
+SDL_Window* Renderer::window() const { return device_ ? device_->window() : nullptr; }
 
 int Renderer::width() const {
     int w = 0, h = 0;
@@ -100,9 +90,8 @@ std::vector<const Drawable*> Renderer::SortedDrawables(const Scene& scene) {
     keys.reserve(Drawable::live().size());
     for (const Drawable* drawable : Drawable::live()) {
         if (&drawable->scene() != &scene) continue;
-        keys.push_back({SortingLayer::GetLayerValue(drawable->sortingLayerName),
-                        drawable->sortingOrder, drawable->SortY(), drawable->creationSerial(),
-                        drawable});
+        keys.push_back({SortingLayer::GetLayerValue(drawable->sortingLayerName), drawable->sortingOrder,
+                        drawable->SortY(), drawable->creationSerial(), drawable});
     }
     std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -123,8 +112,7 @@ bool Renderer::DrawFrame() {
     device_->OutputSize(width, height);
     if (width <= 0 || height <= 0) return false;
     // Cameras and canvases measure the screen through the UI's screen size.
-    if (width != Screen::width() || height != Screen::height())
-        Canvas::SetScreenSize(width, height);
+    if (width != Screen::width() || height != Screen::height()) Canvas::SetScreenSize(width, height);
 
     const Scene& scene = engine->scene();
     if (scene.IsWaitingForFirstFrame()) return DrawPlainFrame();
@@ -171,14 +159,12 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     std::vector<uint32_t> pixels;
     int width = 0, height = 0;
     if (!ReadPixels(pixels, width, height)) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface)
-        return Fail(std::string("The screenshot could not be prepared: ") + SDL_GetError());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return Fail(std::string("The screenshot could not be prepared: ") + SDL_GetError());
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
-    return saved ? true
-                 : Fail("The screenshot could not be written to " + path + ": " + IMG_GetError());
+    return saved ? true : Fail("The screenshot could not be written to " + path + ": " + IMG_GetError());
 }
 
 }  // namespace engine

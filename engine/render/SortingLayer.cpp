@@ -30,9 +30,7 @@ int IndexOf(const std::vector<std::string>& names, const std::string& name) {
 
 }  // namespace
 
-const std::vector<std::string>& SortingLayer::layers() {
-    return Table().names;
-}
+const std::vector<std::string>& SortingLayer::layers() { return Table().names; }
 
 void SortingLayer::SetLayers(std::vector<std::string> backToFront) {
     if (IndexOf(backToFront, "Default") < 0) backToFront.insert(backToFront.begin(), "Default");
@@ -50,8 +48,6 @@ int SortingLayer::GetLayerValue(const std::string& name) {
     return IndexOf(table.names, "Default");
 }
 
-void SortingLayer::ResetToDefault() {
-    SetLayers(DefaultLayers());
-}
+void SortingLayer::ResetToDefault() { SetLayers(DefaultLayers()); }
 
 }  // namespace engine

@@ -76,8 +76,7 @@ Vector2 ParseSvgSize(const std::string& source) {
     const size_t start = source.find("<svg");
     if (start == std::string::npos) return Vector2(0.f);
     const size_t end = source.find('>', start);
-    const std::string tag =
-        source.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const std::string tag = source.substr(start, end == std::string::npos ? std::string::npos : end - start);
     Vector2 viewBox(0.f);
     if (const auto box = Attribute(tag, "viewBox")) {
         std::string numbers = *box;
@@ -106,8 +105,7 @@ SpriteFile& Load(const std::string& name) {
         file.source = text.str();
         file.pixelSize = ParseSvgSize(*file.source);
     } else {
-        Log::Warning("Sprite \"" + name + "\" not found at " + path.string() +
-                     "; drawing a placeholder");
+        Log::Warning("Sprite \"" + name + "\" not found at " + path.string() + "; drawing a placeholder");
     }
     return state.files.emplace(name, std::move(file)).first->second;
 }
@@ -135,9 +133,7 @@ const std::string* SpriteLibrary::Source(const std::string& name) {
     return file.source ? &*file.source : nullptr;
 }
 
-Vector2 SpriteLibrary::PixelSize(const std::string& name) {
-    return Load(name).pixelSize;
-}
+Vector2 SpriteLibrary::PixelSize(const std::string& name) { return Load(name).pixelSize; }
 
 Vector2 SpriteLibrary::WorldSize(const std::string& name) {
     const SpriteFile& file = Load(name);
@@ -145,9 +141,7 @@ Vector2 SpriteLibrary::WorldSize(const std::string& name) {
     return file.pixelSize / State().pixelsPerUnit;
 }
 
-float SpriteLibrary::pixelsPerUnit() {
-    return State().pixelsPerUnit;
-}
+float SpriteLibrary::pixelsPerUnit() { return State().pixelsPerUnit; }
 
 void SpriteLibrary::SetPixelsPerUnit(float pixels) {
     if (pixels > 0.f) State().pixelsPerUnit = pixels;
@@ -164,8 +158,6 @@ void SpriteLibrary::Reset() {
     ClearCache();
 }
 
-int SpriteLibrary::generation() {
-    return State().generation;
-}
+int SpriteLibrary::generation() { return State().generation; }
 
 }  // namespace engine

@@ -9,9 +9,7 @@
 namespace engine {
 
 namespace {
-Rect LocalRect(Vector2 size, Vector2 pivot) {
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-}
+Rect LocalRect(Vector2 size, Vector2 pivot) { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 }  // namespace
 
 Vector2 SpriteRenderer::DrawSize() const {
@@ -22,8 +20,7 @@ Vector2 SpriteRenderer::DrawSize() const {
 void SpriteRenderer::WorldCorners(Vector2 out[4]) const {
     const Rect local = LocalRect(DrawSize(), pivot);
     const Matrix4 m = transform().localToWorldMatrix();
-    const Vector2 corners[4] = {
-        local.min(), {local.xMax(), local.y}, local.max(), {local.x, local.yMax()}};
+    const Vector2 corners[4] = {local.min(), {local.xMax(), local.y}, local.max(), {local.x, local.yMax()}};
     for (int i = 0; i < 4; ++i) out[i] = Vector2(m * glm::vec4(corners[i], 0.f, 1.f));
 }
 
@@ -45,8 +42,7 @@ Vector2 SpriteRenderer::BoundsSize() const {
 void SpriteRenderer::Draw(RenderContext& context) const {
     if (sprite.empty() || color.a <= 0.f) return;
     const Vector2 drawSize = DrawSize();
-    const Quad quad =
-        context.WorldQuad(transform().localToWorldMatrix(), LocalRect(drawSize, pivot));
+    const Quad quad = context.WorldQuad(transform().localToWorldMatrix(), LocalRect(drawSize, pivot));
     context.DrawSprite(sprite, quad, color, {0, 0, 1, 1}, flipX, flipY);
 }
 

@@ -23,8 +23,8 @@ constexpr int kLargestPacked = 512;
 constexpr int kPadding = 2;
 
 SDL_Texture* NewTexture(SDL_Renderer& renderer, int width, int height) {
-    SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -68,9 +68,7 @@ SpriteTextureCache::SpriteTextureCache(SDL_Renderer& renderer, int pageSize)
       pageSize_(PageSizeFor(renderer, pageSize)),
       libraryGeneration_(SpriteLibrary::generation()) {}
 
-SpriteTextureCache::~SpriteTextureCache() {
-    Clear();
-}
+SpriteTextureCache::~SpriteTextureCache() { Clear(); }
 
 void SpriteTextureCache::Clear() {
     for (auto& [key, entry] : entries_) {
@@ -106,16 +104,14 @@ TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPix
     }
     const float stepScale = StepScale(step);
     const int width = std::clamp(static_cast<int>(std::ceil(natural.x * stepScale)), 1, kMaxPixels);
-    const int height =
-        std::clamp(static_cast<int>(std::ceil(natural.y * stepScale)), 1, kMaxPixels);
+    const int height = std::clamp(static_cast<int>(std::ceil(natural.y * stepScale)), 1, kMaxPixels);
     Entry entry = Rasterise(name, width, height);
     entry.lastUsed = frame_;
     // A failed picture is remembered too, so it is not tried (and logged) every frame.
     return entries_.emplace(key, entry).first->second.region;
 }
 
-SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name, int width,
-                                                        int height) {
+SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name, int width, int height) {
     Entry entry;
     const std::string* source = SpriteLibrary::Source(name);
     if (!source) return entry;
@@ -170,22 +166,18 @@ bool SpriteTextureCache::PackInto(int pageIndex, SDL_Surface& picture, Entry& en
     }
     if (page.shelfTop + height > pageSize_) return false;
     // The picture with its border, in the page's pixel format.
-    SDL_Surface* padded =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!padded) return false;
     SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
     SDL_Rect inner{kPadding, kPadding, picture.w, picture.h};
     SDL_BlitSurface(&picture, nullptr, padded, &inner);
     ExtrudeBorder(*padded);
     const SDL_Rect cell{page.cursor, page.shelfTop, width, height};
-    const bool uploaded =
-        SDL_UpdateTexture(page.texture, &cell, padded->pixels, padded->pitch) == 0;
+    const bool uploaded = SDL_UpdateTexture(page.texture, &cell, padded->pixels, padded->pitch) == 0;
     SDL_FreeSurface(padded);
     if (!uploaded) return false;
-    entry.region = {page.texture,
-                    {cell.x + kPadding, cell.y + kPadding, picture.w, picture.h},
-                    pageSize_,
-                    pageSize_};
+    entry.region = {
+        page.texture, {cell.x + kPadding, cell.y + kPadding, picture.w, picture.h}, pageSize_, pageSize_};
     entry.page = pageIndex;
     page.cursor += width;
     page.shelfHeight = std::max(page.shelfHeight, height);

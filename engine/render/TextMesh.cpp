@@ -19,12 +19,9 @@ std::vector<std::string> Lines(const std::string& text) {
 
 float AlignedLeft(TextMesh::Alignment alignment, float width) {
     switch (alignment) {
-        case TextMesh::Alignment::Left:
-            return 0.f;
-        case TextMesh::Alignment::Right:
-            return -width;
-        case TextMesh::Alignment::Center:
-            break;
+        case TextMesh::Alignment::Left: return 0.f;
+        case TextMesh::Alignment::Right: return -width;
+        case TextMesh::Alignment::Center: break;
     }
     return -width * 0.5f;
 }
@@ -67,8 +64,14 @@ void TextMesh::DrawOutline(RenderContext& context, const TextureRegion& picture,
     const float offset = outlineWidth * fontSize;
     constexpr float kDiagonal = 0.7071f;
     const Vector2 directions[] = {
-        {1.f, 0.f}, {-1.f, 0.f}, {0.f, 1.f}, {0.f, -1.f},
-        {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal},
+        {1.f, 0.f},
+        {-1.f, 0.f},
+        {0.f, 1.f},
+        {0.f, -1.f},
+        {kDiagonal, kDiagonal},
+        {-kDiagonal, kDiagonal},
+        {kDiagonal, -kDiagonal},
+        {-kDiagonal, -kDiagonal},
     };
     for (const Vector2 direction : directions) {
         Rect shifted = local;

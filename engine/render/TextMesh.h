@@ -6,9 +6,9 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/TextureRegion.h"
 #include "engine/ui/Rect.h"
-#include "engine/render/Drawable.h"
 
 namespace engine {
 

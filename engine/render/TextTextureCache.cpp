@@ -40,8 +40,7 @@ TextImage TextTextureCache::Get(const std::string& text, int pixelSize, bool bol
 TextImage TextTextureCache::Make(const std::string& text, int pixelSize, bool bold) {
     TTF_Font* font = fonts_.Get(pixelSize, bold);
     if (!font) return {};
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return {};
     TextImage image;
     image.texture = SDL_CreateTextureFromSurface(&renderer_, surface);

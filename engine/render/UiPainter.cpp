@@ -30,8 +30,7 @@ std::vector<Vector2> RoundedOutline(const Rect& r, float radius) {
     for (int corner = 0; corner < 4; ++corner) {
         const float start = -90.f + 90.f * static_cast<float>(corner);
         for (int i = 0; i <= kSegmentsPerCorner; ++i) {
-            const float angle =
-                (start + 90.f * static_cast<float>(i) / kSegmentsPerCorner) * Mathf::Deg2Rad;
+            const float angle = (start + 90.f * static_cast<float>(i) / kSegmentsPerCorner) * Mathf::Deg2Rad;
             outline.push_back(centres[corner] + radius * Vector2(std::cos(angle), std::sin(angle)));
         }
     }
@@ -67,18 +66,15 @@ void UiPainter::Draw(RenderContext& context, const Scene& scene) {
         canvas->CollectDrawables(items);
         for (const CanvasDrawItem& item : items) {
             context.SetClip(item.clipped ? &item.clip : nullptr);
-            if (const auto* image = dynamic_cast<const Image*>(item.graphic))
-                DrawImage(context, *image);
-            if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-                DrawText(context, *text);
+            if (const auto* image = dynamic_cast<const Image*>(item.graphic)) DrawImage(context, *image);
+            if (const auto* text = dynamic_cast<const Text*>(item.graphic)) DrawText(context, *text);
         }
     }
     context.SetClip(nullptr);
 }
 
 void UiPainter::DrawImage(RenderContext& context, const Image& image) {
-    if (!image.rectTransform() || image.drawColor().a <= 0.f || image.visibleFraction() <= 0.f)
-        return;
+    if (!image.rectTransform() || image.drawColor().a <= 0.f || image.visibleFraction() <= 0.f) return;
     if (image.sprite.empty()) {
         DrawRoundedRect(context, image);
     } else {
@@ -102,12 +98,12 @@ void UiPainter::DrawRoundedRect(RenderContext& context, const Image& image) {
 
 void UiPainter::DrawSpriteImage(RenderContext& context, const Image& image) {
     const RectTransform& rt = *image.rectTransform();
-    Rect local = image.preserveAspect ? FitAspect(rt.rect(), SpriteLibrary::PixelSize(image.sprite))
-                                      : rt.rect();
+    Rect local =
+        image.preserveAspect ? FitAspect(rt.rect(), SpriteLibrary::PixelSize(image.sprite)) : rt.rect();
     Rect uv;
     CutFill(image, local, uv);
-    context.DrawSprite(image.sprite, context.ScreenQuad(rt.localToWorldMatrix(), local),
-                       image.drawColor(), uv);
+    context.DrawSprite(image.sprite, context.ScreenQuad(rt.localToWorldMatrix(), local), image.drawColor(),
+                       uv);
 }
 
 void UiPainter::DrawText(RenderContext& context, const Text& text) {

@@ -18,7 +18,7 @@ namespace {
 std::filesystem::path FreshSaveFolder() {
     static std::atomic<int> counter{0};
     auto folder = std::filesystem::temp_directory_path() /
-                        ("candy-horde-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+                  ("candy-horde-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder, ignored);

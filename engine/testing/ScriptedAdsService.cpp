@@ -45,9 +45,13 @@ std::shared_ptr<ScriptedRewardedAd> ScriptedAdsService::CompleteRewardedLoad() {
     return ad;
 }
 
-void ScriptedAdsService::FailRewardedLoad(AdError error) { Answer<RewardedAd>(rewardedLoads_, nullptr, error); }
+void ScriptedAdsService::FailRewardedLoad(AdError error) {
+    Answer<RewardedAd>(rewardedLoads_, nullptr, error);
+}
 
-void ScriptedAdsService::AnswerRewardedLoadWithNothing() { Answer<RewardedAd>(rewardedLoads_, nullptr, std::nullopt); }
+void ScriptedAdsService::AnswerRewardedLoadWithNothing() {
+    Answer<RewardedAd>(rewardedLoads_, nullptr, std::nullopt);
+}
 
 std::shared_ptr<ScriptedInterstitialAd> ScriptedAdsService::CompleteInterstitialLoad() {
     if (interstitialLoads_.empty()) return nullptr;

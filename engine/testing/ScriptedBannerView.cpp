@@ -27,7 +27,8 @@ void ScriptedBannerView::FailLoad(const AdError& error) {
     --loadsOpen;
     std::weak_ptr<ScriptedBannerView> self = shared_from_this();
     AdsSystem::Current()->Post([self, error]() {
-        if (auto banner = self.lock(); banner && !banner->destroyed) banner->onBannerAdLoadFailed.Invoke(error);
+        if (auto banner = self.lock(); banner && !banner->destroyed)
+            banner->onBannerAdLoadFailed.Invoke(error);
     });
 }
 

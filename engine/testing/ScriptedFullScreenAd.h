@@ -27,7 +27,9 @@ public:
     // The next Show fails with this error instead of opening.
     void FailNextShow(AdError error) { failNextShow_ = std::move(error); }
     // The player closes the ad.
-    void Close() { Raise([](Base& ad) { ad.onAdFullScreenContentClosed.Invoke(); }); }
+    void Close() {
+        Raise([](Base& ad) { ad.onAdFullScreenContentClosed.Invoke(); });
+    }
     // The ad is seen and earns value; the player taps it.
     void PayAndCount(AdValue value) {
         Raise([value](Base& ad) {
@@ -35,7 +37,9 @@ public:
             ad.onAdPaid.Invoke(value);
         });
     }
-    void Click() { Raise([](Base& ad) { ad.onAdClicked.Invoke(); }); }
+    void Click() {
+        Raise([](Base& ad) { ad.onAdClicked.Invoke(); });
+    }
 
 protected:
     // Opens the ad (or fails, when asked to or when it cannot be shown); true when it opened.

@@ -10,7 +10,8 @@
 namespace engine::testing {
 
 void UiDriver::RunFrame() {
-    if (!EventSystem::current()) Log::Warning("UiDriver: no EventSystem in the scene, pointer events go nowhere");
+    if (!EventSystem::current())
+        Log::Warning("UiDriver: no EventSystem in the scene, pointer events go nowhere");
     engine_.RunFrame(dt_);
 }
 

@@ -85,11 +85,13 @@ TweenHandle Fill(Image& image, float to, float seconds) {
 
 TweenHandle AnchoredPos(RectTransform& rect, Vector2 to, float seconds) {
     return StartOn(
-        rect, FromVector(to), seconds, [](const RectTransform& r) { return FromVector(r.anchoredPosition()); },
+        rect, FromVector(to), seconds,
+        [](const RectTransform& r) { return FromVector(r.anchoredPosition()); },
         [](RectTransform& r, Channels v) { r.SetAnchoredPosition(Vector2(v)); });
 }
 
-TweenHandle Value(GameObject& owner, float from, float to, float seconds, std::function<void(float)> onUpdate) {
+TweenHandle Value(GameObject& owner, float from, float to, float seconds,
+                  std::function<void(float)> onUpdate) {
     TweenSystem::Property property{
         Ref<Object>(owner),
         [from] { return FromNumber(from); },

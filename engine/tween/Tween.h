@@ -58,7 +58,8 @@ TweenHandle AnchoredPos(RectTransform& rect, Vector2 to, float seconds);
 
 // Calls onUpdate every frame of the run with the value between from and to; the tween
 // belongs to `owner` (Cancel, IsTweening, and its end when owner dies).
-TweenHandle Value(GameObject& owner, float from, float to, float seconds, std::function<void(float)> onUpdate);
+TweenHandle Value(GameObject& owner, float from, float to, float seconds,
+                  std::function<void(float)> onUpdate);
 
 // Calls `call` once after seconds of scaled time (unless SetIgnoreTimeScale); cancelled by
 // Cancel(owner) and dropped when owner dies.

@@ -189,8 +189,8 @@ void EventSystem::Press(GameObject* hit) {
     data_.dragging = false;
     dragging_ = false;
     eligibleForClick_ = true;
-    GameObject* target =
-        ExecuteHierarchy<IPointerDownHandler>(hit, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    GameObject* target = ExecuteHierarchy<IPointerDownHandler>(
+        hit, [this](IPointerDownHandler& h) { h.OnPointerDown(data_); });
     if (!target) target = FindHandler<IPointerClickHandler>(hit);
     pressed_ = target;
     data_.pressed = target;

@@ -19,7 +19,8 @@ int GridLayoutGroup::CellsThatFit(int axis) const {
 }
 
 float GridLayoutGroup::BlockSize(int axis, int cells) const {
-    return cellSize[axis] * static_cast<float>(cells) + spacing[axis] * static_cast<float>(std::max(cells - 1, 0));
+    return cellSize[axis] * static_cast<float>(cells) +
+           spacing[axis] * static_cast<float>(std::max(cells - 1, 0));
 }
 
 void GridLayoutGroup::CalculateLayout() {
@@ -34,8 +35,8 @@ void GridLayoutGroup::CalculateLayout() {
     } else {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
-    SetSizes(0, padding.horizontal() + BlockSize(0, minColumns), padding.horizontal() + BlockSize(0, preferredColumns),
-             0.f);
+    SetSizes(0, padding.horizontal() + BlockSize(0, minColumns),
+             padding.horizontal() + BlockSize(0, preferredColumns), 0.f);
 
     int rows = 0;
     if (constraint == Constraint::FixedColumnCount) {
@@ -70,7 +71,8 @@ std::vector<LayoutGroup::Placement> GridLayoutGroup::ComputePlacements() const {
     }
     const bool byRow = startAxis == Axis::Horizontal;
     const int perLine = byRow ? columns : rows;
-    const int usedColumns = byRow ? std::clamp(columns, 1, count) : std::clamp(columns, 1, CeilDiv(count, perLine));
+    const int usedColumns =
+        byRow ? std::clamp(columns, 1, count) : std::clamp(columns, 1, CeilDiv(count, perLine));
     const int usedRows = byRow ? std::clamp(rows, 1, CeilDiv(count, perLine)) : std::clamp(rows, 1, count);
     const Vector2 start(StartOffset(0, BlockSize(0, usedColumns)), StartOffset(1, BlockSize(1, usedRows)));
     const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
@@ -83,7 +85,8 @@ std::vector<LayoutGroup::Placement> GridLayoutGroup::ComputePlacements() const {
         if (fromBottom) row = usedRows - 1 - row;
         Placement p;
         p.child = children[static_cast<size_t>(i)];
-        p.position = start + Vector2(static_cast<float>(column), static_cast<float>(row)) * (cellSize + spacing);
+        p.position =
+            start + Vector2(static_cast<float>(column), static_cast<float>(row)) * (cellSize + spacing);
         p.size = cellSize;
         p.controlWidth = p.controlHeight = true;
         placements.push_back(p);

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
-                                                                                    int axis) const {
+HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(
+    const RectTransform& child, int axis) const {
     ChildSizes sizes{};
     if (controls(axis)) {
         sizes = {LayoutUtility::GetMinSize(child, axis), LayoutUtility::GetPreferredSize(child, axis),
@@ -87,7 +87,8 @@ void HorizontalOrVerticalLayoutGroup::PlaceAlongMainAxis(const std::vector<RectT
     }
     for (size_t i = 0; i < children.size(); ++i) {
         const ChildSizes s = SizesOf(*children[i], axis);
-        const float cell = Mathf::LerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
+        const float cell =
+            Mathf::LerpUnclamped(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
         float offsetInCell = 0.f;
         if (!controls(axis)) offsetInCell = (cell - children[i]->rect().size()[axis]) * AlignmentOnAxis(axis);
         out[i].position[axis] = position + offsetInCell;

@@ -1,6 +1,6 @@
 #pragma once
-// Implemented by a component that wants to know when the pointer is released after a drag that began on the object.
-// The EventSystem calls it on the object that took the drag.
+// Implemented by a component that wants to know when the pointer is released after a drag that began on the
+// object. The EventSystem calls it on the object that took the drag.
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
-// Implemented by a component that wants to know when the pointer comes over the object or one of its children.
-// The EventSystem calls it on every object from the hit object up through its parents
-// that the pointer was not over before.
+// Implemented by a component that wants to know when the pointer comes over the object or one of its
+// children. The EventSystem calls it on every object from the hit object up through its parents that the
+// pointer was not over before.
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

@@ -4,9 +4,7 @@
 
 namespace engine {
 
-float Image::visibleFraction() const {
-    return type == Type::Filled ? Mathf::Clamp01(fillAmount) : 1.f;
-}
+float Image::visibleFraction() const { return type == Type::Filled ? Mathf::Clamp01(fillAmount) : 1.f; }
 
 Rect Image::visibleRect() const {
     const RectTransform* rt = rectTransform();

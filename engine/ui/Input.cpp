@@ -15,12 +15,24 @@ struct KeyName {
 };
 
 constexpr std::array<KeyName, 18> kNamedKeys{{
-    {"up", Key::Up},           {"down", Key::Down},           {"left", Key::Left},
-    {"right", Key::Right},     {"escape", Key::Escape},       {"esc", Key::Escape},
-    {"space", Key::Space},     {"enter", Key::Enter},         {"return", Key::Enter},
-    {"tab", Key::Tab},         {"backspace", Key::Backspace}, {"shift", Key::LeftShift},
-    {"left shift", Key::LeftShift}, {"right shift", Key::RightShift}, {"uparrow", Key::Up},
-    {"downarrow", Key::Down},  {"leftarrow", Key::Left},      {"rightarrow", Key::Right},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"escape", Key::Escape},
+    {"esc", Key::Escape},
+    {"space", Key::Space},
+    {"enter", Key::Enter},
+    {"return", Key::Enter},
+    {"tab", Key::Tab},
+    {"backspace", Key::Backspace},
+    {"shift", Key::LeftShift},
+    {"left shift", Key::LeftShift},
+    {"right shift", Key::RightShift},
+    {"uparrow", Key::Up},
+    {"downarrow", Key::Down},
+    {"leftarrow", Key::Left},
+    {"rightarrow", Key::Right},
 }};
 
 template <class E>
@@ -86,13 +98,20 @@ Touch Input::GetTouch(int index) {
     return state().touches[static_cast<size_t>(index)];
 }
 
-bool Input::GetKey(Key key) { return key != Key::Unknown && key != Key::Count && state().keys[Index(key)].held; }
-bool Input::GetKeyDown(Key key) { return key != Key::Unknown && key != Key::Count && state().keys[Index(key)].pressed; }
-bool Input::GetKeyUp(Key key) { return key != Key::Unknown && key != Key::Count && state().keys[Index(key)].released; }
+bool Input::GetKey(Key key) {
+    return key != Key::Unknown && key != Key::Count && state().keys[Index(key)].held;
+}
+bool Input::GetKeyDown(Key key) {
+    return key != Key::Unknown && key != Key::Count && state().keys[Index(key)].pressed;
+}
+bool Input::GetKeyUp(Key key) {
+    return key != Key::Unknown && key != Key::Count && state().keys[Index(key)].released;
+}
 
 Key Input::KeyFromName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') {
         return static_cast<Key>(Index(Key::A) + (lower[0] - 'a'));
     }

@@ -24,8 +24,10 @@ void CalculateUpwards(Transform& node) {
     auto* rect = dynamic_cast<RectTransform*>(&node);
     if (!rect || !node.gameObject().activeInHierarchy()) return;
     for (Transform* child : node.children()) CalculateUpwards(*child);
-    ForEachEnabled<LayoutGroup>(*rect, UiBehaviour::Kind::LayoutGroup, [](LayoutGroup& g) { g.CalculateLayout(); });
-    ForEachEnabled<ContentSizeFitter>(*rect, UiBehaviour::Kind::SizeFitter, [](ContentSizeFitter& f) { f.Fit(); });
+    ForEachEnabled<LayoutGroup>(*rect, UiBehaviour::Kind::LayoutGroup,
+                                [](LayoutGroup& g) { g.CalculateLayout(); });
+    ForEachEnabled<ContentSizeFitter>(*rect, UiBehaviour::Kind::SizeFitter,
+                                      [](ContentSizeFitter& f) { f.Fit(); });
 }
 
 void PlaceDownwards(Transform& node) {

@@ -38,9 +38,7 @@ void RectTransform::SetSizeDelta(Vector2 size) {
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
 
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition_ + sizeDelta_ * (Vector2(1.f) - pivot_);
-}
+Vector2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (Vector2(1.f) - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
     const Vector2 change = offset - offsetMin();
@@ -79,9 +77,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
-Vector2 RectTransform::WorldCenter() const {
-    return ToVector2(TransformPoint(ToVector3(rect().center())));
-}
+Vector2 RectTransform::WorldCenter() const { return ToVector2(TransformPoint(ToVector3(rect().center()))); }
 
 Rect RectTransform::GetWorldBounds() const {
     const std::array<Vector3, 4> corners = GetWorldCorners();

@@ -178,7 +178,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
     if (!view || !content) return;
     // Measured from the press, not from where the drag threshold was crossed, so the content
     // stays under the finger.
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(*view, eventData.pressPosition, pointerStartLocal_)) {
+    if (!RectTransform::ScreenPointToLocalPointInRectangle(*view, eventData.pressPosition,
+                                                           pointerStartLocal_)) {
         return;
     }
     contentStart_ = content->anchoredPosition();

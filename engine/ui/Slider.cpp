@@ -42,7 +42,9 @@ void Slider::SetValueWithoutNotify(float value) {
 
 float Slider::normalizedValue() const { return Mathf::InverseLerp(minValue, maxValue, value_); }
 
-void Slider::SetNormalizedValue(float fraction) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, fraction)); }
+void Slider::SetNormalizedValue(float fraction) {
+    SetValue(Mathf::LerpUnclamped(minValue, maxValue, fraction));
+}
 
 void Slider::Awake() {
     value_ = Constrain(value_);
@@ -59,7 +61,8 @@ void Slider::UpdateVisuals() {
     const bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
     if (image && image->type == Image::Type::Filled && horizontal) {
         image->fillAmount = fraction;
-        image->fillOrigin = direction == Direction::RightToLeft ? Image::FillOrigin::Right : Image::FillOrigin::Left;
+        image->fillOrigin =
+            direction == Direction::RightToLeft ? Image::FillOrigin::Right : Image::FillOrigin::Left;
         AnchorsFor(direction, 1.f, min, max);
     } else {
         AnchorsFor(direction, fraction, min, max);

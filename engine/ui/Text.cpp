@@ -17,9 +17,9 @@ Vector2 Text::RectSize() const {
 
 bool Text::LayoutIsCurrent(Vector2 size) const {
     const Inputs& l = last_;
-    return laidOut_ && l.size == size && l.text == text && l.fontSize == fontSize && l.fontSizeMin == fontSizeMin &&
-           l.fontSizeMax == fontSizeMax && l.lineSpacing == lineSpacing && l.autoSize == autoSize &&
-           l.wrap == wrap && l.bold == bold && l.alignment == alignment;
+    return laidOut_ && l.size == size && l.text == text && l.fontSize == fontSize &&
+           l.fontSizeMin == fontSizeMin && l.fontSizeMax == fontSizeMax && l.lineSpacing == lineSpacing &&
+           l.autoSize == autoSize && l.wrap == wrap && l.bold == bold && l.alignment == alignment;
 }
 
 int Text::ChooseSize(const Inputs& in) const {

@@ -60,8 +60,8 @@ float TextLayout::BlockHeight(size_t lineCount, int size, bool bold, float lineS
     return static_cast<float>(lineCount) * TextMetrics::Get().LineSkip(size, bold) * lineSpacing;
 }
 
-bool TextLayout::Fits(const std::vector<MeasuredLine>& lines, int size, bool bold, float lineSpacing, float width,
-                      float height) {
+bool TextLayout::Fits(const std::vector<MeasuredLine>& lines, int size, bool bold, float lineSpacing,
+                      float width, float height) {
     const bool narrowEnough = std::all_of(lines.begin(), lines.end(), [width](const MeasuredLine& line) {
         return line.width <= width + kFitSlack;
     });

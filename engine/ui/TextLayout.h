@@ -18,8 +18,8 @@ public:
     static std::vector<MeasuredLine> BreakLines(std::string_view text, int size, bool bold, bool wrap,
                                                 float maxWidth);
     // The lines fit within width x height (spacing = multiple of the font's line skip).
-    static bool Fits(const std::vector<MeasuredLine>& lines, int size, bool bold, float lineSpacing, float width,
-                     float height);
+    static bool Fits(const std::vector<MeasuredLine>& lines, int size, bool bold, float lineSpacing,
+                     float width, float height);
     // Height of a block of lineCount lines.
     static float BlockHeight(size_t lineCount, int size, bool bold, float lineSpacing);
     // Largest whole size in [minSize, maxSize] at which the text fits the box; minSize when

@@ -18,7 +18,9 @@ public:
     void AddAuthoredListener(Listener listener) {
         authored_.push_back(std::make_shared<Listener>(std::move(listener)));
     }
-    void AddListener(Listener listener) { runtime_.push_back(std::make_shared<Listener>(std::move(listener))); }
+    void AddListener(Listener listener) {
+        runtime_.push_back(std::make_shared<Listener>(std::move(listener)));
+    }
     void RemoveAllListeners() { runtime_.clear(); }
 
     void Invoke(Args... args) {

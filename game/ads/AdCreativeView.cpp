@@ -9,16 +9,18 @@ using engine::Vector2;
 namespace {
 
 // Creative units (top-left origin, y down) to a rect anchored at the creative's top-left.
-RectTransform& PlaceInCreative(UiFactory& ui, const std::string& name, RectTransform& creative, Vector2 topLeft,
-                               Vector2 size, float scale) {
-    RectTransform& rect = ui.Rect(name, creative, {0.f, 1.f}, {topLeft.x * scale, -topLeft.y * scale}, size * scale);
+RectTransform& PlaceInCreative(UiFactory& ui, const std::string& name, RectTransform& creative,
+                               Vector2 topLeft, Vector2 size, float scale) {
+    RectTransform& rect =
+        ui.Rect(name, creative, {0.f, 1.f}, {topLeft.x * scale, -topLeft.y * scale}, size * scale);
     return rect;
 }
 
 }  // namespace
 
-engine::Button& AdCreativeView::Build(UiFactory& ui, RectTransform& parent, const AdCreative& creative, Vector2 size,
-                                      const std::string& buttonName, std::function<void()> onClick) {
+engine::Button& AdCreativeView::Build(UiFactory& ui, RectTransform& parent, const AdCreative& creative,
+                                      Vector2 size, const std::string& buttonName,
+                                      std::function<void()> onClick) {
     RectTransform& root = ui.Fill(buttonName, parent);
     engine::Image& background = root.gameObject().AddComponent<engine::Image>();
     background.sprite = creative.background;
@@ -46,9 +48,11 @@ engine::Button& AdCreativeView::Build(UiFactory& ui, RectTransform& parent, cons
 }
 
 void AdCreativeView::AddTestBadge(UiFactory& ui, RectTransform& creative, Vector2 anchor, float height) {
-    const Vector2 inset{anchor.x > 0.5f ? -height * 0.3f : height * 0.3f, anchor.y > 0.5f ? -height * 0.3f : height * 0.3f};
+    const Vector2 inset{anchor.x > 0.5f ? -height * 0.3f : height * 0.3f,
+                        anchor.y > 0.5f ? -height * 0.3f : height * 0.3f};
     RectTransform& badge = ui.Rect("TestAdBadge", creative, anchor, inset, {height * 3.2f, height});
     ui.Background(badge, UiTheme::bar, height * 0.28f).raycastTarget = false;
-    ui.Label(ui.Fill("Text", badge), "Test Ad", height * 0.62f, engine::TextAnchor::MiddleCenter, UiTheme::title).bold =
-        true;
+    ui.Label(ui.Fill("Text", badge), "Test Ad", height * 0.62f, engine::TextAnchor::MiddleCenter,
+             UiTheme::title)
+        .bold = true;
 }

@@ -16,8 +16,10 @@ public:
 
     // The creative under parent, filling it; returns its button (named buttonName).
     static engine::Button& Build(UiFactory& ui, engine::RectTransform& parent, const AdCreative& creative,
-                                 engine::Vector2 size, const std::string& buttonName, std::function<void()> onClick);
+                                 engine::Vector2 size, const std::string& buttonName,
+                                 std::function<void()> onClick);
     // A small "Test Ad" badge, as test units show: at the corner `anchor` of the creative,
     // `height` canvas units tall.
-    static void AddTestBadge(UiFactory& ui, engine::RectTransform& creative, engine::Vector2 anchor, float height);
+    static void AddTestBadge(UiFactory& ui, engine::RectTransform& creative, engine::Vector2 anchor,
+                             float height);
 };

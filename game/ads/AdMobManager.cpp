@@ -100,7 +100,8 @@ void AdMobManager::CreateBannerView() {
     if (bannerView_) DestroyBannerAd(bannerView_);
     engine::AdsService* service = Service();
     if (!service) return;
-    bannerView_ = service->CreateBannerView(myBannerAdID_, engine::AdSize::Banner(), engine::AdPosition::Bottom);
+    bannerView_ =
+        service->CreateBannerView(myBannerAdID_, engine::AdSize::Banner(), engine::AdPosition::Bottom);
     ListenToAdEvents();
     Log::Info("Banner view created.");
 }
@@ -124,7 +125,8 @@ void AdMobManager::ListenToAdEvents() {
     std::weak_ptr<engine::BannerView> view = bannerView_;
     bannerConnections_.clear();
     bannerConnections_.push_back(banner.onBannerAdLoaded.Connect([view] {
-        if (auto live = view.lock()) Log::Info("Banner view loaded an ad with response : " + live->GetResponseInfo());
+        if (auto live = view.lock())
+            Log::Info("Banner view loaded an ad with response : " + live->GetResponseInfo());
     }));
     bannerConnections_.push_back(banner.onBannerAdLoadFailed.Connect([](const engine::AdError& error) {
         Log::Error("Banner view failed to load an ad with error : " + error.description());
@@ -134,10 +136,10 @@ void AdMobManager::ListenToAdEvents() {
     bannerConnections_.push_back(
         banner.onAdImpressionRecorded.Connect([] { Log::Info("Banner view recorded an impression."); }));
     bannerConnections_.push_back(banner.onAdClicked.Connect([] { Log::Info("Banner view was clicked."); }));
-    bannerConnections_.push_back(
-        banner.onAdFullScreenContentOpened.Connect([] { Log::Info("Banner view full screen content opened."); }));
-    bannerConnections_.push_back(
-        banner.onAdFullScreenContentClosed.Connect([] { Log::Info("Banner view full screen content closed."); }));
+    bannerConnections_.push_back(banner.onAdFullScreenContentOpened.Connect(
+        [] { Log::Info("Banner view full screen content opened."); }));
+    bannerConnections_.push_back(banner.onAdFullScreenContentClosed.Connect(
+        [] { Log::Info("Banner view full screen content closed."); }));
 }
 
 // --- Interstitial ---
@@ -187,7 +189,8 @@ void AdMobManager::RegisterInterEventHandlers(const std::shared_ptr<engine::Inte
     auto& c = interstitialConnections_;
     c.push_back(ad->onAdPaid.Connect(
         [](const engine::AdValue& value) { Log::Info(PaidLine("Interstitial ad", value)); }));
-    c.push_back(ad->onAdImpressionRecorded.Connect([] { Log::Info("Interstitial ad recorded an impression."); }));
+    c.push_back(
+        ad->onAdImpressionRecorded.Connect([] { Log::Info("Interstitial ad recorded an impression."); }));
     c.push_back(ad->onAdClicked.Connect([] { Log::Info("Interstitial ad was clicked."); }));
     c.push_back(ad->onAdFullScreenContentOpened.Connect(
         [] { Log::Info("Interstitial ad full screen content opened."); }));
@@ -211,10 +214,12 @@ void AdMobManager::RequestAndLoadRewardedAd() {
     if (!service) return;
     Log::Info("Loading rewarded ad.");
     // The ad shown last is not destroyed here: its close handler may still be running.
-    service->LoadRewardedAd(myRewardedAdID_, engine::AdRequest{}, OnManager(this, &AdMobManager::RewardedLoaded));
+    service->LoadRewardedAd(myRewardedAdID_, engine::AdRequest{},
+                            OnManager(this, &AdMobManager::RewardedLoaded));
 }
 
-void AdMobManager::RewardedLoaded(std::shared_ptr<engine::RewardedAd> ad, const std::optional<engine::AdError>& error) {
+void AdMobManager::RewardedLoaded(std::shared_ptr<engine::RewardedAd> ad,
+                                  const std::optional<engine::AdError>& error) {
     if (error) {
         Log::Error("Rewarded ad failed to load an ad with error : " + error->description());
         return;
@@ -240,8 +245,8 @@ void AdMobManager::ShowRewardedAd(std::function<void()> rewardAction) {
     rewardedAd_->Show([rewardAction = std::move(rewardAction), paid](const engine::Reward& reward) {
         if (*paid) return;
         *paid = true;
-        Log::Info("Rewarded ad rewarded the user. Type: " + reward.type + ", amount: " + FormatAmount(reward.amount) +
-                  ".");
+        Log::Info("Rewarded ad rewarded the user. Type: " + reward.type +
+                  ", amount: " + FormatAmount(reward.amount) + ".");
         if (rewardAction) rewardAction();
     });
 }
@@ -249,10 +254,12 @@ void AdMobManager::ShowRewardedAd(std::function<void()> rewardAction) {
 void AdMobManager::RegisterEventHandlers(const std::shared_ptr<engine::RewardedAd>& ad) {
     rewardedConnections_.clear();
     auto& c = rewardedConnections_;
-    c.push_back(ad->onAdPaid.Connect([](const engine::AdValue& value) { Log::Info(PaidLine("Rewarded ad", value)); }));
+    c.push_back(ad->onAdPaid.Connect(
+        [](const engine::AdValue& value) { Log::Info(PaidLine("Rewarded ad", value)); }));
     c.push_back(ad->onAdImpressionRecorded.Connect([] { Log::Info("Rewarded ad recorded an impression."); }));
     c.push_back(ad->onAdClicked.Connect([] { Log::Info("Rewarded ad was clicked."); }));
-    c.push_back(ad->onAdFullScreenContentOpened.Connect([] { Log::Info("Rewarded ad full screen content opened."); }));
+    c.push_back(ad->onAdFullScreenContentOpened.Connect(
+        [] { Log::Info("Rewarded ad full screen content opened."); }));
     c.push_back(ad->onAdFullScreenContentClosed.Connect(OnManager(this, &AdMobManager::RewardedClosed)));
     c.push_back(ad->onAdFullScreenContentFailed.Connect([](const engine::AdError& error) {
         Log::Error("Rewarded ad failed to open full screen content with error : " + error.description());

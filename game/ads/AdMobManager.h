@@ -77,7 +77,8 @@ private:
     void ListenToAdEvents();
     void RegisterInterEventHandlers(const std::shared_ptr<engine::InterstitialAd>& ad);
     void RegisterEventHandlers(const std::shared_ptr<engine::RewardedAd>& ad);
-    void InterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad, const std::optional<engine::AdError>& error);
+    void InterstitialLoaded(std::shared_ptr<engine::InterstitialAd> ad,
+                            const std::optional<engine::AdError>& error);
     void RewardedLoaded(std::shared_ptr<engine::RewardedAd> ad, const std::optional<engine::AdError>& error);
     void InterstitialClosed();
     void RewardedClosed();

@@ -15,6 +15,6 @@ public:
     static constexpr const char* kCreativeButtonName = "AdCreativeButton";
 
     // The screen's AdScreen (on the canvas root, which the ad destroys when it closes).
-    static AdScreen& Build(const LocalAdContext& context, float countdownSeconds, std::function<void()> onClose,
-                           std::function<void()> onCreativeClick);
+    static AdScreen& Build(const LocalAdContext& context, float countdownSeconds,
+                           std::function<void()> onClose, std::function<void()> onCreativeClick);
 };

@@ -6,7 +6,8 @@
 #include "game/ads/LocalInterstitialAd.h"
 #include "game/ads/LocalRewardedAd.h"
 
-LocalAdNetwork::LocalAdNetwork(AdsData settings) : settings_(std::make_shared<const AdsData>(std::move(settings))) {}
+LocalAdNetwork::LocalAdNetwork(AdsData settings)
+    : settings_(std::make_shared<const AdsData>(std::move(settings))) {}
 
 void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
     ++initializeCount_;
@@ -29,7 +30,8 @@ const AdCreative& LocalAdNetwork::NextCreative(const std::vector<AdCreative>& cr
 std::shared_ptr<engine::BannerView> LocalAdNetwork::CreateBannerView(const std::string& adUnitId,
                                                                      engine::AdSize /*size*/,
                                                                      engine::AdPosition position) {
-    LocalAdContext context{settings_, NextCreative(settings_->banners, nextBanner_), adUnitId, IsTestUnit(adUnitId)};
+    LocalAdContext context{settings_, NextCreative(settings_->banners, nextBanner_), adUnitId,
+                           IsTestUnit(adUnitId)};
     return std::make_shared<LocalBannerView>(std::move(context), position);
 }
 
@@ -42,7 +44,8 @@ void LocalAdNetwork::Answer(LoadCallback<Ad> onLoaded, Make make) {
             break;
         case AdsServeMode::Fail:
             engine::AdsSystem::Current()->PostAfter(settings_->loadSeconds, [onLoaded] {
-                onLoaded(nullptr, engine::AdError{3, "No fill: the local ad network is set to fail every load"});
+                onLoaded(nullptr,
+                         engine::AdError{3, "No fill: the local ad network is set to fail every load"});
             });
             break;
         case AdsServeMode::Never: break;  // the answer never comes

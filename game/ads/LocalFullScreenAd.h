@@ -50,8 +50,10 @@ private:
 template <class Base>
 bool LocalFullScreenAd<Base>::Open(float countdownSeconds) {
     if (!CanShowAd()) {
-        const engine::AdError error{1, destroyed_ ? "The ad was destroyed." : "The ad has already been shown."};
-        LocalAdContext::Raise(self(), [error](LocalFullScreenAd& ad) { ad.onAdFullScreenContentFailed.Invoke(error); });
+        const engine::AdError error{1,
+                                    destroyed_ ? "The ad was destroyed." : "The ad has already been shown."};
+        LocalAdContext::Raise(
+            self(), [error](LocalFullScreenAd& ad) { ad.onAdFullScreenContentFailed.Invoke(error); });
         return false;
     }
     shown_ = true;

@@ -5,8 +5,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/arena/Constants.h"
-#include "game/widgets/MainSceneContext.h"
 #include "game/arena/PhysicsLayers.h"
+#include "game/widgets/MainSceneContext.h"
 
 using engine::Vector2;
 

@@ -7,7 +7,8 @@
 void AudioManager::Awake() {
     // A duplicate still listens until its object goes at the end of the frame.
     singleton::Claim(instance, *this);
-    sfxConnection_ = SettingsManager::onSFXStateChanged.Connect([this](bool on) { SFXStateChangedCallback(on); });
+    sfxConnection_ =
+        SettingsManager::onSFXStateChanged.Connect([this](bool on) { SFXStateChangedCallback(on); });
     musicConnection_ =
         SettingsManager::onMusicStateChanged.Connect([this](bool on) { MusicStateChangedCallback(on); });
 }

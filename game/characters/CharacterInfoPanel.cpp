@@ -9,5 +9,6 @@ void CharacterInfoPanel::Configure(const CharacterDataSO& characterData, bool un
     if (nameText) nameText->text = characterData.Name();
     if (priceText) priceText->text = std::to_string(characterData.PurchasePrice());
     if (priceContainer) priceContainer->SetActive(!unlocked);
-    if (statsParent) StatContainerManager::GenerateStatContainers(characterData.NonNeutralStats(), *statsParent);
+    if (statsParent)
+        StatContainerManager::GenerateStatContainers(characterData.NonNeutralStats(), *statsParent);
 }

@@ -83,8 +83,8 @@ void CharacterSelectionManager::CharacterSelectedCallback(int index) {
         Save();
         onCharacterSelected.Invoke(character);
     } else if (buy) {
-        buy->interactable =
-            CurrencyManager::instance && CurrencyManager::instance->HasEnoughPremiumCurrency(character.PurchasePrice());
+        buy->interactable = CurrencyManager::instance &&
+                            CurrencyManager::instance->HasEnoughPremiumCurrency(character.PurchasePrice());
     }
     if (centerCharacterImage) centerCharacterImage->sprite = character.Sprite();
     if (characterInfo) characterInfo->Configure(character, unlocked);

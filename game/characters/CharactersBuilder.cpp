@@ -58,21 +58,24 @@ void CharactersBuilder::Build(MainSceneContext& c) {
     c.characterSelectionCard = &card;
     DropsBuilder::PremiumChip(c, card, {1.f, 1.f}, {-40.f, -40.f});
 
-    auto& manager = c.scene.CreateGameObject("CharacterSelectionManager").AddComponent<CharacterSelectionManager>();
+    auto& manager =
+        c.scene.CreateGameObject("CharacterSelectionManager").AddComponent<CharacterSelectionManager>();
     manager.characterButtonPrefab = ButtonPrefab();
     BuildButtonRow(c, manager);
 
-    RectTransform& picture = c.ui.Rect("CenterCharacterImage", card, kCentre, kPicturePosition, Vector2(pictureSize));
+    RectTransform& picture =
+        c.ui.Rect("CenterCharacterImage", card, kCentre, kPicturePosition, Vector2(pictureSize));
     manager.centerCharacterImage = c.ui.Picture(picture, "");
     manager.characterInfo = BuildInfoPanel(c);
 
-    c.ui.MakeButton("CloseCharactersButton", card, kCentre, {-560.f, kBottomButtonY}, kBottomButtonSize, "Back",
-                    UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::HideCharacterSelection));
+    c.ui.MakeButton("CloseCharactersButton", card, kCentre, {-560.f, kBottomButtonY}, kBottomButtonSize,
+                    "Back", UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::HideCharacterSelection));
 }
 
 void CharactersBuilder::BuildButtonRow(MainSceneContext& c, CharacterSelectionManager& manager) {
     RectTransform& card = *c.characterSelectionCard;
-    RectTransform& view = c.ui.Rect("CharacterRow", card, kCentre, {0.f, kRowY}, {cardSize.x - 80.f, kRowHeight});
+    RectTransform& view =
+        c.ui.Rect("CharacterRow", card, kCentre, {0.f, kRowY}, {cardSize.x - 80.f, kRowHeight});
     // A clear image, so that a drag between two buttons also moves the row.
     c.ui.Background(view, engine::Color(0.f, 0.f, 0.f, 0.f), 0.f);
     view.gameObject().AddComponent<engine::RectMask2D>();
@@ -81,7 +84,8 @@ void CharactersBuilder::BuildButtonRow(MainSceneContext& c, CharacterSelectionMa
     // x puts that button in the middle. It starts with the whole row centred.
     const auto count = static_cast<float>(ResourcesManager::Characters().size());
     const float width = count * buttonSize + (count > 0.f ? (count - 1.f) * buttonSpacing : 0.f);
-    RectTransform& content = c.ui.Rect("CharacterButtons", view, kCentre, {-width / 2.f, 0.f}, {width, kRowHeight});
+    RectTransform& content =
+        c.ui.Rect("CharacterButtons", view, kCentre, {-width / 2.f, 0.f}, {width, kRowHeight});
     content.SetPivot({0.f, 0.5f});
     content.SetAnchoredPosition({-width / 2.f, 0.f});
     auto& row = content.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
@@ -109,8 +113,9 @@ CharacterInfoPanel& CharactersBuilder::BuildInfoPanel(MainSceneContext& c) {
     RectTransform& panel = c.ui.Rect("CharacterInfoPanel", card, kCentre, kInfoPosition, kInfoSize);
     c.ui.Background(panel, UiTheme::bar, UiTheme::cardRadius).raycastTarget = false;
     auto& info = panel.gameObject().AddComponent<CharacterInfoPanel>(&buy);
-    info.nameText = BoldLabel(c.ui, c.ui.Rect("Name", panel, {0.5f, 1.f}, {0.f, -20.f}, {kInfoSize.x - 40.f, 72.f}),
-                              60.f, UiTheme::title);
+    info.nameText =
+        BoldLabel(c.ui, c.ui.Rect("Name", panel, {0.5f, 1.f}, {0.f, -20.f}, {kInfoSize.x - 40.f, 72.f}), 60.f,
+                  UiTheme::title);
     BuildPriceChip(c.ui, panel, info);
     RectTransform& stats =
         c.ui.Rect("Stats", panel, {0.5f, 1.f}, {0.f, -190.f}, {kInfoSize.x - 50.f, kInfoSize.y - 210.f});
@@ -123,8 +128,9 @@ void CharactersBuilder::BuildPriceChip(UiFactory& ui, RectTransform& panel, Char
     RectTransform& chip = ui.Rect("Price", panel, {0.5f, 1.f}, {0.f, -100.f}, kPriceChipSize);
     ui.Background(chip, UiTheme::card, kPriceChipSize.y / 2.f).raycastTarget = false;
     ui.Picture(ui.Rect("Icon", chip, {0.f, 0.5f}, {14.f, 0.f}, {52.f, 52.f}), "Icons/Premium");
-    info.priceText = BoldLabel(ui, ui.Rect("Amount", chip, {0.f, 0.5f}, {80.f, 0.f}, {kPriceChipSize.x - 100.f, 64.f}),
-                               48.f, UiTheme::title, engine::TextAnchor::MiddleLeft);
+    info.priceText =
+        BoldLabel(ui, ui.Rect("Amount", chip, {0.f, 0.5f}, {80.f, 0.f}, {kPriceChipSize.x - 100.f, 64.f}),
+                  48.f, UiTheme::title, engine::TextAnchor::MiddleLeft);
     info.priceContainer = chip.gameObject();
 }
 
@@ -137,8 +143,8 @@ engine::Prefab<CharacterButton> CharactersBuilder::ButtonPrefab() {
         ui.Background(rect, UiTheme::card, UiTheme::buttonRadius);
         object.AddComponent<engine::Button>();
         auto& button = object.AddComponent<CharacterButton>();
-        ui.Background(ui.Fill("Frame", rect, 6.f), UiTheme::backdrop, UiTheme::buttonRadius - 6.f).raycastTarget =
-            false;
+        ui.Background(ui.Fill("Frame", rect, 6.f), UiTheme::backdrop, UiTheme::buttonRadius - 6.f)
+            .raycastTarget = false;
         button.characterImage = ui.Picture(ui.Fill("Icon", rect, 16.f), "");
         RectTransform& lock = ui.Rect("Lock", rect, {1.f, 1.f}, {10.f, 10.f}, Vector2(kLockSize));
         ui.Picture(lock, "Icons/Lock");

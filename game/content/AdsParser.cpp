@@ -38,14 +38,17 @@ std::optional<AdCreative> ParseCreative(ContentFields& fields) {
     const auto title = fields.String("title");
     const auto url = fields.String("url");
     const auto box = fields.NumberList("titleBox", 4);
-    if (box && ((*box)[2] <= 0.f || (*box)[3] <= 0.f)) fields.Problem("titleBox", "width and height must be above 0");
+    if (box && ((*box)[2] <= 0.f || (*box)[3] <= 0.f))
+        fields.Problem("titleBox", "width and height must be above 0");
     std::vector<AdPicture> pictures;
     bool picturesOk = true;
     if (fields.Has("pictures")) {
         if (auto list = fields.ObjectList("pictures", 8)) {
             for (ContentFields& item : *list) {
-                if (auto picture = ParsePicture(item)) pictures.push_back(*picture);
-                else picturesOk = false;
+                if (auto picture = ParsePicture(item))
+                    pictures.push_back(*picture);
+                else
+                    picturesOk = false;
             }
         } else {
             picturesOk = false;
@@ -53,7 +56,8 @@ std::optional<AdCreative> ParseCreative(ContentFields& fields) {
     }
     bool urlOk = true;
     if (url && url->rfind("https://", 0) != 0 && url->rfind("http://", 0) != 0) {
-        fields.Problem("url", "must be a web address starting with https:// or http://, got \"" + *url + "\"");
+        fields.Problem("url",
+                       "must be a web address starting with https:// or http://, got \"" + *url + "\"");
         urlOk = false;
     }
     fields.RejectUnknown();
@@ -77,8 +81,10 @@ bool ParseCreatives(ContentFields& fields, const char* key, std::vector<AdCreati
     }
     bool ok = true;
     for (ContentFields& item : *list) {
-        if (auto creative = ParseCreative(item)) out.push_back(std::move(*creative));
-        else ok = false;
+        if (auto creative = ParseCreative(item))
+            out.push_back(std::move(*creative));
+        else
+            ok = false;
     }
     return ok;
 }
@@ -115,8 +121,10 @@ std::optional<AdsData> AdsParser::Parse(ContentFields& fields) {
     data.rewardAmount = fields.Number("rewardAmount", Bounds::Above(0)).value_or(1.f);
     data.paidValueMicros = fields.Integer("paidValueMicros", Bounds::AtLeast(0)).value_or(0);
     if (auto code = fields.String("currencyCode")) {
-        if (IsCurrencyCode(*code)) data.currencyCode = *code;
-        else fields.Problem("currencyCode", "must be three capital letters (\"USD\"), got \"" + *code + "\"");
+        if (IsCurrencyCode(*code))
+            data.currencyCode = *code;
+        else
+            fields.Problem("currencyCode", "must be three capital letters (\"USD\"), got \"" + *code + "\"");
     }
     ParseCreatives(fields, "banners", data.banners);
     ParseCreatives(fields, "fullScreen", data.fullScreen);

@@ -13,8 +13,8 @@ public:
     // "AdID", not empty); mode ("serve", "fail" or "never"); loadSeconds (>= 0);
     // rewardSeconds (> 0); rewardType (not empty); rewardAmount (> 0); paidValueMicros (>= 0);
     // currencyCode (three capital letters); banners and fullScreen (lists of creatives, at
-    // least one each). A creative: name, background (a sprite), title, titleBox [x, y, width, height], url (http or https),
-    // optional pictures [{sprite, center [x, y], height > 0}].
+    // least one each). A creative: name, background (a sprite), title, titleBox [x, y, width, height], url
+    // (http or https), optional pictures [{sprite, center [x, y], height > 0}].
     static std::optional<AdsData> Parse(ContentFields& fields);
 
     // "serve" -> Serve ...; nullopt for any other text.

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "game/content/ContentFields.h"
 #include "game/content/ContentFile.h"
 #include "game/content/ContentProblems.h"
-#include "game/content/ContentFields.h"
 
 template <class Parse>
 auto ParseAssetFile(const std::string& relativePath, ContentProblems& problems, Parse parse)

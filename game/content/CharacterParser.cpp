@@ -7,7 +7,8 @@ namespace {
 // At -100 % the weapons' delay (and the player's speed) would divide by zero or stop; above
 // +1000 % they outrun the physics step.
 ContentFields::Bounds StatBounds(Stat stat) {
-    if (stat == Stat::AttackSpeed || stat == Stat::MoveSpeed) return ContentFields::Bounds::AboveUpTo(-100, 1000);
+    if (stat == Stat::AttackSpeed || stat == Stat::MoveSpeed)
+        return ContentFields::Bounds::AboveUpTo(-100, 1000);
     return ContentFields::Bounds::Any();
 }
 
@@ -15,7 +16,8 @@ ContentFields::Bounds StatBounds(Stat stat) {
 
 std::string CharacterParser::FieldName(Stat stat) {
     std::string name = ToString(stat);
-    if (!name.empty()) name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+    if (!name.empty())
+        name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
     return name;
 }
 

@@ -7,11 +7,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr engine::JsonFields::Wording kContentWording{.missing = "missing field",
-                                                      .text = "text",
-                                                      .object = "an object",
-                                                      .list = "a list",
-                                                      .detailed = true};
+constexpr engine::JsonFields::Wording kContentWording{
+    .missing = "missing field", .text = "text", .object = "an object", .list = "a list", .detailed = true};
 
 // A colour field's problem: what it holds instead, text shown in quotes.
 std::string ColorProblem(const json& got) {
@@ -24,14 +21,15 @@ std::string ColorProblem(const json& got) {
 std::string Abbreviated(const json& value) {
     constexpr size_t kMaxQuoted = 60;
     std::string text = value.dump();
-    if (text.size() > kMaxQuoted) text.resize(kMaxQuoted), text.append("... (" + std::to_string(value.size()) + " entries)");
+    if (text.size() > kMaxQuoted)
+        text.resize(kMaxQuoted), text.append("... (" + std::to_string(value.size()) + " entries)");
     return text;
 }
 
 }  // namespace
 
 ContentFields::ContentFields(const json& object, std::string file, std::string path,
-                       ContentProblems& problems)
+                             ContentProblems& problems)
     : engine::JsonFields(object, std::move(path), problems, kContentWording, std::move(file)) {}
 
 bool ContentFields::SpriteExists(const std::string& spriteName) {
@@ -101,8 +99,9 @@ std::optional<ContentFields> ContentFields::Object(std::string_view key) {
 }
 
 bool ContentFields::CheckLength(std::string_view key, const json& list, size_t maxItems) const {
-    return Check(list.size() <= maxItems, key,
-                 "must hold at most " + std::to_string(maxItems) + " entries, got " + std::to_string(list.size()));
+    return Check(
+        list.size() <= maxItems, key,
+        "must hold at most " + std::to_string(maxItems) + " entries, got " + std::to_string(list.size()));
 }
 
 std::optional<std::vector<ContentFields>> ContentFields::ObjectList(std::string_view key, size_t maxItems) {

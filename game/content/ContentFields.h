@@ -17,7 +17,7 @@ class ContentFields : public engine::JsonFields {
 public:
     // path is the object's place in the file ("" at the top, "bullet", "waves[3]").
     ContentFields(const nlohmann::json& object, std::string file, std::string path,
-               ContentProblems& problems);
+                  ContentProblems& problems);
 
     const std::string& file() const { return source(); }
     // Problems found in the whole content tree so far (to tell whether a read added one).
@@ -43,7 +43,7 @@ public:
     static bool SpriteExists(const std::string& spriteName);
 
 private:
-  // Reports a list longer than maxItems; false then.
-  bool CheckLength(std::string_view key, const nlohmann::json& list, size_t maxItems) const;
-  explicit ContentFields(engine::JsonFields fields) : engine::JsonFields(std::move(fields)) {}
+    // Reports a list longer than maxItems; false then.
+    bool CheckLength(std::string_view key, const nlohmann::json& list, size_t maxItems) const;
+    explicit ContentFields(engine::JsonFields fields) : engine::JsonFields(std::move(fields)) {}
 };

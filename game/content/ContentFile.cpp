@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/platform/Resources.h"
-#include "game/utilities/DuplicateKeyFinder.h"
 #include "game/content/ContentFields.h"
+#include "game/utilities/DuplicateKeyFinder.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
         parsed = nlohmann::json::parse(text, std::ref(finder));
     } catch (const nlohmann::json::exception& e) {
         // The parser reports by exception; it never leaves this function.
-        problems.Add(relativePath, kWholeFile,
-                     "not valid JSON: " + ContentFields::ParserMessage(e.what()));
+        problems.Add(relativePath, kWholeFile, "not valid JSON: " + ContentFields::ParserMessage(e.what()));
         return std::nullopt;
     }
     if (!parsed.is_object()) {

@@ -7,10 +7,10 @@
 #include "engine/audio/SoundLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/ResetHooks.h"
+#include "game/content/ContentFields.h"
 #include "game/content/ContentFile.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentRules.h"
-#include "game/content/ContentFields.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ ContentLibrary ContentLibrary::Load(ContentProblems& problems) {
     library.characters_ = ContentLoader::LoadCharacters(problems);
     library.weapons_ = ContentLoader::LoadWeapons(problems, library.animations_);
     // Weapons made in play from other data still find their kind's state machine.
-    for (const WeaponKind kind : {WeaponKind::Melee, WeaponKind::Range}) library.animations_.LoadController(kind);
+    for (const WeaponKind kind : {WeaponKind::Melee, WeaponKind::Range})
+        library.animations_.LoadController(kind);
     library.objects_ = ContentLoader::LoadObjects(problems);
     library.enemies_ = ContentLoader::LoadEnemies(problems);
     library.statIcons_ = ContentLoader::LoadStatIcons(problems);
@@ -130,13 +131,15 @@ void ContentLibrary::CheckAcrossFiles(ContentProblems& problems) const {
 
 void ContentLibrary::CheckFirstCharacterIsFree(ContentProblems& problems) const {
     // Only the folder's first file is free; when that file failed, its problems say so already.
-    const std::vector<std::string> files = ContentFile::ListJson(std::string(ContentLoader::charactersFolder));
+    const std::vector<std::string> files =
+        ContentFile::ListJson(std::string(ContentLoader::charactersFolder));
     if (characters_.empty() || files.empty() || characters_.front().file != files.front()) return;
     const auto& first = characters_.front();
     if (first.asset->PurchasePrice() != 0) {
         problems.Add(first.file, "PurchasePrice",
                      "the first character (in file-name order) is unlocked from the start, so its "
-                     "price must be 0, got " + std::to_string(first.asset->PurchasePrice()));
+                     "price must be 0, got " +
+                         std::to_string(first.asset->PurchasePrice()));
     }
 }
 

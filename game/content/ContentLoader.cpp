@@ -15,8 +15,7 @@ namespace {
 
 // Every .json file of the folder through parse; Asset is built from what parse returns.
 template <class Asset, class Parse>
-std::vector<LoadedAsset<Asset>> LoadFolder(std::string_view folder, ContentProblems& problems,
-                                           Parse parse) {
+std::vector<LoadedAsset<Asset>> LoadFolder(std::string_view folder, ContentProblems& problems, Parse parse) {
     std::vector<LoadedAsset<Asset>> assets;
     for (const std::string& file : ContentFile::ListJson(std::string(folder))) {
         if (auto authored = ParseAssetFile(file, problems, parse)) {

@@ -1,13 +1,13 @@
 #include "game/content/ContentRules.h"
 
-std::string ContentRules::UnknownTemplate(const std::string& name,
-                                          const std::vector<std::string>& known) {
+std::string ContentRules::UnknownTemplate(const std::string& name, const std::vector<std::string>& known) {
     std::string list;
     for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
     return "unknown template \"" + name + "\" (known: " + list + ")";
 }
 
-void ContentRules::ReadPrices(ContentFields& fields, std::string_view priceKey, int32_t& price, int32_t& recyclePrice) {
+void ContentRules::ReadPrices(ContentFields& fields, std::string_view priceKey, int32_t& price,
+                              int32_t& recyclePrice) {
     const std::optional<int32_t> purchase = fields.Integer(priceKey, ContentFields::Bounds::AtLeast(0));
     const std::optional<int32_t> recycle = fields.Integer("RecyclePrice", ContentFields::Bounds::AtLeast(0));
     if (purchase && recycle) {

@@ -29,7 +29,8 @@ public:
     // Reads the price field (priceKey) and "RecyclePrice", both at least 0, into the two
     // outputs (0 when missing). A recycle price above the price would let a player buy and
     // recycle for profit, so it is a problem too.
-    static void ReadPrices(ContentFields& fields, std::string_view priceKey, int32_t& price, int32_t& recyclePrice);
+    static void ReadPrices(ContentFields& fields, std::string_view priceKey, int32_t& price,
+                           int32_t& recyclePrice);
     // A stat named by its enumeration name ("AttackSpeed").
     static std::optional<Stat> ReadStat(ContentFields& fields, std::string_view key);
     // Reports a stat that a list holds twice; seen maps each stat to where it first came.

@@ -8,7 +8,8 @@ ContentReport ContentValidator::Validate() {
     const ContentLibrary& library = ContentLibrary::LoadCurrent(problems);
     ContentReport report;
     report.problems = problems.lines();
-    if (problems.dropped() > 0) report.problems.push_back("... and " + std::to_string(problems.dropped()) + " more");
+    if (problems.dropped() > 0)
+        report.problems.push_back("... and " + std::to_string(problems.dropped()) + " more");
     if (report.ok()) {
         report.summary = "Content OK: " + library.Summary();
     } else {

@@ -11,7 +11,8 @@ EnemyData::Bullet ParseBullet(ContentFields& fields) {
     std::optional<ContentFields> part = fields.Object("bullet");
     if (!part) return bullet;
     bullet.sprite = part->Sprite("sprite").value_or("");
-    bullet.moveSpeed = part->Number("moveSpeed", Bounds::AboveUpTo(0, ContentRules::kMaxBulletSpeed)).value_or(0.f);
+    bullet.moveSpeed =
+        part->Number("moveSpeed", Bounds::AboveUpTo(0, ContentRules::kMaxBulletSpeed)).value_or(0.f);
     bullet.angularSpeed = part->Number("angularSpeed", Bounds::Between(-3600, 3600)).value_or(0.f);
     bullet.radius = part->Number("radius", Bounds::AboveUpTo(0, ContentRules::kMaxBodyRadius)).value_or(0.f);
     part->RejectUnknown();
@@ -58,8 +59,10 @@ std::optional<EnemyData> EnemyParser::Parse(ContentFields& fields) {
     data.Sprite = fields.Sprite("Sprite").value_or("");
     data.size = fields.Number("size", Bounds::AboveUpTo(0, ContentRules::kMaxSpriteSize)).value_or(0.f);
     data.maxHealth = fields.Integer("maxHealth", Bounds::Between(1, 1000000)).value_or(1);
-    data.colliderRadius = fields.Number("colliderRadius", Bounds::AboveUpTo(0, ContentRules::kMaxBodyRadius)).value_or(0.f);
-    data.playerDetectionRadius = fields.Number("playerDetectionRadius", Bounds::AboveUpTo(0, ContentRules::kMaxReach)).value_or(0.f);
+    data.colliderRadius =
+        fields.Number("colliderRadius", Bounds::AboveUpTo(0, ContentRules::kMaxBodyRadius)).value_or(0.f);
+    data.playerDetectionRadius =
+        fields.Number("playerDetectionRadius", Bounds::AboveUpTo(0, ContentRules::kMaxReach)).value_or(0.f);
     data.moveSpeed = fields.Number("moveSpeed", Bounds::Between(0, 20)).value_or(0.f);
     data.damage = fields.Integer("damage", Bounds::Between(0, 10000)).value_or(0);
     // Strikes or shots wait 1 / attackFrequency seconds.

@@ -11,7 +11,7 @@ public:
 
     // Fields of every kind: Name, Prefab ("MeleeEnemy", "RangeEnemy" or "Zoomby"), Sprite,
     // size, maxHealth, colliderRadius, playerDetectionRadius, moveSpeed, damage,
-    // attackFrequency, particleColors, gizmos (optional, false). RangeEnemy and Zoomby add bullet {sprite, moveSpeed,
-    // angularSpeed, radius}; Zoomby adds maxIdleDuration, attackShots, attackShotInterval.
+    // attackFrequency, particleColors, gizmos (optional, false). RangeEnemy and Zoomby add bullet {sprite,
+    // moveSpeed, angularSpeed, radius}; Zoomby adds maxIdleDuration, attackShots, attackShotInterval.
     static std::optional<EnemyData> Parse(ContentFields& fields);
 };

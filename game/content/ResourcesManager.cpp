@@ -24,9 +24,13 @@ std::string ResourcesManager::GetStatIcon(Stat stat) {
     return "";
 }
 
-const std::vector<const ObjectDataSO*>& ResourcesManager::Objects() { return ContentLibrary::Current().Objects(); }
+const std::vector<const ObjectDataSO*>& ResourcesManager::Objects() {
+    return ContentLibrary::Current().Objects();
+}
 
-const std::vector<const WeaponDataSO*>& ResourcesManager::Weapons() { return ContentLibrary::Current().Weapons(); }
+const std::vector<const WeaponDataSO*>& ResourcesManager::Weapons() {
+    return ContentLibrary::Current().Weapons();
+}
 
 const std::vector<const CharacterDataSO*>& ResourcesManager::Characters() {
     return ContentLibrary::Current().Characters();

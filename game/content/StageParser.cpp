@@ -12,7 +12,8 @@ std::optional<engine::Vector2> ParseWindow(ContentFields& segment) {
     const bool ok = 0.f <= start && start <= end && end <= 100.f;
     if (!segment.Check(ok, "tStartEnd",
                        "expected 0 <= start <= end <= 100 (percent of the wave), got [" +
-                           ContentFields::FormatNumber(start) + ", " + ContentFields::FormatNumber(end) + "]")) {
+                           ContentFields::FormatNumber(start) + ", " + ContentFields::FormatNumber(end) +
+                           "]")) {
         return std::nullopt;
     }
     return engine::Vector2(start, end);

@@ -18,8 +18,8 @@ std::optional<StatIconDataSO> StatIconParser::Parse(ContentFields& fields) {
         }
     }
     for (const Stat stat : kAllStats) {
-        const bool listed = std::any_of(seen.begin(), seen.end(),
-                                        [stat](const auto& entry) { return entry.first == stat; });
+        const bool listed =
+            std::any_of(seen.begin(), seen.end(), [stat](const auto& entry) { return entry.first == stat; });
         fields.Check(listed, "StatIcons", "no icon for stat " + ToString(stat));
     }
     return StatIconDataSO(std::move(icons));

@@ -47,7 +47,8 @@ bool HasEvent(const AnimationClip& clip, const char* function) {
 // A melee swing only ends on its clip's StopAttack event: without it the weapon would stay
 // in its swing for good.
 bool CheckAttackClip(const AnimatorController& controller, const std::shared_ptr<const AnimationClip>& clip,
-                     const std::string& originalName, WeaponKind kind, const std::string& where, std::string& error) {
+                     const std::string& originalName, WeaponKind kind, const std::string& where,
+                     std::string& error) {
     if (kind != WeaponKind::Melee) return true;
     const engine::AnimatorState* attack = controller.FindState("Attack");
     if (!attack || !attack->clip || attack->clip->name != originalName) return true;
@@ -93,7 +94,7 @@ bool ClipNamed(const AnimatorController& controller, const std::string& name) {
 }
 
 WeaponAnimationSet::OverrideEntry ReadOverride(const std::string& name, WeaponKind kind,
-                                                const WeaponAnimationSet::ControllerEntry& base) {
+                                               const WeaponAnimationSet::ControllerEntry& base) {
     WeaponAnimationSet::OverrideEntry loaded;
     if (!base.value) {
         loaded.error = base.error;
@@ -110,7 +111,8 @@ WeaponAnimationSet::OverrideEntry ReadOverride(const std::string& name, WeaponKi
     for (const auto& [original, value] : json.items()) {
         const std::string where = path + ": " + original;
         if (!ClipNamed(*base.value, original)) {
-            loaded.error = where + ": the " + WeaponAnimations::ControllerPath(kind) + " states play no clip of this name";
+            loaded.error = where + ": the " + WeaponAnimations::ControllerPath(kind) +
+                           " states play no clip of this name";
             return loaded;
         }
         auto clip = std::make_shared<AnimationClip>();
@@ -136,10 +138,12 @@ const WeaponAnimationSet::ControllerEntry& WeaponAnimationSet::LoadController(We
     return found->second;
 }
 
-const WeaponAnimationSet::OverrideEntry& WeaponAnimationSet::LoadOverride(const std::string& name, WeaponKind kind) {
+const WeaponAnimationSet::OverrideEntry& WeaponAnimationSet::LoadOverride(const std::string& name,
+                                                                          WeaponKind kind) {
     const auto key = std::make_pair(name, kind);
     auto found = overrides_.find(key);
-    if (found == overrides_.end()) found = overrides_.emplace(key, ReadOverride(name, kind, LoadController(kind))).first;
+    if (found == overrides_.end())
+        found = overrides_.emplace(key, ReadOverride(name, kind, LoadController(kind))).first;
     return found->second;
 }
 

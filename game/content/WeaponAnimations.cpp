@@ -19,7 +19,8 @@ auto ValueOf(const Entry* entry, const std::string& missing) -> decltype(entry->
 }  // namespace
 
 std::string WeaponAnimations::ControllerPath(WeaponKind kind) {
-    return std::string(templatesFolder) + (kind == WeaponKind::Melee ? "MeleeWeapon" : "RangeWeapon") + ".json";
+    return std::string(templatesFolder) + (kind == WeaponKind::Melee ? "MeleeWeapon" : "RangeWeapon") +
+           ".json";
 }
 
 std::shared_ptr<const engine::AnimatorController> WeaponAnimations::Controller(WeaponKind kind) {
@@ -28,7 +29,7 @@ std::shared_ptr<const engine::AnimatorController> WeaponAnimations::Controller(W
 }
 
 std::shared_ptr<const engine::AnimatorOverrideController> WeaponAnimations::Override(const std::string& name,
-                                                                                    WeaponKind kind) {
+                                                                                     WeaponKind kind) {
     return ValueOf(ContentLibrary::Current().Animations().FindOverride(name, kind),
                    OverridePath(name) + " is named by no weapon of the content");
 }

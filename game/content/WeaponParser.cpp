@@ -12,7 +12,9 @@ WeaponTemplate::HitBox ParseHitBox(ContentFields& fields) {
     if (!box) return hitBox;
     hitBox.width = box->Number("width", Bounds::AboveUpTo(0, ContentRules::kMaxSpriteSize)).value_or(0.f);
     hitBox.height = box->Number("height", Bounds::AboveUpTo(0, ContentRules::kMaxSpriteSize)).value_or(0.f);
-    hitBox.offset = box->Number("offset", Bounds::Between(-ContentRules::kMaxSpriteSize, ContentRules::kMaxSpriteSize)).value_or(0.f);
+    hitBox.offset =
+        box->Number("offset", Bounds::Between(-ContentRules::kMaxSpriteSize, ContentRules::kMaxSpriteSize))
+            .value_or(0.f);
     box->RejectUnknown();
     return hitBox;
 }
@@ -22,7 +24,8 @@ WeaponTemplate::Bullet ParseBullet(ContentFields& fields) {
     std::optional<ContentFields> part = fields.Object("bullet");
     if (!part) return bullet;
     bullet.sprite = part->Sprite("sprite").value_or("");
-    bullet.moveSpeed = part->Number("moveSpeed", Bounds::AboveUpTo(0, ContentRules::kMaxBulletSpeed)).value_or(0.f);
+    bullet.moveSpeed =
+        part->Number("moveSpeed", Bounds::AboveUpTo(0, ContentRules::kMaxBulletSpeed)).value_or(0.f);
     bullet.radius = part->Number("radius", Bounds::AboveUpTo(0, ContentRules::kMaxBodyRadius)).value_or(0.f);
     part->RejectUnknown();
     return bullet;
@@ -36,7 +39,8 @@ bool ParseTemplate(ContentFields& fields, WeaponTemplate& prefab) {
     const std::optional<std::string> name = fields.String("Prefab");
     const std::optional<WeaponKind> kind = name ? WeaponTemplate::KindOf(*name) : std::nullopt;
     if (!kind) {
-        if (name) fields.Problem("Prefab", ContentRules::UnknownTemplate(*name, WeaponTemplate::KnownNames()));
+        if (name)
+            fields.Problem("Prefab", ContentRules::UnknownTemplate(*name, WeaponTemplate::KnownNames()));
         // Without a known kind the template's part cannot be judged; do not report it twice.
         fields.Ignore("hitBox");
         fields.Ignore("bullet");
@@ -56,7 +60,8 @@ bool ParseTemplate(ContentFields& fields, WeaponTemplate& prefab) {
 
 }  // namespace
 
-std::optional<WeaponDataSO::Authored> WeaponParser::Parse(ContentFields& fields, WeaponAnimationSet& animations) {
+std::optional<WeaponDataSO::Authored> WeaponParser::Parse(ContentFields& fields,
+                                                          WeaponAnimationSet& animations) {
     WeaponDataSO::Authored authored;
     authored.Name = fields.String("Name").value_or("");
     authored.Sprite = fields.Sprite("Sprite").value_or("");

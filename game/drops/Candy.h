@@ -5,10 +5,10 @@
 #include "game/drops/DroppableCurrency.h"
 
 class Candy : public DroppableCurrency {
-  public:
+public:
     // Raised when a candy has reached the player.
     static inline engine::Event<Candy&> onCollected;
 
-  protected:
+protected:
     void Collected() override { onCollected.Invoke(*this); }
 };

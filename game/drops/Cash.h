@@ -5,10 +5,10 @@
 #include "game/drops/DroppableCurrency.h"
 
 class Cash : public DroppableCurrency {
-  public:
+public:
     // Raised when a cash drop has reached the player.
     static inline engine::Event<Cash&> onCollected;
 
-  protected:
+protected:
     void Collected() override { onCollected.Invoke(*this); }
 };

@@ -6,7 +6,7 @@
 #include "game/drops/ICollectable.h"
 
 class Chest : public engine::Component, public ICollectable {
-  public:
+public:
     // Raised when the player touches a chest; the wave transition counts it.
     static inline engine::Event<> onCollected;
 

@@ -8,9 +8,9 @@
 #include "engine/core/Scene.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
-#include "game/persistence/Vostrel.h"
 #include "game/drops/CurrencyText.h"
 #include "game/drops/PremiumCurrencyText.h"
+#include "game/persistence/Vostrel.h"
 #include "game/utilities/Singleton.h"
 
 namespace {
@@ -26,15 +26,11 @@ int Add(int amount, int64_t delta) {
 void CurrencyManager::Awake() {
     // A duplicate goes at the end of the frame and must not credit drops until then.
     if (!singleton::Claim(instance, *this)) return;
-    candyConnection_ =
-        Candy::onCollected.Connect([this](Candy& candy) { CandyCollectedCallback(candy); });
-    cashConnection_ =
-        Cash::onCollected.Connect([this](Cash& cash) { CashCollectedCallback(cash); });
+    candyConnection_ = Candy::onCollected.Connect([this](Candy& candy) { CandyCollectedCallback(candy); });
+    cashConnection_ = Cash::onCollected.Connect([this](Cash& cash) { CashCollectedCallback(cash); });
 }
 
-void CurrencyManager::Start() {
-    UpdateTexts();
-}
+void CurrencyManager::Start() { UpdateTexts(); }
 
 void CurrencyManager::AddCurrency(int amount) {
     currency_ = Add(currency_, amount);
@@ -56,19 +52,11 @@ void CurrencyManager::UsePremiumCurrency(int price) {
     UpdateVisuals();
 }
 
-void CurrencyManager::Add500Currency() {
-    AddCurrency(500);
-}
-void CurrencyManager::Add500PCurrency() {
-    AddPremiumCurrency(500);
-}
+void CurrencyManager::Add500Currency() { AddCurrency(500); }
+void CurrencyManager::Add500PCurrency() { AddPremiumCurrency(500); }
 
-void CurrencyManager::CandyCollectedCallback(Candy& /*candy*/) {
-    AddCurrency(kCandyValue);
-}
-void CurrencyManager::CashCollectedCallback(Cash& /*cash*/) {
-    AddPremiumCurrency(kCashValue);
-}
+void CurrencyManager::CandyCollectedCallback(Candy& /*candy*/) { AddCurrency(kCandyValue); }
+void CurrencyManager::CashCollectedCallback(Cash& /*cash*/) { AddPremiumCurrency(kCashValue); }
 
 void CurrencyManager::UpdateVisuals() {
     UpdateTexts();
@@ -79,16 +67,13 @@ void CurrencyManager::UpdateVisuals() {
 void CurrencyManager::UpdateTexts() {
     // Inactive ones too, so a panel shows the right amount when it opens.
     const std::string currency = std::to_string(currency_);
-    for (CurrencyText* text : scene().FindObjectsOfType<CurrencyText>(true))
-        text->UpdateText(currency);
+    for (CurrencyText* text : scene().FindObjectsOfType<CurrencyText>(true)) text->UpdateText(currency);
     const std::string premium = std::to_string(premiumCurrency_);
     for (PremiumCurrencyText* text : scene().FindObjectsOfType<PremiumCurrencyText>(true))
         text->UpdateText(premium);
 }
 
-void CurrencyManager::Save() {
-    Vostrel::Save(*this, premiumCurrencyKey, premiumCurrency_);
-}
+void CurrencyManager::Save() { Vostrel::Save(*this, premiumCurrencyKey, premiumCurrency_); }
 
 void CurrencyManager::Load() {
     int stored = 0;

@@ -13,7 +13,7 @@ class Candy;
 class Cash;
 
 class CurrencyManager : public engine::Component, public IWantToBeSaved {
-  public:
+public:
     static inline engine::Ref<CurrencyManager> instance;
     static constexpr const char* premiumCurrencyKey = "PremiumCurrency";
     // Premium currency given on the very first start (nothing stored yet).
@@ -54,7 +54,7 @@ class CurrencyManager : public engine::Component, public IWantToBeSaved {
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     void CandyCollectedCallback(Candy& candy);
     void CashCollectedCallback(Cash& cash);
     void UpdateTexts();

@@ -20,9 +20,7 @@ void DropManager::Start() {
     cashPool_ = std::make_unique<Pool<Cash>>(scene(), cashPrefab, &transform());
 }
 
-int DropManager::Draw() {
-    return engine::Random::Range(0, kHighestDraw + 1);
-}
+int DropManager::Draw() { return engine::Random::Range(0, kHighestDraw + 1); }
 
 void DropManager::EnemyPassedAwayCallback(engine::Vector2 enemyPosition) {
     if (!candyPool_ || !cashPool_) return;  // no enemy dies before the first frame

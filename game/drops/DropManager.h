@@ -19,7 +19,7 @@ class Chest;
 class DroppableCurrency;
 
 class DropManager : public engine::Component {
-  public:
+public:
     // Authored
     engine::Prefab<Candy> candyPrefab;
     engine::Prefab<Cash> cashPrefab;
@@ -37,7 +37,7 @@ class DropManager : public engine::Component {
     const engine::PrefabPool<Candy>* candyPool() const { return candyPool_.get(); }
     const engine::PrefabPool<Cash>* cashPool() const { return cashPool_.get(); }
 
-  private:
+private:
     template <class T>
     using Pool = engine::PrefabPool<T>;
 

@@ -8,9 +8,7 @@
 #include "engine/core/Vector.h"
 #include "game/player/Player.h"
 
-void DroppableCurrency::OnEnable() {
-    collected_ = false;
-}
+void DroppableCurrency::OnEnable() { collected_ = false; }
 
 void DroppableCurrency::Collect(Player& player) {
     if (collected_) return;

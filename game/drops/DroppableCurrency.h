@@ -8,7 +8,7 @@
 #include "game/drops/ICollectable.h"
 
 class DroppableCurrency : public engine::Component, public ICollectable {
-  public:
+public:
     // Starts the flight; a drop already flying (or collected) ignores further touches.
     void Collect(Player& player) override;
     // True from the first touch until the pool hands the drop out again.
@@ -19,11 +19,11 @@ class DroppableCurrency : public engine::Component, public ICollectable {
     // Seconds of game time a flight takes.
     static constexpr float kFlightSeconds = 1.f;
 
-  protected:
+protected:
     // The flight is over: raise the drop's collection event.
     virtual void Collected() = 0;
 
-  private:
+private:
     engine::Routine MoveTowardsPlayer(engine::Ref<Player> player);
 
     bool collected_ = false;

@@ -3,17 +3,17 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
-#include "game/drops/DropManager.h"
-#include "game/player/Player.h"
-#include "game/drops/PlayerDetection.h"
-#include "game/widgets/MainSceneContext.h"
-#include "game/arena/PhysicsLayers.h"
-#include "game/widgets/UiTheme.h"
 #include "game/drops/CurrencyText.h"
+#include "game/drops/DropManager.h"
+#include "game/drops/PlayerDetection.h"
 #include "game/drops/PremiumCurrencyText.h"
+#include "game/player/Player.h"
+#include "game/widgets/MainSceneContext.h"
+#include "game/widgets/UiTheme.h"
 
 using engine::Vector2;
 
@@ -80,10 +80,8 @@ void DropsBuilder::BuildPlayerDetection(MainSceneContext& c) {
 
 void DropsBuilder::BuildAmountTexts(MainSceneContext& c) {
     // Under the experience and health bars, where the eye goes for the run's numbers.
-    AmountChip<CurrencyText>(c, *c.gamePanel, "CurrencyChip", {0.f, 1.f}, {40.f, -180.f},
-                             "Icons/Currency");
-    AmountChip<CurrencyText>(c, *c.shopPanel, "CurrencyChip", {1.f, 1.f}, {-60.f, -48.f},
-                             "Icons/Currency");
+    AmountChip<CurrencyText>(c, *c.gamePanel, "CurrencyChip", {0.f, 1.f}, {40.f, -180.f}, "Icons/Currency");
+    AmountChip<CurrencyText>(c, *c.shopPanel, "CurrencyChip", {1.f, 1.f}, {-60.f, -48.f}, "Icons/Currency");
     PremiumChip(c, *c.menuPanel, {1.f, 1.f}, {-40.f, -40.f});
 }
 
@@ -93,14 +91,12 @@ void DropsBuilder::PremiumChip(MainSceneContext& c, engine::Transform& parent, V
 }
 
 template <class T>
-void DropsBuilder::AmountChip(MainSceneContext& c, engine::Transform& parent,
-                              const std::string& name, Vector2 anchor, Vector2 position,
-                              const std::string& icon) {
+void DropsBuilder::AmountChip(MainSceneContext& c, engine::Transform& parent, const std::string& name,
+                              Vector2 anchor, Vector2 position, const std::string& icon) {
     auto& chip = c.ui.Rect(name, parent, anchor, position, kChipSize);
     c.ui.Background(chip, UiTheme::bar, kChipSize.y / 2.f).raycastTarget = false;
     const float inset = (kChipSize.y - kChipIconSize) / 2.f;
-    c.ui.Picture(c.ui.Rect("Icon", chip, {0.f, 0.5f}, {inset, 0.f}, {kChipIconSize, kChipIconSize}),
-                 icon);
+    c.ui.Picture(c.ui.Rect("Icon", chip, {0.f, 0.5f}, {inset, 0.f}, {kChipIconSize, kChipIconSize}), icon);
     const float labelLeft = inset * 2.f + kChipIconSize;
     auto& labelRect = c.ui.Rect("Amount", chip, {0.f, 0.5f}, {labelLeft, 0.f},
                                 {kChipSize.x - labelLeft - inset * 2.f, kChipSize.y});

@@ -2,8 +2,8 @@
 // What dying enemies leave and what the player keeps: the drop manager with the candy, cash
 // and chest templates, the player's pickup detection on the "PickupCircle" child of the
 // player, and the wallet's amount texts (run currency on the game screen and in the shop,
-// premium currency in the menu; the character screen adds its own with PremiumChip). The wallet itself is a service
-// of the scene (game/scenes/ServicesBuilder).
+// premium currency in the menu; the character screen adds its own with PremiumChip). The wallet itself is a
+// service of the scene (game/scenes/ServicesBuilder).
 #include <string>
 
 #include "engine/core/Prefab.h"
@@ -20,7 +20,7 @@ class Transform;
 }
 
 class DropsBuilder {
-  public:
+public:
     DropsBuilder() = delete;
 
     // Authored tuning. A chance c gives (c + 1) in 101 deaths: cash about one death in
@@ -46,7 +46,7 @@ class DropsBuilder {
     static void PremiumChip(MainSceneContext& c, engine::Transform& parent, engine::Vector2 anchor,
                             engine::Vector2 position);
 
-  private:
+private:
     static void BuildDropManager(MainSceneContext& c);
     static void BuildPlayerDetection(MainSceneContext& c);
     static void BuildAmountTexts(MainSceneContext& c);
@@ -54,6 +54,5 @@ class DropsBuilder {
     // kind T.
     template <class T>
     static void AmountChip(MainSceneContext& c, engine::Transform& parent, const std::string& name,
-                           engine::Vector2 anchor, engine::Vector2 position,
-                           const std::string& icon);
+                           engine::Vector2 anchor, engine::Vector2 position, const std::string& icon);
 };

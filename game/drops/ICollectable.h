@@ -3,7 +3,7 @@
 class Player;
 
 class ICollectable {
-  public:
+public:
     virtual ~ICollectable() = default;
     // Called by PlayerDetection when the pickup circle touches it.
     virtual void Collect(Player& player) = 0;

@@ -7,7 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
 class PlayerDetection : public engine::Component {
-  public:
+public:
     // Authored: the pickup circle (a trigger on a child of the player).
     engine::Ref<engine::CircleCollider2D> collectableCollider;
 

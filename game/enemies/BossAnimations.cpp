@@ -32,8 +32,12 @@ std::shared_ptr<AnimationClip> BossAnimations::Move() {
     // A waddle from side to side.
     auto clip = std::make_shared<AnimationClip>("Move", 0.6f, true);
     TurnTrack(*clip).Key(0.f, -7.f).Key(0.3f, 7.f).Key(0.6f, -7.f);
-    ScaleTrack(*clip).Key(0.f, kRest).Key(0.15f, Vector3(0.97f, 1.04f, 1.f)).Key(0.3f, kRest)
-        .Key(0.45f, Vector3(0.97f, 1.04f, 1.f)).Key(0.6f, kRest);
+    ScaleTrack(*clip)
+        .Key(0.f, kRest)
+        .Key(0.15f, Vector3(0.97f, 1.04f, 1.f))
+        .Key(0.3f, kRest)
+        .Key(0.45f, Vector3(0.97f, 1.04f, 1.f))
+        .Key(0.6f, kRest);
     return clip;
 }
 
@@ -47,7 +51,8 @@ std::shared_ptr<AnimationClip> BossAnimations::Attack(int shots, float shotInter
     scale.Key(0.f, kRest).Key(kWindUp * 0.8f, Vector3(1.15f, 0.85f, 1.f));
     for (int i = 0; i < shots; ++i) {
         const float shot = kWindUp + static_cast<float>(i) * shotInterval;
-        scale.Key(shot, Vector3(0.92f, 1.1f, 1.f)).Key(shot + shotInterval * 0.5f, Vector3(1.04f, 0.97f, 1.f));
+        scale.Key(shot, Vector3(0.92f, 1.1f, 1.f))
+            .Key(shot + shotInterval * 0.5f, Vector3(1.04f, 0.97f, 1.f));
         clip->AddEvent(shot, "Attack");
     }
     scale.Key(end, kRest);

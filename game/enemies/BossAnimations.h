@@ -14,8 +14,8 @@ public:
     BossAnimations() = delete;
 
     static constexpr const char* kBodyPath = "Body";
-    static constexpr float kWindUp = 0.4f;     // seconds before the first shot
-    static constexpr float kRecovery = 0.3f;   // seconds after the last shot
+    static constexpr float kWindUp = 0.4f;    // seconds before the first shot
+    static constexpr float kRecovery = 0.3f;  // seconds after the last shot
 
     static std::shared_ptr<const engine::AnimatorController> Make(const EnemyData& data);
     static std::shared_ptr<engine::AnimationClip> Idle();

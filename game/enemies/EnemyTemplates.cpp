@@ -12,7 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/stats/EnemyData.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/enemies/BossAnimations.h"
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/EnemyMovement.h"
@@ -21,7 +21,7 @@
 #include "game/enemies/RangeEnemy.h"
 #include "game/enemies/RangeEnemyAttack.h"
 #include "game/enemies/Zoomby.h"
-#include "game/arena/PhysicsLayers.h"
+#include "game/stats/EnemyData.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
 
@@ -128,7 +128,9 @@ RangeEnemyAttack& AddAttack(GameObject& root, const EnemyData& kind, Vector2 sho
     return attack;
 }
 
-void AddMovement(GameObject& root, const EnemyData& kind) { root.AddComponent<EnemyMovement>().moveSpeed = kind.moveSpeed; }
+void AddMovement(GameObject& root, const EnemyData& kind) {
+    root.AddComponent<EnemyMovement>().moveSpeed = kind.moveSpeed;
+}
 
 Enemy& BuildMelee(Scene& scene, const EnemyData& kind) {
     GameObject& root = BuildCommon(scene, kind);
@@ -170,7 +172,8 @@ void BuildBossBar(Scene& scene, Zoomby& boss, const EnemyData& kind) {
     boss.healthText = text;
 }
 
-Enemy& BuildBoss(Scene& scene, const EnemyData& kind, const std::shared_ptr<const engine::AnimatorController>& clips) {
+Enemy& BuildBoss(Scene& scene, const EnemyData& kind,
+                 const std::shared_ptr<const engine::AnimatorController>& clips) {
     GameObject& root = BuildCommon(scene, kind);
     AddAttack(root, kind, {0.f, 0.f});
     auto& animator = root.AddComponent<engine::Animator>();

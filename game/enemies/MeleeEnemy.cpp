@@ -24,7 +24,8 @@ void MeleeEnemy::Wait() { attackTimer_ += engine::Time::deltaTime(); }
 void MeleeEnemy::TryAttack() {
     const Player* target = player().get();
     if (!target) return;
-    const engine::Vector2 toPlayer = engine::ToVector2(target->transform().position() - transform().position());
+    const engine::Vector2 toPlayer =
+        engine::ToVector2(target->transform().position() - transform().position());
     if (glm::length(toPlayer) <= playerDetectionRadius) Attack();
 }
 

@@ -18,7 +18,8 @@ void RangeEnemy::Update() {
 void RangeEnemy::ManageAttack() {
     const Player* target = player().get();
     if (!target) return;
-    const engine::Vector2 toPlayer = engine::ToVector2(target->transform().position() - transform().position());
+    const engine::Vector2 toPlayer =
+        engine::ToVector2(target->transform().position() - transform().position());
     if (glm::length(toPlayer) > playerDetectionRadius) {
         if (movement()) movement()->FollowPlayer();
     } else if (attack_) {

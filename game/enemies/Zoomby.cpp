@@ -12,8 +12,8 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/enemies/RangeEnemyAttack.h"
 #include "game/arena/Constants.h"
+#include "game/enemies/RangeEnemyAttack.h"
 
 namespace {
 // "(1.50, -2.25)"
@@ -35,8 +35,9 @@ void Zoomby::Awake() {
     state_ = State::None;
     if (healthBar) healthBar->gameObject().SetActive(false);
     spawnConnection_ = onSpawnSequenceCompleted.Connect([this] { SpawnSequenceCompletedCallback(); });
-    damageConnection_ = onDamageTaken.Connect(
-        [this](int damage, engine::Vector2 position, bool isCritical) { DamageTakenCallback(damage, position, isCritical); });
+    damageConnection_ = onDamageTaken.Connect([this](int damage, engine::Vector2 position, bool isCritical) {
+        DamageTakenCallback(damage, position, isCritical);
+    });
     if (animator) {
         attackEventConnection_ = animator->RegisterEvent("Attack", [this] { Attack(); });
         idleEventConnection_ = animator->RegisterEvent("SetIdleState", [this] { SetIdleState(); });

@@ -15,7 +15,8 @@ void DamageTextManager::Awake() {
 
 void DamageTextManager::Start() {
     // The texts lie under the manager and die with it.
-    damageTextPool_ = std::make_unique<engine::PrefabPool<DamageText>>(scene(), damageTextPrefab, &transform());
+    damageTextPool_ =
+        std::make_unique<engine::PrefabPool<DamageText>>(scene(), damageTextPrefab, &transform());
 }
 
 void DamageTextManager::OnDestroy() {
@@ -37,12 +38,12 @@ void DamageTextManager::Show(engine::Vector2 at, const std::string& text, bool i
     damageText->transform().SetPosition(engine::Vector3(at.x, at.y + heightAbove, 0.f));
     damageText->Animate(text, isCriticalHit);
     engine::tween::DelayedCall(damageText->gameObject(), lifetime,
-                               [owner = engine::Ref<DamageTextManager>(*this), done = engine::Ref<DamageText>(*damageText)] {
-                                   Release(owner, done);
-                               });
+                               [owner = engine::Ref<DamageTextManager>(*this),
+                                done = engine::Ref<DamageText>(*damageText)] { Release(owner, done); });
 }
 
-void DamageTextManager::Release(const engine::Ref<DamageTextManager>& owner, const engine::Ref<DamageText>& text) {
+void DamageTextManager::Release(const engine::Ref<DamageTextManager>& owner,
+                                const engine::Ref<DamageText>& text) {
     if (!text) return;
     if (owner && owner->damageTextPool_) {
         owner->damageTextPool_->Release(text);

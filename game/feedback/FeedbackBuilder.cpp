@@ -3,26 +3,26 @@
 #include <memory>
 
 #include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "game/feedback/DamageText.h"
-#include "game/feedback/DamageTextManager.h"
-#include "game/feedback/CameraShake.h"
-#include "game/feedback/FeedbackSounds.h"
-#include "game/feedback/HapticFeedback.h"
-#include "game/feedback/PauseControls.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/UIManager.h"
-#include "game/feedback/SpriteSorter.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
 #include "game/drops/DropManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/feedback/CameraShake.h"
+#include "game/feedback/DamageText.h"
+#include "game/feedback/DamageTextManager.h"
+#include "game/feedback/FeedbackSounds.h"
+#include "game/feedback/HapticFeedback.h"
+#include "game/feedback/PauseControls.h"
+#include "game/feedback/SpriteSorter.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/UIManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerLevel.h"
@@ -39,7 +39,8 @@ constexpr engine::Color kOutlineColor = engine::Color(0.12f, 0.04f, 0.12f, 1.f);
 
 // Pops up, rises, holds and fades out just as the manager takes it back.
 std::shared_ptr<engine::AnimationClip> AnimateClip() {
-    auto clip = std::make_shared<engine::AnimationClip>(DamageText::animateState, DamageTextManager::lifetime, false);
+    auto clip =
+        std::make_shared<engine::AnimationClip>(DamageText::animateState, DamageTextManager::lifetime, false);
     clip->AddTrack(AnimatedProperty::Position, kTextPath, engine::kChannelY)
         .Key(0.f, 0.f)
         .Key(0.2f, FeedbackBuilder::kRise * 0.5f)
@@ -100,7 +101,8 @@ void FeedbackBuilder::BuildShotFeedback(MainSceneContext& c) {
 }
 
 template <class T>
-engine::Prefab<T> FeedbackBuilder::Sorted(engine::Prefab<T> prefab, std::function<engine::SpriteRenderer*(T&)> pick) {
+engine::Prefab<T> FeedbackBuilder::Sorted(engine::Prefab<T> prefab,
+                                          std::function<engine::SpriteRenderer*(T&)> pick) {
     if (!prefab) return prefab;
     return engine::Prefab<T>([prefab, pick](engine::Scene& scene) -> T& {
         T& made = prefab.Build(scene);
@@ -120,12 +122,15 @@ void FeedbackBuilder::BuildSorting(MainSceneContext& c) {
     if (c.waves) {
         for (Wave& wave : c.waves->waves) {
             for (WaveSegment& segment : wave.segments) {
-                segment.prefab = Sorted<Enemy>(segment.prefab, [](Enemy& enemy) { return enemy.renderer.get(); });
+                segment.prefab =
+                    Sorted<Enemy>(segment.prefab, [](Enemy& enemy) { return enemy.renderer.get(); });
             }
         }
     }
     if (auto* drops = c.scene.FindObjectOfType<DropManager>(true)) {
-        const auto picture = [](auto& drop) { return drop.template GetComponentInChildren<engine::SpriteRenderer>(true); };
+        const auto picture = [](auto& drop) {
+            return drop.template GetComponentInChildren<engine::SpriteRenderer>(true);
+        };
         drops->candyPrefab = Sorted<Candy>(drops->candyPrefab, picture);
         drops->cashPrefab = Sorted<Cash>(drops->cashPrefab, picture);
         drops->chestPrefab = Sorted<Chest>(drops->chestPrefab, picture);

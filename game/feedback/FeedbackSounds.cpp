@@ -15,9 +15,9 @@
 
 namespace {
 constexpr const char* kNames[FeedbackSounds::kCueCount] = {
-    "Enemy Hit",    "Critical Hit", "Enemy Death",  "Boss Death", "Player Hurt",
-    "Dodge",        "Candy Pickup", "Cash Pickup",  "Chest Pickup", "Level Up",
-    "Button Tap",   "Wave Start",   "Wave End",     "Game Over",  "Stage Complete",
+    "Enemy Hit",  "Critical Hit", "Enemy Death", "Boss Death",   "Player Hurt",
+    "Dodge",      "Candy Pickup", "Cash Pickup", "Chest Pickup", "Level Up",
+    "Button Tap", "Wave Start",   "Wave End",    "Game Over",    "Stage Complete",
 };
 constexpr double kNever = -1000.0;
 }  // namespace
@@ -59,9 +59,7 @@ void FeedbackSounds::Connect() {
     buttonConnection_ = engine::Button::onAnyPressed.Connect([this] { Play(Cue::ButtonTap); });
 }
 
-void FeedbackSounds::Update() {
-    WatchPlayer();
-}
+void FeedbackSounds::Update() { WatchPlayer(); }
 
 void FeedbackSounds::WatchPlayer() {
     // Health only drops by a hit (recovery, life steal and new stats raise it); the level
@@ -79,8 +77,8 @@ void FeedbackSounds::WatchPlayer() {
 }
 
 void FeedbackSounds::GameStateChangedCallback(GameState gameState) {
-    const bool waveEnded = state_ == GameState::GAME &&
-                           (gameState == GameState::WAVETRANSITION || gameState == GameState::SHOP);
+    const bool waveEnded =
+        state_ == GameState::GAME && (gameState == GameState::WAVETRANSITION || gameState == GameState::SHOP);
     state_ = gameState;
     if (waveEnded) Play(Cue::WaveEnd);
     if (gameState == GameState::GAME) Play(Cue::WaveStart);

@@ -10,20 +10,17 @@ using engine::Input;
 using engine::Key;
 
 namespace {
-bool IsOpen(const engine::Ref<engine::GameObject>& panel) {
-    return panel && panel->activeSelf();
-}
+bool IsOpen(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
 }  // namespace
 
 void PauseControls::Awake() {
     pausedConnection_ = GameManager::onGamePaused.Connect([this] { paused_ = true; });
     resumedConnection_ = GameManager::onGameResumed.Connect([this] { paused_ = false; });
-    focusConnection_ = engine::Application::onFocusChanged.Connect([this](bool focused) { FocusChangedCallback(focused); });
+    focusConnection_ =
+        engine::Application::onFocusChanged.Connect([this](bool focused) { FocusChangedCallback(focused); });
 }
 
-void PauseControls::GameStateChangedCallback(GameState gameState) {
-    state_ = gameState;
-}
+void PauseControls::GameStateChangedCallback(GameState gameState) { state_ = gameState; }
 
 void PauseControls::Update() {
     const bool escape = Input::GetKeyDown(Key::Escape);

@@ -3,8 +3,8 @@
 #include "game/flow/GameManager.h"
 
 void UIManager::Awake() {
-    panels_ = {menuPanel, weaponSelectionPanel, gamePanel, gameoverPanel,
-               stageCompletePanel, waveTransitionPanel, shopPanel};
+    panels_ = {menuPanel,          weaponSelectionPanel, gamePanel, gameoverPanel,
+               stageCompletePanel, waveTransitionPanel,  shopPanel};
     pausedConnection_ = GameManager::onGamePaused.Connect([this] { GamePausedCallback(); });
     resumedConnection_ = GameManager::onGameResumed.Connect([this] { GameResumedCallback(); });
     SetActive(pausePanel, false);

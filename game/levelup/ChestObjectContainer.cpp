@@ -26,6 +26,5 @@ void ChestObjectContainer::Configure(const ObjectDataSO& objectData) {
 }
 
 void ChestObjectContainer::ConfigureStatContainers(const StatDictionary& stats) {
-    if (statContainersParent)
-        StatContainerManager::GenerateStatContainers(stats, *statContainersParent);
+    if (statContainersParent) StatContainerManager::GenerateStatContainers(stats, *statContainersParent);
 }

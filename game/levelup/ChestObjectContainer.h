@@ -17,7 +17,7 @@ class Transform;
 class ObjectDataSO;
 
 class ChestObjectContainer : public engine::Component {
-  public:
+public:
     // Authored
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Text> nameText;
@@ -33,7 +33,7 @@ class ChestObjectContainer : public engine::Component {
 
     void Configure(const ObjectDataSO& objectData);
 
-  private:
+private:
     // The card template sets the two buttons; everyone else only reads them.
     friend class WaveTransitionBuilder;
 

@@ -4,9 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-engine::Button* UpgradeContainer::Button() const {
-    return GetComponent<engine::Button>();
-}
+engine::Button* UpgradeContainer::Button() const { return GetComponent<engine::Button>(); }
 
 void UpgradeContainer::Configure(const std::string& icon, const std::string& upgradeName,
                                  const std::string& upgradeValue) {

@@ -13,7 +13,7 @@ class Text;
 }  // namespace engine
 
 class UpgradeContainer : public engine::Component {
-  public:
+public:
     // Authored
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Text> upgradeNameText;
@@ -22,6 +22,5 @@ class UpgradeContainer : public engine::Component {
     // The card's tap target: the button on the card's own object.
     engine::Button* Button() const;
 
-    void Configure(const std::string& icon, const std::string& upgradeName,
-                   const std::string& upgradeValue);
+    void Configure(const std::string& icon, const std::string& upgradeName, const std::string& upgradeValue);
 };

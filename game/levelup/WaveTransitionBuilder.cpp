@@ -7,16 +7,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/player/PlayerStatsManager.h"
+#include "game/levelup/ChestObjectContainer.h"
+#include "game/levelup/UpgradeContainer.h"
 #include "game/levelup/WaveTransitionManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerObjects.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/widgets/MainSceneContext.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
-#include "game/levelup/ChestObjectContainer.h"
-#include "game/levelup/UpgradeContainer.h"
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -38,14 +38,13 @@ constexpr float kOutlineWidth = 8.f;
 // recolours it by rarity) and the card face inset over it.
 engine::Image& OutlinedCard(UiFactory& ui, RectTransform& rect, engine::Color outline) {
     engine::Image& border = ui.Background(rect, outline, UiTheme::cardRadius);
-    ui.Background(ui.Fill("Face", rect, kOutlineWidth), UiTheme::card,
-                  UiTheme::cardRadius - kOutlineWidth)
+    ui.Background(ui.Fill("Face", rect, kOutlineWidth), UiTheme::card, UiTheme::cardRadius - kOutlineWidth)
         .raycastTarget = false;
     return border;
 }
 
-engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float maxSize,
-                        engine::TextAnchor alignment, engine::Color color) {
+engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float maxSize, engine::TextAnchor alignment,
+                        engine::Color color) {
     engine::Text& text = ui.Label(rect, "", maxSize, alignment, color);
     text.bold = true;
     text.autoSize = true;
@@ -55,9 +54,8 @@ engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float maxSize,
 }
 
 // The round badge an icon sits on; returns the picture.
-engine::Image& IconBadge(UiFactory& ui, RectTransform& parent, Vector2 anchor, Vector2 position,
-                         float size, engine::Color color, float radius,
-                         engine::Image** badge = nullptr) {
+engine::Image& IconBadge(UiFactory& ui, RectTransform& parent, Vector2 anchor, Vector2 position, float size,
+                         engine::Color color, float radius, engine::Image** badge = nullptr) {
     RectTransform& rect = ui.Rect("IconBadge", parent, anchor, position, {size, size});
     engine::Image& back = ui.Background(rect, color, radius);
     back.raycastTarget = false;
@@ -74,8 +72,7 @@ engine::Button& RecycleButton(UiFactory& ui, RectTransform& parent, engine::Text
     BoldLabel(ui, label, 56.f, engine::TextAnchor::MiddleLeft, UiTheme::text).text = "Recycle";
     RectTransform& price = ui.Rect("RecyclePrice", rect, {1.f, 0.5f}, {-86.f, 0.f}, {100.f, 100.f});
     priceText = &BoldLabel(ui, price, 56.f, engine::TextAnchor::MiddleRight, UiTheme::title);
-    ui.Picture(ui.Rect("Currency", rect, {1.f, 0.5f}, {-20.f, 0.f}, {60.f, 60.f}),
-               "Icons/Currency");
+    ui.Picture(ui.Rect("Currency", rect, {1.f, 0.5f}, {-20.f, 0.f}, {60.f, 60.f}), "Icons/Currency");
     return button;
 }
 
@@ -92,14 +89,12 @@ void WaveTransitionBuilder::Build(MainSceneContext& c) {
     BuildManager(c.scene, *c.waveTransitionPanel, *objects, *stats);
 }
 
-WaveTransitionManager& WaveTransitionBuilder::BuildManager(engine::Scene& scene,
-                                                           RectTransform& panel,
+WaveTransitionManager& WaveTransitionBuilder::BuildManager(engine::Scene& scene, RectTransform& panel,
                                                            PlayerObjects& playerObjects,
                                                            PlayerStatsManager& playerStatsManager) {
     UiFactory ui(scene);
     // Not on the panel: a listener on a hidden object would miss the broadcast.
-    auto& manager =
-        scene.CreateGameObject("WaveTransitionManager").AddComponent<WaveTransitionManager>();
+    auto& manager = scene.CreateGameObject("WaveTransitionManager").AddComponent<WaveTransitionManager>();
     manager.playerObjects = playerObjects;
     manager.playerStatsManager = playerStatsManager;
 
@@ -107,8 +102,7 @@ WaveTransitionManager& WaveTransitionBuilder::BuildManager(engine::Scene& scene,
     RectTransform& row =
         ui.Rect("UpgradeContainers", panel, kCentre, kCardsPosition, {rowWidth, kCardSize.y});
     manager.upgradeContainersParent = row.gameObject();
-    for (int i = 0; i < cardCount; ++i)
-        manager.upgradeContainers.emplace_back(MakeUpgradeCard(ui, row, i));
+    for (int i = 0; i < cardCount; ++i) manager.upgradeContainers.emplace_back(MakeUpgradeCard(ui, row, i));
 
     manager.chestContainerParent =
         ui.Rect("ChestContainerParent", panel, kCentre, kCardsPosition, kChestCardSize);
@@ -119,18 +113,17 @@ WaveTransitionManager& WaveTransitionBuilder::BuildManager(engine::Scene& scene,
 UpgradeContainer& WaveTransitionBuilder::MakeUpgradeCard(UiFactory& ui, engine::Transform& parent,
                                                          int index) {
     const float x = (static_cast<float>(index) - (cardCount - 1) / 2.f) * (kCardSize.x + kCardGap);
-    RectTransform& rect = ui.Rect("UpgradeContainer" + std::to_string(index + 1), parent, kCentre,
-                                  {x, 0.f}, kCardSize);
+    RectTransform& rect =
+        ui.Rect("UpgradeContainer" + std::to_string(index + 1), parent, kCentre, {x, 0.f}, kCardSize);
     OutlinedCard(ui, rect, UiTheme::cardOutline);
     rect.gameObject().AddComponent<engine::Button>();
     auto& card = rect.gameObject().AddComponent<UpgradeContainer>();
 
     card.image = IconBadge(ui, rect, kTop, {0.f, -56.f}, 230.f, UiTheme::bar, 115.f);
-    card.upgradeNameText =
-        BoldLabel(ui, ui.Rect("UpgradeName", rect, kTop, {0.f, -310.f}, {350.f, 130.f}), 50.f,
-                  engine::TextAnchor::MiddleCenter, UiTheme::text);
-    auto& value = BoldLabel(ui, ui.Rect("UpgradeValue", rect, kBottom, {0.f, 40.f}, {350.f, 130.f}),
-                            96.f, engine::TextAnchor::MiddleCenter, UiTheme::positive);
+    card.upgradeNameText = BoldLabel(ui, ui.Rect("UpgradeName", rect, kTop, {0.f, -310.f}, {350.f, 130.f}),
+                                     50.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
+    auto& value = BoldLabel(ui, ui.Rect("UpgradeValue", rect, kBottom, {0.f, 40.f}, {350.f, 130.f}), 96.f,
+                            engine::TextAnchor::MiddleCenter, UiTheme::positive);
     value.wrap = false;
     card.upgradeValueText = value;
     return card;
@@ -139,8 +132,8 @@ UpgradeContainer& WaveTransitionBuilder::MakeUpgradeCard(UiFactory& ui, engine::
 engine::Prefab<ChestObjectContainer> WaveTransitionBuilder::MakeChestCard() {
     return engine::Prefab<ChestObjectContainer>([](engine::Scene& scene) -> ChestObjectContainer& {
         UiFactory ui(scene);
-        auto& root = *scene.CreateGameObjectWith<RectTransform>("ChestObjectContainer")
-                          .GetComponent<RectTransform>();
+        auto& root =
+            *scene.CreateGameObjectWith<RectTransform>("ChestObjectContainer").GetComponent<RectTransform>();
         root.SetAnchors({0.f, 0.f}, {1.f, 1.f});  // fills the place it is put in
         root.SetOffsetMin({0.f, 0.f});
         root.SetOffsetMax({0.f, 0.f});
@@ -148,27 +141,22 @@ engine::Prefab<ChestObjectContainer> WaveTransitionBuilder::MakeChestCard() {
         card.outline = OutlinedCard(ui, root, UiTheme::cardOutline);
 
         RectTransform& header = ui.Rect("Header", root, kTop, {0.f, -30.f}, {700.f, 90.f});
-        BoldLabel(ui, header, 60.f, engine::TextAnchor::MiddleCenter, UiTheme::title).text =
-            "Chest opened!";
-        ui.Picture(ui.Rect("ChestIcon", root, kTop, {-330.f, -24.f}, {100.f, 100.f}),
-                   "Drops/Chest");
+        BoldLabel(ui, header, 60.f, engine::TextAnchor::MiddleCenter, UiTheme::title).text = "Chest opened!";
+        ui.Picture(ui.Rect("ChestIcon", root, kTop, {-330.f, -24.f}, {100.f, 100.f}), "Drops/Chest");
         ui.Picture(ui.Rect("ChestIcon", root, kTop, {330.f, -24.f}, {100.f, 100.f}), "Drops/Chest");
 
         engine::Image* badge = nullptr;
-        card.icon =
-            IconBadge(ui, root, {0.f, 1.f}, {70.f, -150.f}, 320.f, UiTheme::bar, 48.f, &badge);
+        card.icon = IconBadge(ui, root, {0.f, 1.f}, {70.f, -150.f}, 320.f, UiTheme::bar, 48.f, &badge);
         card.levelDependentImages.emplace_back(*badge);
 
-        card.nameText =
-            BoldLabel(ui, ui.Rect("Name", root, {0.f, 1.f}, {430.f, -150.f}, {500.f, 100.f}), 64.f,
-                      engine::TextAnchor::MiddleLeft, UiTheme::text);
-        RectTransform& stats =
-            ui.Rect("StatContainers", root, {0.f, 1.f}, {430.f, -270.f}, {500.f, 240.f});
+        card.nameText = BoldLabel(ui, ui.Rect("Name", root, {0.f, 1.f}, {430.f, -150.f}, {500.f, 100.f}),
+                                  64.f, engine::TextAnchor::MiddleLeft, UiTheme::text);
+        RectTransform& stats = ui.Rect("StatContainers", root, {0.f, 1.f}, {430.f, -270.f}, {500.f, 240.f});
         StatContainerPrefab::MakeList(stats);
         card.statContainersParent = stats;
 
-        card.takeButton_ = ui.MakeButton("TakeButton", root, kBottom, {-230.f, 50.f},
-                                         {420.f, 130.f}, "Take", UiTheme::positive, nullptr);
+        card.takeButton_ = ui.MakeButton("TakeButton", root, kBottom, {-230.f, 50.f}, {420.f, 130.f}, "Take",
+                                         UiTheme::positive, nullptr);
         engine::Text* priceText = nullptr;
         card.recycleButton_ = RecycleButton(ui, root, priceText);
         card.recyclePriceText = *priceText;

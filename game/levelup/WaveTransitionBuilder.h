@@ -15,7 +15,7 @@ class UpgradeContainer;
 class WaveTransitionManager;
 
 class WaveTransitionBuilder {
-  public:
+public:
     WaveTransitionBuilder() = delete;
 
     // Bonuses offered per transition.

@@ -8,17 +8,17 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/content/ResourcesManager.h"
-#include "game/stats/Enums.h"
-#include "game/stats/ObjectDataSO.h"
 #include "game/drops/Chest.h"
-#include "game/utilities/TransformExtensions.h"
 #include "game/drops/CurrencyManager.h"
 #include "game/flow/GameManager.h"
-#include "game/player/PlayerStatsManager.h"
-#include "game/player/PlayerObjects.h"
 #include "game/levelup/ChestObjectContainer.h"
 #include "game/levelup/UpgradeContainer.h"
+#include "game/player/PlayerObjects.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/stats/Enums.h"
+#include "game/stats/ObjectDataSO.h"
 #include "game/utilities/Singleton.h"
+#include "game/utilities/TransformExtensions.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ void WaveTransitionManager::ShowObject() {
         TryOpenChest();
         return;
     }
-    ChestObjectContainer& card =
-        scene().Instantiate(chestContainerPrefab, chestContainerParent.get());
+    ChestObjectContainer& card = scene().Instantiate(chestContainerPrefab, chestContainerParent.get());
     card.Configure(*object);
     const engine::Ref<WaveTransitionManager> self(*this);
     if (engine::Button* take = card.TakeButton()) {
@@ -112,8 +111,7 @@ void WaveTransitionManager::TakeButtonCallback(const ObjectDataSO& objectToTake)
 }
 
 void WaveTransitionManager::RecyleButtonCallback(const ObjectDataSO& objectToRecycle) {
-    if (CurrencyManager::instance)
-        CurrencyManager::instance->AddCurrency(objectToRecycle.RecyclePrice());
+    if (CurrencyManager::instance) CurrencyManager::instance->AddCurrency(objectToRecycle.RecyclePrice());
     TryOpenChest();
 }
 
@@ -123,12 +121,11 @@ void WaveTransitionManager::ConfigureUpgradeContainers() {
     for (const auto& card : upgradeContainers) {
         if (!card) continue;
         // Each card draws on its own: two cards may offer the same stat.
-        const Stat stat = kAllStats[static_cast<size_t>(
-            engine::Random::Range(0, static_cast<int>(kAllStats.size())))];
+        const Stat stat =
+            kAllStats[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(kAllStats.size())))];
         std::string buttonString;
         std::function<void()> action = GetActionToPerform(stat, buttonString);
-        card->Configure(ResourcesManager::GetStatIcon(stat), Enums::FormatStatName(stat),
-                        buttonString);
+        card->Configure(ResourcesManager::GetStatIcon(stat), Enums::FormatStatName(stat), buttonString);
 
         engine::Button* button = card->Button();
         if (!button) continue;
@@ -140,8 +137,7 @@ void WaveTransitionManager::ConfigureUpgradeContainers() {
     }
 }
 
-std::function<void()> WaveTransitionManager::GetActionToPerform(Stat stat,
-                                                                std::string& buttonString) {
+std::function<void()> WaveTransitionManager::GetActionToPerform(Stat stat, std::string& buttonString) {
     float amount = 0.f;
     switch (stat) {
         case Stat::CriticalPercent:

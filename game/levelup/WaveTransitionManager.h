@@ -12,8 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
-#include "game/stats/Stat.h"
 #include "game/flow/IGameStateListener.h"
+#include "game/stats/Stat.h"
 
 namespace engine {
 class Transform;
@@ -25,7 +25,7 @@ class PlayerStatsManager;
 class UpgradeContainer;
 
 class WaveTransitionManager : public engine::Component, public IGameStateListener {
-  public:
+public:
     static inline engine::Ref<WaveTransitionManager> instance;
 
     // Authored
@@ -47,7 +47,7 @@ class WaveTransitionManager : public engine::Component, public IGameStateListene
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void TryOpenChest();
     void ShowObject();
     void TakeButtonCallback(const ObjectDataSO& objectToTake);

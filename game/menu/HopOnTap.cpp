@@ -14,6 +14,9 @@ void HopOnTap::Start() {
 void HopOnTap::OnPointerDown(const engine::PointerEventData& /*eventData*/) {
     if (!rt_) return;
     engine::tween::Cancel(gameObject());
-    const engine::Vector2 top{rt_->anchoredPosition().x, initialPosition_.y + static_cast<float>(HopHeight())};
-    engine::tween::AnchoredPos(*rt_, top, tweenSeconds).SetEase(engine::tween::Ease::Punch).SetIgnoreTimeScale();
+    const engine::Vector2 top{rt_->anchoredPosition().x,
+                              initialPosition_.y + static_cast<float>(HopHeight())};
+    engine::tween::AnchoredPos(*rt_, top, tweenSeconds)
+        .SetEase(engine::tween::Ease::Punch)
+        .SetIgnoreTimeScale();
 }

@@ -61,7 +61,8 @@ void MenuBuilder::BuildCreditsPanel(MainSceneContext& c) {
     RectTransform& view = c.ui.Rect("CreditsView", card, {0.5f, 0.5f}, {0.f, -10.f}, kCreditsViewSize);
     view.gameObject().AddComponent<engine::RectMask2D>();
     // The text hangs from the top of the window and rolls up out of it.
-    RectTransform& roll = c.ui.Rect("CreditsText", view, {0.5f, 1.f}, {0.f, 0.f}, {kCreditsViewSize.x, kCreditsTextHeight});
+    RectTransform& roll =
+        c.ui.Rect("CreditsText", view, {0.5f, 1.f}, {0.f, 0.f}, {kCreditsViewSize.x, kCreditsTextHeight});
     engine::Text& text = c.ui.Label(roll, creditsText, 46.f, engine::TextAnchor::UpperCenter, UiTheme::text);
     text.wrap = true;
     roll.gameObject().AddComponent<CreditsScroller>().scrollSpeed = creditsScrollSpeed;
@@ -73,13 +74,16 @@ void MenuBuilder::BuildCreditsPanel(MainSceneContext& c) {
 }
 
 void MenuBuilder::AddTapEffects(MainSceneContext& c) {
-    for (const char* name : {"PlayButton", "CharactersButton", "SettingsButton"}) Dress<BumpyButton>(*c.menuPanel, name);
+    for (const char* name : {"PlayButton", "CharactersButton", "SettingsButton"})
+        Dress<BumpyButton>(*c.menuPanel, name);
     for (const char* name : {"BuyCharacterButton", "CloseCharactersButton"})
         Dress<BumpyButton>(*c.characterSelectionCard, name);
-    if (engine::Transform* close = c.creditsPanel->transform().Find("Card")) Dress<BumpyButton>(*close, "CloseCreditsButton");
+    if (engine::Transform* close = c.creditsPanel->transform().Find("Card"))
+        Dress<BumpyButton>(*close, "CloseCreditsButton");
 
     // The logo and the chosen character take taps only for the fun of it.
-    if (auto* hop = Dress<HopOnTap>(*c.menuPanel, "Logo")) hop->GetComponent<engine::Image>()->raycastTarget = true;
+    if (auto* hop = Dress<HopOnTap>(*c.menuPanel, "Logo"))
+        hop->GetComponent<engine::Image>()->raycastTarget = true;
     if (auto* wiggle = Dress<ScalenRotate>(*c.characterSelectionCard, "CenterCharacterImage"))
         wiggle->GetComponent<engine::Image>()->raycastTarget = true;
 }

@@ -47,8 +47,8 @@ void SettingsBuilder::Build(MainSceneContext& c) {
     settings.VibrationBtn = vibration;
     BuildLinks(c, card);
 
-    c.ui.MakeButton("CloseSettingsButton", card, {0.5f, 0.f}, {0.f, 50.f}, {560.f, 130.f}, "Back", UiTheme::muted,
-                    engine::IfAlive(c.uiManager, &UIManager::HideSettings));
+    c.ui.MakeButton("CloseSettingsButton", card, {0.5f, 0.f}, {0.f, 50.f}, {560.f, 130.f}, "Back",
+                    UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::HideSettings));
 }
 
 engine::Button& SettingsBuilder::Switch(MainSceneContext& c, engine::RectTransform& card, const char* name,
@@ -63,12 +63,12 @@ void SettingsBuilder::BuildLinks(MainSceneContext& c, engine::RectTransform& car
     SettingsManager& settings = *c.settings;
     const float y = kFirstRow + 3.f * kRowStep - 30.f;
     const float step = kLinkSize.x + 30.f;
-    settings.privacyPolicyButton =
-        c.ui.MakeButton("WebsiteButton", card, kTop, {-step, y}, kLinkSize, "Web Site", UiTheme::secondary, nullptr);
-    settings.askButton =
-        c.ui.MakeButton("HelpMailButton", card, kTop, {0.f, y}, kLinkSize, "Help", UiTheme::secondary, nullptr);
-    engine::Button& credits =
-        c.ui.MakeButton("CreditsButton", card, kTop, {step, y}, kLinkSize, "Credits", UiTheme::secondary, nullptr);
+    settings.privacyPolicyButton = c.ui.MakeButton("WebsiteButton", card, kTop, {-step, y}, kLinkSize,
+                                                   "Web Site", UiTheme::secondary, nullptr);
+    settings.askButton = c.ui.MakeButton("HelpMailButton", card, kTop, {0.f, y}, kLinkSize, "Help",
+                                         UiTheme::secondary, nullptr);
+    engine::Button& credits = c.ui.MakeButton("CreditsButton", card, kTop, {step, y}, kLinkSize, "Credits",
+                                              UiTheme::secondary, nullptr);
     settings.creditsButton = credits;
     if (!c.creditsPanel) return;  // a scene without the credits keeps a button that does nothing
     engine::Ref<engine::GameObject> panel(*c.creditsPanel);

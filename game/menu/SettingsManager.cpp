@@ -112,10 +112,13 @@ void SettingsManager::vibrate() {
 void SettingsManager::ShowSwitch(const engine::Ref<engine::Button>& button, bool on) const {
     if (!button) return;
     if (auto* image = button->GetComponent<engine::Image>()) image->color = on ? onColor : offColor;
-    if (auto* label = button->GetComponentInChildren<engine::Text>(true)) label->text = on ? onLabel : offLabel;
+    if (auto* label = button->GetComponentInChildren<engine::Text>(true))
+        label->text = on ? onLabel : offLabel;
 }
 
-void SettingsManager::PrivacyPolicyButtonCallback() { engine::Application::OpenURL(ExternalLinks::WebsiteUrl()); }
+void SettingsManager::PrivacyPolicyButtonCallback() {
+    engine::Application::OpenURL(ExternalLinks::WebsiteUrl());
+}
 
 void SettingsManager::AskButtonCallback() { engine::Application::OpenURL(HelpMailLink()); }
 

@@ -75,7 +75,8 @@ void swipe::PullScrollbar(float target, float fraction) const {
 
 int swipe::ItemAt(float halfWindow) const {
     for (size_t i = 0; i < pos_.size(); ++i) {
-        if (scroll_pos_ < pos_[i] + halfWindow && scroll_pos_ > pos_[i] - halfWindow) return static_cast<int>(i);
+        if (scroll_pos_ < pos_[i] + halfWindow && scroll_pos_ > pos_[i] - halfWindow)
+            return static_cast<int>(i);
     }
     return -1;
 }

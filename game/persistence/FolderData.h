@@ -3,7 +3,7 @@
 #include <string>
 
 class FolderData {
-  public:
+public:
     FolderData(std::string key, std::string value);
 
     const std::string& GetKey() const { return key; }
@@ -15,7 +15,7 @@ class FolderData {
 
     bool operator==(const FolderData&) const = default;
 
-  private:
+private:
     // Serialised, in this order.
     std::string key;
     std::string value;

@@ -39,7 +39,8 @@ std::vector<std::string> DuplicatesIn(const std::string& text, const std::string
     for (const std::string& path : finder.duplicates())
         found.push_back(where + "\"" + path + "\" is written twice (only the last one was read)");
     if (finder.count() > finder.duplicates().size())
-        found.push_back(where + std::to_string(finder.count() - finder.duplicates().size()) + " more keys are written twice");
+        found.push_back(where + std::to_string(finder.count() - finder.duplicates().size()) +
+                        " more keys are written twice");
     return found;
 }
 
@@ -55,8 +56,7 @@ bool LooksDamaged(const std::string& key) {
 }
 
 Json EntryJson(const GameData::Entry& entry) {
-    if (const auto* unreadable = std::get_if<UnreadableEntry>(&entry))
-        return Json::parse(unreadable->json);
+    if (const auto* unreadable = std::get_if<UnreadableEntry>(&entry)) return Json::parse(unreadable->json);
     const auto& item = std::get<GameDataItem>(entry);
     Json json = Json::object();
     json["dataType"] = item.dataType;
@@ -70,8 +70,7 @@ void GameData::Add(const std::string& key, const std::string& dataType, const st
     data_.Set(key, GameDataItem(dataType, value));
 }
 
-bool GameData::TryGetValue(const std::string& key, std::string& dataType,
-                           std::string& value) const {
+bool GameData::TryGetValue(const std::string& key, std::string& dataType, std::string& value) const {
     const Entry* entry = data_.Find(key);
     const GameDataItem* item = entry ? std::get_if<GameDataItem>(entry) : nullptr;
     if (!item) {
@@ -126,6 +125,7 @@ void GameData::AddEntryFromFile(const std::string& key, const Json& entry) {
         return;
     }
     const std::string& value = *StringMember(entry, "value");
-    for (std::string& doubt : DuplicatesIn(value, "entry \"" + key + "\": its value: ")) doubts_.push_back(std::move(doubt));
+    for (std::string& doubt : DuplicatesIn(value, "entry \"" + key + "\": its value: "))
+        doubts_.push_back(std::move(doubt));
     Add(key, *StringMember(entry, "dataType"), value);
 }

@@ -13,12 +13,12 @@
 #include <variant>
 #include <vector>
 
-#include "game/utilities/OrderedMap.h"
 #include "game/persistence/GameDataItem.h"
 #include "game/persistence/UnreadableEntry.h"
+#include "game/utilities/OrderedMap.h"
 
 class GameData {
-  public:
+public:
     using Entry = std::variant<GameDataItem, UnreadableEntry>;
 
     GameData() = default;
@@ -47,7 +47,7 @@ class GameData {
 
     bool operator==(const GameData&) const = default;
 
-  private:
+private:
     void AddEntryFromFile(const std::string& key, const nlohmann::ordered_json& entry);
 
     OrderedMap<std::string, Entry> data_;

@@ -3,7 +3,7 @@
 // is created (with the scene); the component calls Vostrel::Save from its own Save()
 // whenever that state changes.
 class IWantToBeSaved {
-  public:
+public:
     virtual ~IWantToBeSaved() = default;
     // Reads own values through Vostrel::TryLoad and applies them.
     virtual void Load() = 0;

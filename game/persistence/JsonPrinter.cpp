@@ -6,9 +6,7 @@
 
 namespace {
 
-void Indent(int level, std::string& out) {
-    out.append(static_cast<size_t>(level), '\t');
-}
+void Indent(int level, std::string& out) { out.append(static_cast<size_t>(level), '\t'); }
 
 void AppendUnitEscape(uint32_t unit, std::string& out) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -19,29 +17,14 @@ void AppendUnitEscape(uint32_t unit, std::string& out) {
 // One UTF-16 code unit as the file writes it.
 void AppendUnit(uint32_t unit, std::string& out) {
     switch (unit) {
-        case '"':
-            out += "\\\"";
-            return;
-        case '\\':
-            out += "\\\\";
-            return;
-        case '\b':
-            out += "\\b";
-            return;
-        case '\t':
-            out += "\\t";
-            return;
-        case '\n':
-            out += "\\n";
-            return;
-        case '\f':
-            out += "\\f";
-            return;
-        case '\r':
-            out += "\\r";
-            return;
-        default:
-            break;
+        case '"': out += "\\\""; return;
+        case '\\': out += "\\\\"; return;
+        case '\b': out += "\\b"; return;
+        case '\t': out += "\\t"; return;
+        case '\n': out += "\\n"; return;
+        case '\f': out += "\\f"; return;
+        case '\r': out += "\\r"; return;
+        default: break;
     }
     if (unit >= 32 && unit <= 126) {
         out += static_cast<char>(unit);
@@ -103,26 +86,16 @@ std::string JsonPrinter::Quote(std::string_view utf8) {
 
 void JsonPrinter::Write(const nlohmann::ordered_json& value, int level, std::string& out) {
     switch (value.type()) {
-        case nlohmann::ordered_json::value_t::object:
-            WriteObject(value, level, out);
-            break;
-        case nlohmann::ordered_json::value_t::array:
-            WriteArray(value, level, out);
-            break;
+        case nlohmann::ordered_json::value_t::object: WriteObject(value, level, out); break;
+        case nlohmann::ordered_json::value_t::array: WriteArray(value, level, out); break;
         case nlohmann::ordered_json::value_t::string:
             out += Quote(value.get_ref<const std::string&>());
             break;
-        case nlohmann::ordered_json::value_t::boolean:
-            out += value.get<bool>() ? "true" : "false";
-            break;
+        case nlohmann::ordered_json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; break;
         case nlohmann::ordered_json::value_t::number_integer:
         case nlohmann::ordered_json::value_t::number_unsigned:
-        case nlohmann::ordered_json::value_t::number_float:
-            WriteNumber(value, out);
-            break;
-        default:
-            out += "null";
-            break;
+        case nlohmann::ordered_json::value_t::number_float: WriteNumber(value, out); break;
+        default: out += "null"; break;
     }
 }
 
@@ -165,11 +138,9 @@ void JsonPrinter::WriteNumber(const nlohmann::ordered_json& number, std::string&
     std::array<char, 32> buffer{};
     char* end = buffer.data();
     if (number.is_number_integer() && !number.is_number_unsigned()) {
-        end =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.get<int64_t>()).ptr;
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.get<int64_t>()).ptr;
     } else if (number.is_number_unsigned()) {
-        end =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.get<uint64_t>()).ptr;
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.get<uint64_t>()).ptr;
     } else {
         end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number.get<double>()).ptr;
     }

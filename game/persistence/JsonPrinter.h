@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 class JsonPrinter {
-  public:
+public:
     JsonPrinter() = delete;
 
     // The value laid out starting at indentation level 0.
@@ -16,7 +16,7 @@ class JsonPrinter {
     // The quoted, escaped form of a UTF-8 text (a name or a string value).
     static std::string Quote(std::string_view utf8);
 
-  private:
+private:
     static void Write(const nlohmann::ordered_json& value, int level, std::string& out);
     static void WriteObject(const nlohmann::ordered_json& object, int level, std::string& out);
     static void WriteArray(const nlohmann::ordered_json& array, int level, std::string& out);

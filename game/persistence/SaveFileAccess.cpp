@@ -19,7 +19,9 @@ std::optional<std::string> SaveFileAccess::Read(const fs::path& path, std::strin
     std::string text;
     switch (engine::RegularFile::Read(path, text, problem)) {
         case engine::RegularFile::Result::Read: return text;
-        case engine::RegularFile::Result::Missing: problem = "is a link that leads nowhere"; return std::nullopt;
+        case engine::RegularFile::Result::Missing:
+            problem = "is a link that leads nowhere";
+            return std::nullopt;
         case engine::RegularFile::Result::Refused: return std::nullopt;
     }
     return std::nullopt;

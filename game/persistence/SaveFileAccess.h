@@ -9,7 +9,7 @@
 #include <string_view>
 
 class SaveFileAccess {
-  public:
+public:
     virtual ~SaveFileAccess() = default;
 
     // Something stands at path: a file, a folder, a pipe, a link that loops (a link that
@@ -22,8 +22,7 @@ class SaveFileAccess {
     // Replaces the file through a temporary file and a rename, so a crash never leaves half
     // of it; through a link, the link's target. False, with a line naming the file and the
     // problem in `error`, on failure.
-    virtual bool Write(const std::filesystem::path& path, std::string_view text,
-                       std::string& error);
+    virtual bool Write(const std::filesystem::path& path, std::string_view text, std::string& error);
     // False, with the system's reason in `error`, when the file cannot be moved.
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to,
                         std::string& error);

@@ -32,9 +32,8 @@ bool KnowsAs(const std::string& typeTag) {
 }  // namespace
 
 std::string SavedValueCodec::TypeTagOf(const SavedValue& value) {
-    return std::visit(
-        [](const auto& v) { return SerializableObject<std::decay_t<decltype(v)>>::TypeTag(); },
-        value);
+    return std::visit([](const auto& v) { return SerializableObject<std::decay_t<decltype(v)>>::TypeTag(); },
+                      value);
 }
 
 std::string SavedValueCodec::Encode(const SavedValue& value) {
@@ -46,11 +45,8 @@ std::string SavedValueCodec::Encode(const SavedValue& value) {
         value);
 }
 
-bool SavedValueCodec::KnowsType(const std::string& typeTag) {
-    return KnowsAs(typeTag);
-}
+bool SavedValueCodec::KnowsType(const std::string& typeTag) { return KnowsAs(typeTag); }
 
-std::optional<SavedValue> SavedValueCodec::Decode(const std::string& typeTag,
-                                                  const std::string& valueText) {
+std::optional<SavedValue> SavedValueCodec::Decode(const std::string& typeTag, const std::string& valueText) {
     return DecodeAs(typeTag, valueText);
 }

@@ -7,7 +7,7 @@
 #include "game/persistence/SavedValue.h"
 
 class SavedValueCodec {
-  public:
+public:
     SavedValueCodec() = delete;
 
     // The type tag of the wrapper over the value's kind.
@@ -18,6 +18,5 @@ class SavedValueCodec {
     static bool KnowsType(const std::string& typeTag);
     // The value back from its entry; nullopt when the tag names no known wrapper or the
     // text does not decode into it.
-    static std::optional<SavedValue> Decode(const std::string& typeTag,
-                                            const std::string& valueText);
+    static std::optional<SavedValue> Decode(const std::string& typeTag, const std::string& valueText);
 };

@@ -9,9 +9,7 @@
 
 using Json = nlohmann::ordered_json;
 
-TarquenPrefs::TarquenPrefs() {
-    Initialize();
-}
+TarquenPrefs::TarquenPrefs() { Initialize(); }
 
 void TarquenPrefs::Initialize() {
     if (!folderDatas_) folderDatas_.emplace();
@@ -23,8 +21,7 @@ std::vector<FolderData>& TarquenPrefs::List() {
 }
 
 std::vector<FolderData>::iterator TarquenPrefs::Find(const std::string& key) {
-    return std::find_if(List().begin(), List().end(),
-                        [&](const FolderData& d) { return d.GetKey() == key; });
+    return std::find_if(List().begin(), List().end(), [&](const FolderData& d) { return d.GetKey() == key; });
 }
 
 void TarquenPrefs::Add(const std::pair<std::string, std::string>& keyValuePair) {

@@ -11,7 +11,7 @@
 #include "game/persistence/FolderData.h"
 
 class TarquenPrefs {
-  public:
+public:
     TarquenPrefs();
 
     // Gives the record an empty list when it has none (after reading one without it).
@@ -34,7 +34,7 @@ class TarquenPrefs {
     // objects that each have a "key" and a "value" text.
     static std::optional<TarquenPrefs> FromText(const std::string& text);
 
-  private:
+private:
     struct Absent {};
     explicit TarquenPrefs(Absent) {}
     std::vector<FolderData>::iterator Find(const std::string& key);

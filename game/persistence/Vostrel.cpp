@@ -22,8 +22,8 @@ namespace {
 std::string TypeNameOf(const engine::Object& object) {
     const char* mangled = typeid(object).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
@@ -63,8 +63,8 @@ void Vostrel::Awake() {
 
 void Vostrel::OnDestroy() {
     if (first_ && failedWrites_ > 0) {
-        Log::Error("Save file " + dataPath_.string() + " could not be written " + std::to_string(failedWrites_) +
-                   (failedWrites_ == 1 ? " time" : " times") + " this run");
+        Log::Error("Save file " + dataPath_.string() + " could not be written " +
+                   std::to_string(failedWrites_) + (failedWrites_ == 1 ? " time" : " times") + " this run");
         failedWrites_ = 0;
     }
     singleton::Release(instance, *this);
@@ -80,8 +80,7 @@ void Vostrel::CheckFolder() {
 
 void Vostrel::Save(const engine::Object& sender, const std::string& key, const SavedValue& data) {
     if (!gameData_) gameData_.emplace();
-    gameData_->Add(GetFullKey(sender, key), SavedValueCodec::TypeTagOf(data),
-                   SavedValueCodec::Encode(data));
+    gameData_->Add(GetFullKey(sender, key), SavedValueCodec::TypeTagOf(data), SavedValueCodec::Encode(data));
     Save();
 }
 
@@ -152,23 +151,26 @@ bool Vostrel::ReadFile(std::string& reason) {
 
 void Vostrel::WarnOfUnreadableEntries(const ::GameData& stored) const {
     for (const auto& [key, reason] : stored.UnreadableEntries()) {
-        Log::Warning("Save file " + dataPath_.string() + ": entry \"" + key + "\" cannot be read (" +
-                     reason + "); the game goes on without it and keeps it in the file as it is");
+        Log::Warning("Save file " + dataPath_.string() + ": entry \"" + key + "\" cannot be read (" + reason +
+                     "); the game goes on without it and keeps it in the file as it is");
     }
-    for (const std::string& doubt : stored.doubts()) Log::Warning("Save file " + dataPath_.string() + ": " + doubt);
+    for (const std::string& doubt : stored.doubts())
+        Log::Warning("Save file " + dataPath_.string() + ": " + doubt);
 }
 
 bool Vostrel::KeepCopy() {
     const fs::path copy = AsideName(dataPath_, "copy", Files());
     std::string error;
     if (!knownBytes_ || !Files().Write(copy, *knownBytes_, error)) {
-        Log::Error("Save file " + dataPath_.string() + " holds what this version cannot fully read, and no copy of it " +
-                   "can be kept (" + error + "); the game runs without saving and leaves the file as it is");
+        Log::Error("Save file " + dataPath_.string() +
+                   " holds what this version cannot fully read, and no copy of it " + "can be kept (" +
+                   error + "); the game runs without saving and leaves the file as it is");
         savingStopped_ = true;
         return false;
     }
-    Log::Warning("Save file " + dataPath_.string() + " holds what this version cannot fully read; kept a copy at " +
-                 copy.string() + " before changing it");
+    Log::Warning("Save file " + dataPath_.string() +
+                 " holds what this version cannot fully read; kept a copy at " + copy.string() +
+                 " before changing it");
     copyBeforeWrite_ = false;
     return true;
 }
@@ -182,8 +184,8 @@ bool Vostrel::MoveAside(const std::string& reason) {
                    "); the game runs without saving and leaves the file as it is");
         return false;
     }
-    Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason +
-               "); moved it to " + aside.string() + " and started with an empty save");
+    Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason + "); moved it to " +
+               aside.string() + " and started with an empty save");
     return true;
 }
 
@@ -197,7 +199,8 @@ void Vostrel::LocalSave() {
         // A full disk fails every save of the run: say it once, and again only after a
         // save got through in between; the count comes at the end.
         ++failedWrites_;
-        if (!failureTold_) Log::Error("Save file not written: " + error + " (told once until a save succeeds)");
+        if (!failureTold_)
+            Log::Error("Save file not written: " + error + " (told once until a save succeeds)");
         failureTold_ = true;
         return;
     }
@@ -211,7 +214,6 @@ void Vostrel::Save() {
         return;
     }
     static bool warned = false;
-    if (!warned)
-        Log::Warning("Save store: no store object in the scene; values are kept in memory only");
+    if (!warned) Log::Warning("Save store: no store object in the scene; values are kept in memory only");
     warned = true;
 }

@@ -35,7 +35,7 @@
 #include "game/persistence/SavedValue.h"
 
 class Vostrel : public engine::Component {
-  public:
+public:
     static inline engine::Ref<Vostrel> instance;
     static constexpr const char* fileName = "GameData.txt";
 
@@ -60,7 +60,7 @@ class Vostrel : public engine::Component {
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     static std::string GetFullKey(const engine::Object& sender, const std::string& key);
     // Reads the file (or starts an empty one) and calls Load() on the savable components.
     void Load();

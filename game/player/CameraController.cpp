@@ -17,6 +17,6 @@ void CameraController::LateUpdate() {
         return;
     }
     const engine::Vector3 followed = target->position();
-    transform().SetPosition(
-        engine::Vector3(ClampToBounds(followed.x, minMaxXY.x), ClampToBounds(followed.y, minMaxXY.y), kDepth));
+    transform().SetPosition(engine::Vector3(ClampToBounds(followed.x, minMaxXY.x),
+                                            ClampToBounds(followed.y, minMaxXY.y), kDepth));
 }

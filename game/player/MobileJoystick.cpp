@@ -56,7 +56,8 @@ void MobileJoystick::UpdateFacing() {
 void MobileJoystick::SteerWithPointer() {
     const Vector3 d = Vector3(engine::Input::pointerPosition(), 0.f) - clickedPosition_;
     const float length = glm::length(d);
-    const float deflection = std::min(CanvasScale() * (length * moveFactor), CanvasScale() * OutlineHalfWidth());
+    const float deflection =
+        std::min(CanvasScale() * (length * moveFactor), CanvasScale() * OutlineHalfWidth());
     const Vector3 direction = length > engine::kNormalizeEpsilon ? d / length : Vector3(0.f);
     move_ = direction * deflection;
     if (joystickKnob) joystickKnob->SetPosition(clickedPosition_ + move_);
@@ -67,7 +68,8 @@ void MobileJoystick::SteerWithDirection(Vector2 direction) {
     move_ = Vector3(direction * (CanvasScale() * OutlineHalfWidth()), 0.f);
     // The knob follows while hidden, so the facing (read from it) matches a full deflection;
     // it stays put on release, keeping the last facing.
-    if (direction != Vector2(0.f) && joystickKnob) joystickKnob->SetAnchoredPosition(direction * OutlineHalfWidth());
+    if (direction != Vector2(0.f) && joystickKnob)
+        joystickKnob->SetAnchoredPosition(direction * OutlineHalfWidth());
 }
 
 void MobileJoystick::HideJoystick() {

@@ -1,9 +1,9 @@
 #include "game/player/Player.h"
 
-#include "game/stats/CharacterDataSO.h"
+#include "game/characters/CharacterSelectionManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerLevel.h"
-#include "game/characters/CharacterSelectionManager.h"
+#include "game/stats/CharacterDataSO.h"
 #include "game/utilities/Singleton.h"
 
 void Player::Awake() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/IfAlive.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/AnimationClip.h"
@@ -9,13 +10,12 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/IfAlive.h"
 #include "engine/ui/EventTrigger.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
-#include "game/player/MobileJoystick.h"
 #include "game/player/CameraController.h"
-#include "game/player/PlayerStatsManager.h"
+#include "game/player/MobileJoystick.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerAnimator.h"
 #include "game/player/PlayerController.h"
@@ -23,9 +23,9 @@
 #include "game/player/PlayerLevel.h"
 #include "game/player/PlayerObjects.h"
 #include "game/player/PlayerStatsDisplay.h"
-#include "game/widgets/MainSceneContext.h"
-#include "game/arena/PhysicsLayers.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/stats/Stat.h"
+#include "game/widgets/MainSceneContext.h"
 #include "game/widgets/StatContainer.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiTheme.h"
@@ -162,8 +162,8 @@ void PlayerBuilder::Build(MainSceneContext& c) {
 
 void PlayerBuilder::BuildHealthDisplay(MainSceneContext& c) {
     auto& bar = c.ui.Bar("HealthBar", *c.gamePanel, {0.f, 1.f}, {40.f, -110.f}, {560.f, 56.f}, kHealthColor);
-    auto& text = c.ui.Label(c.ui.Fill("HealthText", bar.transform()), "", 40.f, engine::TextAnchor::MiddleCenter,
-                            UiTheme::text);
+    auto& text = c.ui.Label(c.ui.Fill("HealthText", bar.transform()), "", 40.f,
+                            engine::TextAnchor::MiddleCenter, UiTheme::text);
     text.bold = true;
     auto* health = c.player->GetComponent<PlayerHealth>();
     health->healthSlider = bar;
@@ -177,7 +177,8 @@ void PlayerBuilder::BuildJoystick(MainSceneContext& c) {
     zone.SetAsFirstSibling();
     c.ui.Background(zone, engine::Color(0.f, 0.f, 0.f, 0.f), 0.f);  // invisible, but takes presses
 
-    auto& outline = c.ui.Rect("JoystickOutline", zone, {0.5f, 0.5f}, {0.f, 0.f}, {kOutlineSize, kOutlineSize});
+    auto& outline =
+        c.ui.Rect("JoystickOutline", zone, {0.5f, 0.5f}, {0.f, 0.f}, {kOutlineSize, kOutlineSize});
     c.ui.Picture(outline, "UI/Joystick Outline");
     auto& knob = c.ui.Rect("JoystickKnob", outline, {0.5f, 0.5f}, {0.f, 0.f}, {kKnobSize, kKnobSize});
     c.ui.Picture(knob, "UI/Joystick Knob");
@@ -188,8 +189,10 @@ void PlayerBuilder::BuildJoystick(MainSceneContext& c) {
     joystick.joystickKnob = knob;
     joystick.moveFactor = kMoveFactor;
     joystick.character = c.player->transform().Find("Character");
-    zone.gameObject().AddComponent<engine::EventTrigger>().onPointerDown.AddAuthoredListener(engine::IfAlive(
-        &joystick, [](MobileJoystick& stick, const engine::PointerEventData&) { stick.ClickedOnJoystickZoneCallback(); }));
+    zone.gameObject().AddComponent<engine::EventTrigger>().onPointerDown.AddAuthoredListener(
+        engine::IfAlive(&joystick, [](MobileJoystick& stick, const engine::PointerEventData&) {
+            stick.ClickedOnJoystickZoneCallback();
+        }));
     c.player->GetComponent<PlayerController>()->playerJoystick = joystick;
 }
 
@@ -229,8 +232,8 @@ void PlayerBuilder::BuildLevelUpStats(MainSceneContext& c) {
         .raycastTarget = false;
     constexpr float kTitleSize = 60.f;
     engine::Text& title =
-        c.ui.Label(c.ui.Rect("Title", card, kTop, {0.f, -24.f}, {kLevelUpStatsSize.x - 60.f, 80.f}), "Your Stats",
-                   kTitleSize, engine::TextAnchor::MiddleCenter, UiTheme::title);
+        c.ui.Label(c.ui.Rect("Title", card, kTop, {0.f, -24.f}, {kLevelUpStatsSize.x - 60.f, 80.f}),
+                   "Your Stats", kTitleSize, engine::TextAnchor::MiddleCenter, UiTheme::title);
     title.bold = true;
     title.autoSize = true;
     title.fontSizeMin = kTitleSize * 0.45f;

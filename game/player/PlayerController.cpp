@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "game/player/PlayerStatsManager.h"
 
-void PlayerController::Start() { rig_ = engine::Ref<engine::Rigidbody2D>(GetComponent<engine::Rigidbody2D>()); }
+void PlayerController::Start() {
+    rig_ = engine::Ref<engine::Rigidbody2D>(GetComponent<engine::Rigidbody2D>());
+}
 
 void PlayerController::UpdateStats(PlayerStatsManager& playerStatsManager) {
     moveSpeed_ = baseMoveSpeed * (playerStatsManager.GetStatValue(Stat::MoveSpeed) / 100.f + 1.f);

@@ -4,8 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/stats/IPlayerStatsDependency.h"
 #include "game/player/MobileJoystick.h"
+#include "game/stats/IPlayerStatsDependency.h"
 
 class PlayerController : public engine::Component, public IPlayerStatsDependency {
 public:

@@ -18,8 +18,8 @@ constexpr float kMinRecoverySpeed = 0.0001f;
 }  // namespace
 
 void PlayerHealth::Awake() {
-    enemyDamageConnection_ = Enemy::onDamageTaken.Connect(
-        [this](int damage, engine::Vector2 enemyPos, bool isCriticalHit) {
+    enemyDamageConnection_ =
+        Enemy::onDamageTaken.Connect([this](int damage, engine::Vector2 enemyPos, bool isCriticalHit) {
             EnemyTookDamageCallback(damage, enemyPos, isCriticalHit);
         });
 }
@@ -32,7 +32,8 @@ void PlayerHealth::UpdateStats(PlayerStatsManager& playerStatsManager) {
     armor_ = playerStatsManager.GetStatValue(Stat::Armor);
     lifeSteal_ = playerStatsManager.GetStatValue(Stat::LifeSteal) / 100.f;
     dodge_ = playerStatsManager.GetStatValue(Stat::Dodge);
-    healthRecoverySpeed_ = std::max(playerStatsManager.GetStatValue(Stat::HealthRecoverySpeed), kMinRecoverySpeed);
+    healthRecoverySpeed_ =
+        std::max(playerStatsManager.GetStatValue(Stat::HealthRecoverySpeed), kMinRecoverySpeed);
     healthRecoveryDuration_ = 1.f / healthRecoverySpeed_;
 }
 
@@ -41,7 +42,8 @@ void PlayerHealth::TakeDamage(int damage) {
         onAttackDodged.Invoke(engine::ToVector2(transform().position()));
         return;
     }
-    const float realDamage = engine::Mathf::Clamp(1.f - armor_ / 1000.f, 0.f, 10000.f) * static_cast<float>(damage);
+    const float realDamage =
+        engine::Mathf::Clamp(1.f - armor_ / 1000.f, 0.f, 10000.f) * static_cast<float>(damage);
     health_ -= std::min(realDamage, health_);
     UpdateUI();
     if (health_ <= 0.f) PassAway();

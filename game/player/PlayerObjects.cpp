@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/stats/ObjectDataSO.h"
 #include "game/drops/CurrencyManager.h"
 #include "game/player/PlayerStatsManager.h"
+#include "game/stats/ObjectDataSO.h"
 
 void PlayerObjects::Awake() {
     playerStatsManager_ = engine::Ref<PlayerStatsManager>(GetComponent<PlayerStatsManager>());
@@ -31,7 +31,6 @@ void PlayerObjects::RecycleObject(const ObjectDataSO& objectData) {
     // inventory only ever offers carried objects.
     const auto copy = std::find(objects_.begin(), objects_.end(), &objectData);
     if (copy != objects_.end()) objects_.erase(copy);
-    if (CurrencyManager::instance)
-        CurrencyManager::instance->AddCurrency(objectData.RecyclePrice());
+    if (CurrencyManager::instance) CurrencyManager::instance->AddCurrency(objectData.RecyclePrice());
     if (playerStatsManager_) playerStatsManager_->RemoveObjectStats(objectData.BaseStats());
 }

@@ -11,7 +11,7 @@ class ObjectDataSO;
 class PlayerStatsManager;
 
 class PlayerObjects : public engine::Component {
-  public:
+public:
     // Authored: what the player carries from the start of a run (may be empty).
     std::vector<const ObjectDataSO*> startingObjects;
 
@@ -26,7 +26,7 @@ class PlayerObjects : public engine::Component {
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     std::vector<const ObjectDataSO*> objects_;
     engine::Ref<PlayerStatsManager> playerStatsManager_;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "game/content/ResourcesManager.h"
-#include "game/stats/Enums.h"
 #include "game/player/PlayerStatsManager.h"
+#include "game/stats/Enums.h"
 #include "game/widgets/StatContainer.h"
 
 void PlayerStatsDisplay::UpdateStats(PlayerStatsManager& playerStatsManager) {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/characters/CharacterSelectionManager.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/stats/IPlayerStatsDependency.h"
-#include "game/characters/CharacterSelectionManager.h"
 
 void PlayerStatsManager::Awake() {
     characterConnection_ = CharacterSelectionManager::onCharacterSelected.Connect(

@@ -5,37 +5,36 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "game/content/ContentLibrary.h"
-#include "game/stats/ColorHolder.h"
+#include "game/arena/ArenaBuilder.h"
 #include "game/arena/Constants.h"
+#include "game/arena/PhysicsLayers.h"
+#include "game/characters/CharactersBuilder.h"
+#include "game/content/ContentLibrary.h"
+#include "game/drops/DropsBuilder.h"
+#include "game/feedback/FeedbackBuilder.h"
 #include "game/flow/GameManager.h"
-#include "game/waves/StageWaves.h"
 #include "game/flow/UIManager.h"
+#include "game/levelup/WaveTransitionBuilder.h"
+#include "game/menu/MenuBuilder.h"
+#include "game/menu/SettingsBuilder.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerBuilder.h"
+#include "game/player/PlayerLevel.h"
+#include "game/scenes/ServicesBuilder.h"
+#include "game/shop/ShopBuilder.h"
+#include "game/stats/ColorHolder.h"
+#include "game/waves/RunSummary.h"
+#include "game/waves/StageWaves.h"
 #include "game/waves/WaveManager.h"
 #include "game/waves/WaveManagerUI.h"
-#include "game/player/Player.h"
-#include "game/player/PlayerLevel.h"
-#include "game/drops/DropsBuilder.h"
+#include "game/weapons/WeaponsBuilder.h"
 #include "game/widgets/MainSceneContext.h"
-#include "game/arena/PhysicsLayers.h"
-#include "game/player/PlayerBuilder.h"
 #include "game/widgets/StatContainerManager.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
-#include "game/levelup/WaveTransitionBuilder.h"
-#include "game/weapons/WeaponsBuilder.h"
-#include "game/waves/RunSummary.h"
-#include "game/arena/ArenaBuilder.h"
-#include "game/scenes/ServicesBuilder.h"
-#include "game/characters/CharactersBuilder.h"
-#include "game/menu/MenuBuilder.h"
-#include "game/menu/SettingsBuilder.h"
-#include "game/shop/ShopBuilder.h"
-#include "game/feedback/FeedbackBuilder.h"
 
 using engine::Vector2;
-
 
 namespace {
 // Where the buttons of a panel sit: a column below the title.
@@ -95,7 +94,8 @@ void MainScene::BuildManagers(MainSceneContext& c) {
     c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     // Every card and panel takes its level and rarity colours from the one live palette.
-    c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette = &ContentLibrary::Current().Palette();
+    c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette =
+        &ContentLibrary::Current().Palette();
     // Every list of stats (weapon cards, chest cards) is filled with the one row template.
     c.scene.CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
         StatContainerPrefab::Make();
@@ -153,8 +153,8 @@ void MainScene::BuildGamePanel(MainSceneContext& c) {
 
     auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -30.f}, {520.f, 180.f});
     c.ui.Background(waveBar, UiTheme::bar, UiTheme::cardRadius);
-    auto& waveText = c.ui.Label(c.ui.Rect("WaveText", waveBar, {0.5f, 1.f}, {0.f, -10.f}, {500.f, 80.f}),
-                                "", 60.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
+    auto& waveText = c.ui.Label(c.ui.Rect("WaveText", waveBar, {0.5f, 1.f}, {0.f, -10.f}, {500.f, 80.f}), "",
+                                60.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
     waveText.bold = true;
     auto& timerText = c.ui.Label(c.ui.Rect("TimerText", waveBar, {0.5f, 0.f}, {0.f, 10.f}, {500.f, 90.f}), "",
                                  76.f, engine::TextAnchor::MiddleCenter, UiTheme::title);
@@ -188,10 +188,12 @@ void MainScene::BuildEndPanels(MainSceneContext& c) {
     // How far the run got, under each title.
     auto& summary = c.scene.CreateGameObject("RunSummary").AddComponent<RunSummary>();
     summary.waveManager = *c.waves;
-    summary.gameoverText = c.ui.Label(c.ui.Rect("SummaryText", gameover, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}),
-                                      "", 56.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
-    summary.stageCompleteText = c.ui.Label(c.ui.Rect("SummaryText", complete, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}),
-                                           "", 56.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
+    summary.gameoverText =
+        c.ui.Label(c.ui.Rect("SummaryText", gameover, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}), "", 56.f,
+                   engine::TextAnchor::MiddleCenter, UiTheme::text);
+    summary.stageCompleteText =
+        c.ui.Label(c.ui.Rect("SummaryText", complete, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}), "", 56.f,
+                   engine::TextAnchor::MiddleCenter, UiTheme::text);
 }
 
 void MainScene::BuildBetweenWavePanels(MainSceneContext& c) {
@@ -217,12 +219,12 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     c.ui.MakeButton("RestartButton", pause, kCentre, {0.f, -170.f}, kButtonSize, "Restart", UiTheme::muted,
                     engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
 
-    auto& confirm = c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Restart the run?", {1200.f, 480.f}, root);
+    auto& confirm =
+        c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Restart the run?", {1200.f, 480.f}, root);
     panels->restartConfirmationPanel = *root;
     c.restartConfirmationCard = &confirm;
     c.ui.MakeButton("ConfirmRestartButton", confirm, kCentre, {-280.f, -60.f}, {500.f, 130.f}, "Restart",
                     UiTheme::primary, engine::IfAlive(c.game, &GameManager::RestartFromPause));
     c.ui.MakeButton("CancelRestartButton", confirm, kCentre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
                     UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
-
 }

@@ -1,8 +1,8 @@
 #include "game/scenes/ServicesBuilder.h"
 
-#include "game/ads/AdsBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundLibrary.h"
+#include "game/ads/AdsBuilder.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/BackgroundMusic.h"
 #include "game/drops/CurrencyManager.h"

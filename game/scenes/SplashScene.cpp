@@ -16,8 +16,8 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 
 // Shown one after the other while the game loads, half a second each.
 const char* const kLoadingTexts[] = {
-    "Unwrapping the candy...",    "Polishing the lollipops...", "Waking the gummy bears...",
-    "Stirring the caramel...",    "Counting the sprinkles...",  "Sharpening the candy canes...",
+    "Unwrapping the candy...",   "Polishing the lollipops...", "Waking the gummy bears...",
+    "Stirring the caramel...",   "Counting the sprinkles...",  "Sharpening the candy canes...",
     "Chilling the ice cream...", "Almost sweet enough...",
 };
 
@@ -41,7 +41,8 @@ void SplashScene::Build(engine::Scene& scene) {
     BuildPrivacyPanel(ui, canvas, manager);
 }
 
-void SplashScene::BuildPrivacyPanel(UiFactory& ui, engine::RectTransform& canvas, SplashSceneManager& manager) {
+void SplashScene::BuildPrivacyPanel(UiFactory& ui, engine::RectTransform& canvas,
+                                    SplashSceneManager& manager) {
     auto& panel = ui.Panel("PrivacyPanel", canvas, "Before You Play");
     manager.privacyPanel = panel.gameObject();
     ui.Picture(ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -225.f}, {640.f, 280.f}), "UI/Logo");
@@ -53,12 +54,14 @@ void SplashScene::BuildPrivacyPanel(UiFactory& ui, engine::RectTransform& canvas
     ui.MakeButton("PrivacyPolicyButton", panel, kCentre, {-320.f, -300.f}, {560.f, 130.f}, "Privacy Policy",
                   UiTheme::secondary, engine::IfAlive(&manager, &SplashSceneManager::OnPrivacyButtonPressed));
     ui.MakeButton("AcceptPolicyButton", panel, kCentre, {320.f, -300.f}, {560.f, 130.f}, "Accept",
-                  UiTheme::primary, engine::IfAlive(&manager, &SplashSceneManager::OnAcceptPolicyButtonPressed));
+                  UiTheme::primary,
+                  engine::IfAlive(&manager, &SplashSceneManager::OnAcceptPolicyButtonPressed));
     // Hidden until the manager finds no consent on its first frame.
     panel.gameObject().SetActive(false);
 }
 
-void SplashScene::BuildLoadingPanel(UiFactory& ui, engine::RectTransform& canvas, SplashSceneManager& manager) {
+void SplashScene::BuildLoadingPanel(UiFactory& ui, engine::RectTransform& canvas,
+                                    SplashSceneManager& manager) {
     auto& panel = ui.Panel("LoadingPanel", canvas, "");
     manager.loadingPanel = panel.gameObject();
     ui.Picture(ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -90.f}, {1100.f, 520.f}), "UI/Logo");

@@ -10,11 +10,13 @@
 void InventoryItemContainer::Configure(::Weapon& weapon, int index, std::function<void()> clickedCallback) {
     weapon_ = engine::Ref<::Weapon>(weapon);
     index_ = index;
-    Configure(ColorHolder::GetColor(weapon.Level()), weapon.WeaponData() ? weapon.WeaponData()->Sprite() : "");
+    Configure(ColorHolder::GetColor(weapon.Level()),
+              weapon.WeaponData() ? weapon.WeaponData()->Sprite() : "");
     ListenToButton(std::move(clickedCallback));
 }
 
-void InventoryItemContainer::Configure(const ObjectDataSO& objectData, std::function<void()> clickedCallback) {
+void InventoryItemContainer::Configure(const ObjectDataSO& objectData,
+                                       std::function<void()> clickedCallback) {
     objectData_ = &objectData;
     Configure(ColorHolder::GetColor(objectData.Rarity()), objectData.Icon());
     ListenToButton(std::move(clickedCallback));

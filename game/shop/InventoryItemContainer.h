@@ -18,7 +18,7 @@ class ObjectDataSO;
 class Weapon;
 
 class InventoryItemContainer : public engine::Component {
-  public:
+public:
     // Authored
     engine::Ref<engine::Image> container;
     engine::Ref<engine::Image> icon;
@@ -35,7 +35,7 @@ class InventoryItemContainer : public engine::Component {
     void Configure(const ObjectDataSO& objectData, std::function<void()> clickedCallback);
     void Configure(engine::Color containerColor, const std::string& itemIcon);
 
-  private:
+private:
     void ListenToButton(std::function<void()> clickedCallback);
 
     int index_ = 0;

@@ -16,8 +16,9 @@ void InventoryItemInfo::Configure(Weapon& weapon) {
     const WeaponDataSO* data = weapon.WeaponData();
     if (!data) return;
     const int level = weapon.Level();
-    Configure(data->Sprite(), data->Name() + "(lvl " + std::to_string(level + 1) + ")", ColorHolder::GetColor(level),
-              WeaponStatsCalculator::GetRecyclePrice(*data, level), WeaponStatsCalculator::GetStats(*data, level));
+    Configure(data->Sprite(), data->Name() + "(lvl " + std::to_string(level + 1) + ")",
+              ColorHolder::GetColor(level), WeaponStatsCalculator::GetRecyclePrice(*data, level),
+              WeaponStatsCalculator::GetStats(*data, level));
     ConfigureMergeButton(weapon);
 }
 
@@ -27,8 +28,9 @@ void InventoryItemInfo::Configure(const ObjectDataSO& objectData) {
     if (mergeButton) mergeButton->gameObject().SetActive(false);
 }
 
-void InventoryItemInfo::Configure(const std::string& itemIcon, const std::string& name, engine::Color containerColor,
-                                  int recyclePrice, const StatDictionary& stats) {
+void InventoryItemInfo::Configure(const std::string& itemIcon, const std::string& name,
+                                  engine::Color containerColor, int recyclePrice,
+                                  const StatDictionary& stats) {
     if (icon) icon->sprite = itemIcon;
     if (itemNameText) {
         itemNameText->text = name;

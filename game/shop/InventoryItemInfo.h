@@ -20,7 +20,7 @@ class ObjectDataSO;
 class Weapon;
 
 class InventoryItemInfo : public engine::Component {
-  public:
+public:
     // Authored
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Text> itemNameText;
@@ -34,7 +34,7 @@ class InventoryItemInfo : public engine::Component {
     void Configure(Weapon& weapon);
     void Configure(const ObjectDataSO& objectData);
 
-  private:
+private:
     // The panel template sets the recycle button; everyone else only reads it.
     friend class ShopPanelsBuilder;
 

@@ -21,7 +21,8 @@
 void InventoryManager::Awake() {
     pausedConnection_ = GameManager::onGamePaused.Connect([this] { Configure(); });
     purchasedConnection_ = ShopManager::onItemPurchased.Connect([this] { ItemPurchasedCallback(); });
-    mergedConnection_ = WeaponMerger::onMerge.Connect([this](Weapon& weapon) { WeaponMergedCallback(weapon); });
+    mergedConnection_ =
+        WeaponMerger::onMerge.Connect([this](Weapon& weapon) { WeaponMergedCallback(weapon); });
 }
 
 void InventoryManager::GameStateChangedCallback(GameState gameState) {

@@ -26,7 +26,7 @@ class ShopManagerUI;
 class Weapon;
 
 class InventoryManager : public engine::Component, public IGameStateListener {
-  public:
+public:
     // Authored
     engine::Ref<PlayerWeapons> playerWeapons;
     engine::Ref<PlayerObjects> playerObjects;
@@ -40,7 +40,7 @@ class InventoryManager : public engine::Component, public IGameStateListener {
 
     void Awake() override;
 
-  private:
+private:
     void Configure();
     void AddWeaponEntries();
     void AddObjectEntries();

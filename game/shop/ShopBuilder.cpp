@@ -78,8 +78,8 @@ void ShopBuilder::BuildHeader(MainSceneContext& c) {
     header.headerText = text;
 }
 
-ShopManager& ShopBuilder::BuildManager(engine::Scene& scene, RectTransform& panel, PlayerWeapons& playerWeapons,
-                                       PlayerObjects& playerObjects) {
+ShopManager& ShopBuilder::BuildManager(engine::Scene& scene, RectTransform& panel,
+                                       PlayerWeapons& playerWeapons, PlayerObjects& playerObjects) {
     UiFactory ui(scene);
     // Not on the panel: a listener on a hidden object would miss the broadcast.
     auto& manager = scene.CreateGameObject("ShopManager").AddComponent<ShopManager>();
@@ -100,25 +100,28 @@ ShopManager& ShopBuilder::BuildManager(engine::Scene& scene, RectTransform& pane
 }
 
 void ShopBuilder::BuildRerollControls(UiFactory& ui, RectTransform& panel, ShopManager& manager) {
-    engine::Button& reroll = ShopWidgets::TintedButton(ui, "RerollButton", panel, kBottom, {-160.f, kRerollY},
-                                                       kRerollSize, kRerollColor,
-                                                       engine::IfAlive(&manager, &ShopManager::Reroll));
+    engine::Button& reroll =
+        ShopWidgets::TintedButton(ui, "RerollButton", panel, kBottom, {-160.f, kRerollY}, kRerollSize,
+                                  kRerollColor, engine::IfAlive(&manager, &ShopManager::Reroll));
     ui.Picture(ui.Rect("Icon", reroll.transform(), {0.f, 0.5f}, {18.f, 0.f}, {64.f, 64.f}), "Icons/Reroll");
-    ButtonText(ui, ui.Rect("Label", reroll.transform(), {0.f, 0.5f}, {88.f, 14.f}, {200.f, 56.f}), 44.f).text =
-        "Reroll";
-    RectTransform& price = ui.Rect("RerollPrice", reroll.transform(), {0.f, 0.5f}, {110.f, -28.f}, {150.f, 44.f});
+    ButtonText(ui, ui.Rect("Label", reroll.transform(), {0.f, 0.5f}, {88.f, 14.f}, {200.f, 56.f}), 44.f)
+        .text = "Reroll";
+    RectTransform& price =
+        ui.Rect("RerollPrice", reroll.transform(), {0.f, 0.5f}, {110.f, -28.f}, {150.f, 44.f});
     manager.rerollPriceText = ShopWidgets::PriceTag(ui, price, 40.f);
     manager.rerollButton = reroll;
 
-    engine::Button& ad = ShopWidgets::TintedButton(ui, "AdRerollButton", panel, kBottom, {160.f, kRerollY}, kRerollSize,
-                                                   kAdRerollColor, engine::IfAlive(&manager, &ShopManager::ShowAd));
+    engine::Button& ad =
+        ShopWidgets::TintedButton(ui, "AdRerollButton", panel, kBottom, {160.f, kRerollY}, kRerollSize,
+                                  kAdRerollColor, engine::IfAlive(&manager, &ShopManager::ShowAd));
     ui.Picture(ui.Rect("Icon", ad.transform(), {0.f, 0.5f}, {18.f, 0.f}, {64.f, 64.f}), "Icons/Play");
     ButtonText(ui, ui.Rect("Label", ad.transform(), {0.f, 0.5f}, {88.f, 14.f}, {200.f, 56.f}), 44.f).text =
         "Free Reroll";
     ButtonText(ui, ui.Rect("Hint", ad.transform(), {0.f, 0.5f}, {88.f, -28.f}, {200.f, 40.f}), 30.f).text =
         "watch an ad";
 
-    RectTransform& toast = ui.Rect("RerollToast", panel, kBottom, {0.f, kRerollY + kRerollSize.y + 20.f}, {560.f, 84.f});
+    RectTransform& toast =
+        ui.Rect("RerollToast", panel, kBottom, {0.f, kRerollY + kRerollSize.y + 20.f}, {560.f, 84.f});
     ui.Background(toast, kRerollColor, 42.f).raycastTarget = false;
     ButtonText(ui, ui.Fill("Text", toast, 10.f), 48.f).text = "Free reroll! Thanks for watching";
     toast.gameObject().SetActive(false);

@@ -19,7 +19,7 @@ class Scene;
 }  // namespace engine
 
 class ShopBuilder {
-  public:
+public:
     ShopBuilder() = delete;
 
     // What one reroll costs, the same for every reroll of the run.
@@ -36,7 +36,7 @@ class ShopBuilder {
     // they are laid out (ShopItemNames).
     static engine::Prefab<ShopItemContainer> CardPrefab();
 
-  private:
+private:
     static void BuildHeader(MainSceneContext& c);
     static void BuildRerollControls(UiFactory& ui, engine::RectTransform& panel, ShopManager& manager);
     static void BuildNextWave(MainSceneContext& c);

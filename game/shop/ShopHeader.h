@@ -10,7 +10,7 @@ class Text;
 class WaveManager;
 
 class ShopHeader : public engine::Component, public IGameStateListener {
-  public:
+public:
     // Authored
     engine::Ref<WaveManager> waveManager;
     engine::Ref<engine::Text> headerText;

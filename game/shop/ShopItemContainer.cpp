@@ -61,7 +61,8 @@ void ShopItemContainer::ConfigureStatContainers(const StatDictionary& stats) {
 void ShopItemContainer::ListenToPurchaseButton() {
     if (!purchaseButton) return;
     purchaseButton->onClick.RemoveAllListeners();
-    purchaseButton->onClick.AddListener(engine::IfAlive(this, [](ShopItemContainer& card) { card.Purchase(); }));
+    purchaseButton->onClick.AddListener(
+        engine::IfAlive(this, [](ShopItemContainer& card) { card.Purchase(); }));
     CurrencyUpdatedCallback();
 }
 
@@ -85,5 +86,6 @@ void ShopItemContainer::UpdateLockVisuals() {
 
 void ShopItemContainer::CurrencyUpdatedCallback() {
     if (!purchaseButton) return;
-    purchaseButton->interactable = CurrencyManager::instance && CurrencyManager::instance->HasEnoughCurrency(Price());
+    purchaseButton->interactable =
+        CurrencyManager::instance && CurrencyManager::instance->HasEnoughCurrency(Price());
 }

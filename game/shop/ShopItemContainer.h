@@ -23,7 +23,7 @@ class ObjectDataSO;
 class WeaponDataSO;
 
 class ShopItemContainer : public engine::Component {
-  public:
+public:
     // Raised by the purchase button with the card and its weaponLevel.
     static inline engine::Event<ShopItemContainer&, int> onPurchased;
 
@@ -62,8 +62,9 @@ class ShopItemContainer : public engine::Component {
 
     void Awake() override;
 
-  private:
-    void ShowItem(const std::string& sprite, const std::string& name, int colorLevel, const StatDictionary& stats);
+private:
+    void ShowItem(const std::string& sprite, const std::string& name, int colorLevel,
+                  const StatDictionary& stats);
     void ConfigureStatContainers(const StatDictionary& stats);
     void ListenToPurchaseButton();
     void Purchase();

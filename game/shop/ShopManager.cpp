@@ -18,8 +18,10 @@
 
 void ShopManager::Awake() {
     currencyConnection_ = CurrencyManager::onUpdated.Connect([this] { CurrencyUpdatedCallback(); });
-    purchasedConnection_ = ShopItemContainer::onPurchased.Connect(
-        [this](ShopItemContainer& container, int weaponLevel) { ItemPurchasedCallback(container, weaponLevel); });
+    purchasedConnection_ =
+        ShopItemContainer::onPurchased.Connect([this](ShopItemContainer& container, int weaponLevel) {
+            ItemPurchasedCallback(container, weaponLevel);
+        });
 }
 
 void ShopManager::GameStateChangedCallback(GameState gameState) {
@@ -55,7 +57,9 @@ void ShopManager::Configure() {
     NameCards();
 }
 
-ShopItemContainer& ShopManager::AddCard() { return scene().Instantiate(shopItemContainerPrefab, containersParent.get()); }
+ShopItemContainer& ShopManager::AddCard() {
+    return scene().Instantiate(shopItemContainerPrefab, containersParent.get());
+}
 
 void ShopManager::RemoveCard(ShopItemContainer& container) {
     container.transform().SetParent(nullptr);
@@ -67,7 +71,8 @@ void ShopManager::NameCards() {
     if (!containersParent) return;
     int number = 0;
     for (engine::Transform* child : containersParent->children()) {
-        if (auto* card = child->gameObject().GetComponent<ShopItemContainer>()) card->NameAfterPlace(++number);
+        if (auto* card = child->gameObject().GetComponent<ShopItemContainer>())
+            card->NameAfterPlace(++number);
     }
 }
 
@@ -115,7 +120,8 @@ void ShopManager::TryPurchaseWeapon(ShopItemContainer& container, int weaponLeve
     const WeaponDataSO& weapon = *container.WeaponData();
     if (playerWeapons && playerWeapons->TryAddWeapon(weapon, weaponLevel)) {
         if (CurrencyManager::instance)
-            CurrencyManager::instance->UseCurrency(WeaponStatsCalculator::GetPurchasePrice(weapon, weaponLevel));
+            CurrencyManager::instance->UseCurrency(
+                WeaponStatsCalculator::GetPurchasePrice(weapon, weaponLevel));
         RemoveCard(container);
     }
     onItemPurchased.Invoke();

@@ -23,7 +23,7 @@ class PlayerWeapons;
 class ShopItemContainer;
 
 class ShopManager : public engine::Component, public IGameStateListener {
-  public:
+public:
     // The row holds this many cards after every draw, locked ones included.
     static constexpr int rowSize = 6;
     // How long the notice of an ad-paid reroll stays, in seconds of game time.
@@ -56,7 +56,7 @@ class ShopManager : public engine::Component, public IGameStateListener {
 
     void Awake() override;
 
-  private:
+private:
     void Configure();
     void UpdateRerollVisuals();
     void CurrencyUpdatedCallback();

@@ -127,4 +127,6 @@ void ShopManagerUI::Fade(RectTransform& overlay, float alpha, bool showing) {
     }
 }
 
-engine::Image* ShopManagerUI::ImageOf(RectTransform& overlay) { return overlay.gameObject().GetComponent<engine::Image>(); }
+engine::Image* ShopManagerUI::ImageOf(RectTransform& overlay) {
+    return overlay.gameObject().GetComponent<engine::Image>();
+}

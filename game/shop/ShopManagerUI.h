@@ -16,7 +16,7 @@ class RectTransform;
 }  // namespace engine
 
 class ShopManagerUI : public engine::Component {
-  public:
+public:
     static constexpr float panelSeconds = 0.5f;
     static constexpr float itemInfoSeconds = 0.3f;
     static constexpr float overlayAlpha = 0.8f;
@@ -41,16 +41,19 @@ class ShopManagerUI : public engine::Component {
 
     void Start() override;
 
-  private:
+private:
     engine::Routine ConfigurePanels();
     void ConfigurePlayerStatsPanel();
     void ConfigureInventoryPanel();
     void ConfigureItemInfoPanel();
 
-    static void ShowSidePanel(engine::RectTransform* panel, engine::RectTransform* overlay, engine::Vector2 opened);
-    static void HideSidePanel(engine::RectTransform* panel, engine::RectTransform* overlay, engine::Vector2 closed);
+    static void ShowSidePanel(engine::RectTransform* panel, engine::RectTransform* overlay,
+                              engine::Vector2 opened);
+    static void HideSidePanel(engine::RectTransform* panel, engine::RectTransform* overlay,
+                              engine::Vector2 closed);
     // Cancels the panel's tweens and moves it; a hide switches it off when it arrives.
-    static void Slide(engine::RectTransform& panel, engine::Vector2 to, float seconds, bool showing, bool easeIn);
+    static void Slide(engine::RectTransform& panel, engine::Vector2 to, float seconds, bool showing,
+                      bool easeIn);
     static void Fade(engine::RectTransform& overlay, float alpha, bool showing);
     static engine::Image* ImageOf(engine::RectTransform& overlay);
     // The screen's size over the panel's world scale on x.

@@ -52,7 +52,8 @@ engine::Text& Title(UiFactory& ui, RectTransform& rect, const char* title) {
 
 }  // namespace
 
-void ShopPanelsBuilder::Build(MainSceneContext& c, PlayerWeapons& playerWeapons, PlayerObjects& playerObjects) {
+void ShopPanelsBuilder::Build(MainSceneContext& c, PlayerWeapons& playerWeapons,
+                              PlayerObjects& playerObjects) {
     ShopManagerUI& panels = BuildPanels(c);
     auto& manager = c.scene.CreateGameObject("InventoryManager").AddComponent<InventoryManager>();
     manager.playerWeapons = playerWeapons;
@@ -70,8 +71,9 @@ ShopManagerUI& ShopPanelsBuilder::BuildPanels(MainSceneContext& c) {
     panels.playerStatsClosePanel =
         Overlay(c, "PlayerStatsClosePanel", engine::IfAlive(&panels, &ShopManagerUI::HidePlayerStats));
     panels.playerStatsPanel = BuildStatsPanel(c, panels);
-    panels.inventoryClosePanel = Overlay(
-        c, "InventoryClosePanel", engine::IfAlive(&panels, [](ShopManagerUI& ui) { ui.HideInventory(true); }));
+    panels.inventoryClosePanel =
+        Overlay(c, "InventoryClosePanel",
+                engine::IfAlive(&panels, [](ShopManagerUI& ui) { ui.HideInventory(true); }));
     panels.inventoryPanel = BuildInventoryPanel(c, panels);
     return panels;
 }
@@ -79,11 +81,12 @@ ShopManagerUI& ShopPanelsBuilder::BuildPanels(MainSceneContext& c) {
 void ShopPanelsBuilder::BuildOpenButtons(MainSceneContext& c, ShopManagerUI& panels) {
     c.ui.MakeButton("ShowStatsButton", *c.shopPanel, {0.f, 0.f}, {40.f, 40.f}, {260.f, 120.f}, "Stats",
                     UiTheme::secondary, engine::IfAlive(&panels, &ShopManagerUI::ShowPlayerStats));
-    c.ui.MakeButton("ShowInventoryButton", *c.shopPanel, {0.f, 0.f}, {316.f, 40.f}, {260.f, 120.f}, "Inventory",
-                    UiTheme::secondary, engine::IfAlive(&panels, &ShopManagerUI::ShowInventory));
+    c.ui.MakeButton("ShowInventoryButton", *c.shopPanel, {0.f, 0.f}, {316.f, 40.f}, {260.f, 120.f},
+                    "Inventory", UiTheme::secondary, engine::IfAlive(&panels, &ShopManagerUI::ShowInventory));
 }
 
-RectTransform& ShopPanelsBuilder::Overlay(MainSceneContext& c, const char* name, std::function<void()> close) {
+RectTransform& ShopPanelsBuilder::Overlay(MainSceneContext& c, const char* name,
+                                          std::function<void()> close) {
     RectTransform& overlay = c.ui.Fill(name, *c.shopPanel);
     c.ui.Background(overlay, engine::Color(0.05f, 0.02f, 0.07f, 0.f), 0.f).raycastTarget = false;
     auto& button = overlay.gameObject().AddComponent<engine::Button>();
@@ -93,9 +96,10 @@ RectTransform& ShopPanelsBuilder::Overlay(MainSceneContext& c, const char* name,
     return overlay;
 }
 
-RectTransform& ShopPanelsBuilder::SidePanel(MainSceneContext& c, const char* name, const char* title, bool left,
-                                            const char* closeName, std::function<void()> close) {
-    auto& panel = *c.scene.CreateGameObjectWith<RectTransform>(name, c.shopPanel).GetComponent<RectTransform>();
+RectTransform& ShopPanelsBuilder::SidePanel(MainSceneContext& c, const char* name, const char* title,
+                                            bool left, const char* closeName, std::function<void()> close) {
+    auto& panel =
+        *c.scene.CreateGameObjectWith<RectTransform>(name, c.shopPanel).GetComponent<RectTransform>();
     const float edge = left ? 0.f : 1.f;
     panel.SetAnchors({edge, 0.f}, {edge, 1.f});
     panel.SetPivot({edge, 0.5f});
@@ -109,11 +113,13 @@ RectTransform& ShopPanelsBuilder::SidePanel(MainSceneContext& c, const char* nam
     seam.SetOffsetMax({4.f, 0.f});
     c.ui.Background(seam, UiTheme::cardOutline, 0.f).raycastTarget = false;
 
-    Title(c.ui, c.ui.Rect("Title", panel, kTopLeft, {kPadding, -kPadding}, {sidePanelWidth - kCloseSize - 3 * kPadding, 90.f}),
+    Title(c.ui,
+          c.ui.Rect("Title", panel, kTopLeft, {kPadding, -kPadding},
+                    {sidePanelWidth - kCloseSize - 3 * kPadding, 90.f}),
           title)
         .alignment = engine::TextAnchor::MiddleLeft;
-    c.ui.IconButton(closeName, panel, kTopRight, {-kPadding + 10.f, -kPadding + 10.f}, kCloseSize, "Icons/Close",
-                    std::move(close));
+    c.ui.IconButton(closeName, panel, kTopRight, {-kPadding + 10.f, -kPadding + 10.f}, kCloseSize,
+                    "Icons/Close", std::move(close));
     panel.gameObject().SetActive(false);
     return panel;
 }
@@ -121,7 +127,8 @@ RectTransform& ShopPanelsBuilder::SidePanel(MainSceneContext& c, const char* nam
 RectTransform& ShopPanelsBuilder::BuildStatsPanel(MainSceneContext& c, ShopManagerUI& panels) {
     RectTransform& panel = SidePanel(c, "PlayerStatsPanel", "Your Stats", true, "CloseStatsButton",
                                      engine::IfAlive(&panels, &ShopManagerUI::HidePlayerStats));
-    const float rowsHeight = static_cast<float>(kAllStats.size()) * (StatContainerPrefab::rowHeight + kStatRowSpacing);
+    const float rowsHeight =
+        static_cast<float>(kAllStats.size()) * (StatContainerPrefab::rowHeight + kStatRowSpacing);
     RectTransform& list = c.ui.Rect("PlayerStatContainers", panel, kTop, {0.f, -150.f},
                                     {sidePanelWidth - 2 * kPadding, rowsHeight});
     PlayerBuilder::StatRows(c, panel, list, kStatRowSpacing);
@@ -132,12 +139,12 @@ RectTransform& ShopPanelsBuilder::BuildInventoryPanel(MainSceneContext& c, ShopM
     RectTransform& panel =
         SidePanel(c, "InventoryPanel", "Inventory", false, "CloseInventoryButton",
                   engine::IfAlive(&panels, [](ShopManagerUI& ui) { ui.HideInventory(true); }));
-    RectTransform& items = c.ui.Rect("InventoryItems", panel, kTop, {0.f, -150.f},
-                                     {sidePanelWidth - 2 * kPadding, 780.f});
+    RectTransform& items =
+        c.ui.Rect("InventoryItems", panel, kTop, {0.f, -150.f}, {sidePanelWidth - 2 * kPadding, 780.f});
     EntryGrid(items, entrySize, kEntrySpacing);
-    engine::Text& hint = c.ui.Label(c.ui.Rect("Hint", panel, {0.5f, 0.f}, {0.f, kPadding}, {sidePanelWidth - 2 * kPadding, 90.f}),
-                                    "Tap an item to recycle or merge it", 36.f, engine::TextAnchor::MiddleCenter,
-                                    UiTheme::text);
+    engine::Text& hint = c.ui.Label(
+        c.ui.Rect("Hint", panel, {0.5f, 0.f}, {0.f, kPadding}, {sidePanelWidth - 2 * kPadding, 90.f}),
+        "Tap an item to recycle or merge it", 36.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
     hint.autoSize = true;
     hint.fontSizeMin = 20.f;
     hint.fontSizeMax = 36.f;
@@ -145,8 +152,8 @@ RectTransform& ShopPanelsBuilder::BuildInventoryPanel(MainSceneContext& c, ShopM
 }
 
 InventoryItemInfo& ShopPanelsBuilder::BuildItemInfoPanel(MainSceneContext& c, ShopManagerUI& panels) {
-    auto& panel =
-        *c.scene.CreateGameObjectWith<RectTransform>("ItemInfoPanel", c.shopPanel).GetComponent<RectTransform>();
+    auto& panel = *c.scene.CreateGameObjectWith<RectTransform>("ItemInfoPanel", c.shopPanel)
+                       .GetComponent<RectTransform>();
     panel.SetAnchors({0.f, 0.f}, {1.f, 0.f});
     panel.SetPivot({0.5f, 0.f});
     panel.SetOffsetMin({kItemInfoLeft, 0.f});
@@ -172,13 +179,15 @@ InventoryItemInfo& ShopPanelsBuilder::BuildItemInfoPanel(MainSceneContext& c, Sh
 }
 
 void ShopPanelsBuilder::BuildItemInfoButtons(UiFactory& ui, RectTransform& panel, InventoryItemInfo& info) {
-    engine::Button& recycle = ShopWidgets::TintedButton(ui, "RecycleButton", panel, kTopRight, {-110.f, -130.f},
-                                                        kInfoButtonSize, kRecycleColor, nullptr);
+    engine::Button& recycle = ShopWidgets::TintedButton(
+        ui, "RecycleButton", panel, kTopRight, {-110.f, -130.f}, kInfoButtonSize, kRecycleColor, nullptr);
     engine::Text& label = ShopWidgets::BoldLabel(
-        ui, ui.Rect("Label", recycle.transform(), {0.f, 0.5f}, {28.f, 0.f}, {210.f, 90.f}), 52.f, UiTheme::text);
+        ui, ui.Rect("Label", recycle.transform(), {0.f, 0.5f}, {28.f, 0.f}, {210.f, 90.f}), 52.f,
+        UiTheme::text);
     label.text = "Recycle";
     label.alignment = engine::TextAnchor::MiddleLeft;
-    RectTransform& price = ui.Rect("RecyclePrice", recycle.transform(), {1.f, 0.5f}, {-24.f, 0.f}, {150.f, 70.f});
+    RectTransform& price =
+        ui.Rect("RecyclePrice", recycle.transform(), {1.f, 0.5f}, {-24.f, 0.f}, {150.f, 70.f});
     info.recyclePriceText = ShopWidgets::PriceTag(ui, price, 56.f);
     info.recycleButton_ = recycle;
 
@@ -190,10 +199,11 @@ void ShopPanelsBuilder::BuildItemInfoButtons(UiFactory& ui, RectTransform& panel
 
 RectTransform& ShopPanelsBuilder::BuildPauseInventory(MainSceneContext& c) {
     engine::Transform* pauseRoot = c.pauseCard->parent();
-    RectTransform& card = c.ui.Rect("PauseInventory", *pauseRoot, {0.5f, 0.5f}, kPauseInventoryPosition,
-                                    kPauseInventorySize);
+    RectTransform& card =
+        c.ui.Rect("PauseInventory", *pauseRoot, {0.5f, 0.5f}, kPauseInventoryPosition, kPauseInventorySize);
     c.ui.Background(card, UiTheme::card, UiTheme::cardRadius).raycastTarget = false;
-    Title(c.ui, c.ui.Rect("Title", card, kTop, {0.f, -16.f}, {kPauseInventorySize.x - 60.f, 80.f}), "Inventory");
+    Title(c.ui, c.ui.Rect("Title", card, kTop, {0.f, -16.f}, {kPauseInventorySize.x - 60.f, 80.f}),
+          "Inventory");
     RectTransform& items = c.ui.Rect("PauseInventoryItems", card, kTop, {0.f, -104.f},
                                      {kPauseInventorySize.x - 2 * kPadding, kPauseInventorySize.y - 124.f});
     EntryGrid(items, kPauseEntrySize, 10.f);
@@ -210,7 +220,8 @@ void ShopPanelsBuilder::EntryGrid(RectTransform& rect, Vector2 cell, float spaci
 engine::Prefab<InventoryItemContainer> ShopPanelsBuilder::EntryPrefab() {
     return engine::Prefab<InventoryItemContainer>([](engine::Scene& scene) -> InventoryItemContainer& {
         UiFactory ui(scene);
-        auto& root = *scene.CreateGameObjectWith<RectTransform>("InventoryItem").GetComponent<RectTransform>();
+        auto& root =
+            *scene.CreateGameObjectWith<RectTransform>("InventoryItem").GetComponent<RectTransform>();
         root.SetSizeDelta(entrySize);
         auto& entry = root.gameObject().AddComponent<InventoryItemContainer>();
         entry.container = ui.Background(root, engine::Color::white(), 22.f);

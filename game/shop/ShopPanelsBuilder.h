@@ -23,7 +23,7 @@ class Scene;
 }  // namespace engine
 
 class ShopPanelsBuilder {
-  public:
+public:
     ShopPanelsBuilder() = delete;
 
     // Authored widths and heights before ShopManagerUI sizes the panels from the screen.
@@ -36,7 +36,7 @@ class ShopPanelsBuilder {
     // The inventory entry template, for both lists.
     static engine::Prefab<InventoryItemContainer> EntryPrefab();
 
-  private:
+private:
     static ShopManagerUI& BuildPanels(MainSceneContext& c);
     static engine::RectTransform& BuildStatsPanel(MainSceneContext& c, ShopManagerUI& panels);
     static engine::RectTransform& BuildInventoryPanel(MainSceneContext& c, ShopManagerUI& panels);
@@ -47,8 +47,8 @@ class ShopPanelsBuilder {
     // A full-screen dimming overlay whose tap runs close; starts invisible.
     static engine::RectTransform& Overlay(MainSceneContext& c, const char* name, std::function<void()> close);
     // The side panel's frame with its title and close button; returns the panel.
-    static engine::RectTransform& SidePanel(MainSceneContext& c, const char* name, const char* title, bool left,
-                                            const char* closeName, std::function<void()> close);
+    static engine::RectTransform& SidePanel(MainSceneContext& c, const char* name, const char* title,
+                                            bool left, const char* closeName, std::function<void()> close);
     // A grid that lines entries up row by row.
     static void EntryGrid(engine::RectTransform& rect, engine::Vector2 cell, float spacing);
 };

@@ -13,9 +13,11 @@ namespace {
 constexpr engine::Color kDisabledTint{0.36f, 0.33f, 0.38f, 0.85f};
 }  // namespace
 
-engine::Image& ShopWidgets::OutlinedCard(UiFactory& ui, RectTransform& rect, engine::Color outline, float radius) {
+engine::Image& ShopWidgets::OutlinedCard(UiFactory& ui, RectTransform& rect, engine::Color outline,
+                                         float radius) {
     engine::Image& border = ui.Background(rect, outline, radius);
-    ui.Background(ui.Fill("Face", rect, outlineWidth), UiTheme::card, radius - outlineWidth).raycastTarget = false;
+    ui.Background(ui.Fill("Face", rect, outlineWidth), UiTheme::card, radius - outlineWidth).raycastTarget =
+        false;
     return border;
 }
 

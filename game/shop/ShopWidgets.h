@@ -18,7 +18,7 @@ class Transform;
 class UiFactory;
 
 class ShopWidgets {
-  public:
+public:
     ShopWidgets() = delete;
 
     // The colour of coins, for every price and amount of run currency.
@@ -35,6 +35,7 @@ class ShopWidgets {
     static engine::Text& PriceTag(UiFactory& ui, engine::RectTransform& rect, float size);
     // A button in the colour whose disabled state is a flat grey, well apart from the colour.
     static engine::Button& TintedButton(UiFactory& ui, const std::string& name, engine::Transform& parent,
-                                        engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
-                                        engine::Color color, std::function<void()> onClick);
+                                        engine::Vector2 anchor, engine::Vector2 position,
+                                        engine::Vector2 size, engine::Color color,
+                                        std::function<void()> onClick);
 };

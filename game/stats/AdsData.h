@@ -40,8 +40,8 @@ struct AdsData {
     std::string iosBannerAdID, iosInterstitialAdID, iosRewardedAdID;
 
     AdsServeMode mode = AdsServeMode::Serve;
-    float loadSeconds = 0.5f;    // unscaled seconds from a load to its answer
-    float rewardSeconds = 5.f;   // unscaled seconds a rewarded ad must be watched
+    float loadSeconds = 0.5f;   // unscaled seconds from a load to its answer
+    float rewardSeconds = 5.f;  // unscaled seconds a rewarded ad must be watched
     std::string rewardType = "Reroll";
     double rewardAmount = 1.0;
     int64_t paidValueMicros = 1000;  // what each impression is said to earn

@@ -6,18 +6,12 @@ namespace {
 
 // Indexed by the stat's value: the field holding that stat's base value.
 constexpr std::array<float CharacterDataSO::Authored::*, 12> kStatFields{
-    &CharacterDataSO::Authored::attack,
-    &CharacterDataSO::Authored::attackSpeed,
-    &CharacterDataSO::Authored::criticalChance,
-    &CharacterDataSO::Authored::criticalPercent,
-    &CharacterDataSO::Authored::moveSpeed,
-    &CharacterDataSO::Authored::maxHealth,
-    &CharacterDataSO::Authored::range,
-    &CharacterDataSO::Authored::healthRecoverySpeed,
-    &CharacterDataSO::Authored::armor,
-    &CharacterDataSO::Authored::luck,
-    &CharacterDataSO::Authored::dodge,
-    &CharacterDataSO::Authored::lifeSteal,
+    &CharacterDataSO::Authored::attack,         &CharacterDataSO::Authored::attackSpeed,
+    &CharacterDataSO::Authored::criticalChance, &CharacterDataSO::Authored::criticalPercent,
+    &CharacterDataSO::Authored::moveSpeed,      &CharacterDataSO::Authored::maxHealth,
+    &CharacterDataSO::Authored::range,          &CharacterDataSO::Authored::healthRecoverySpeed,
+    &CharacterDataSO::Authored::armor,          &CharacterDataSO::Authored::luck,
+    &CharacterDataSO::Authored::dodge,          &CharacterDataSO::Authored::lifeSteal,
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ public:
     // The authored values, as a character file holds them.
     struct Authored {
         std::string Name;
-        std::string Sprite;  // sprite name, e.g. "Characters/Gummy Knight"
+        std::string Sprite;         // sprite name, e.g. "Characters/Gummy Knight"
         int32_t PurchasePrice = 0;  // premium currency
         float attack = 0.f;
         float attackSpeed = 0.f;

@@ -26,17 +26,17 @@ struct EnemyData {
     std::string Sprite;
     float size = 1.f;  // drawn height of the sprite, world units
     int maxHealth = 1;
-    float colliderRadius = 0.5f;          // body trigger circle, world units
-    float playerDetectionRadius = 1.f;    // attack range, world units
-    float moveSpeed = 1.f;                // world units per second
-    int damage = 1;                       // per strike or per bullet
-    float attackFrequency = 1.f;          // strikes or shots per second
+    float colliderRadius = 0.5f;                // body trigger circle, world units
+    float playerDetectionRadius = 1.f;          // attack range, world units
+    float moveSpeed = 1.f;                      // world units per second
+    int damage = 1;                             // per strike or per bullet
+    float attackFrequency = 1.f;                // strikes or shots per second
     std::vector<engine::Color> particleColors;  // death burst colours
-    bool gizmos = false;                  // draws the attack radius in play (debugging)
-    Bullet bullet;                        // RangeEnemy and Zoomby
-    float maxIdleDuration = 1.f;          // Zoomby: longest idle period, seconds (at least 1)
-    int attackShots = 8;                  // Zoomby: shots in one attack animation
-    float attackShotInterval = 0.25f;     // Zoomby: seconds between those shots
+    bool gizmos = false;                        // draws the attack radius in play (debugging)
+    Bullet bullet;                              // RangeEnemy and Zoomby
+    float maxIdleDuration = 1.f;                // Zoomby: longest idle period, seconds (at least 1)
+    int attackShots = 8;                        // Zoomby: shots in one attack animation
+    float attackShotInterval = 0.25f;           // Zoomby: seconds between those shots
 
     // The template kinds content may name, e.g. "RangeEnemy" -> Range.
     static bool TryGetKind(const std::string& templateName, EnemyKind& kind);

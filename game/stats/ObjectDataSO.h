@@ -12,7 +12,7 @@ class ObjectDataSO {
 public:
     struct Authored {
         std::string Name;
-        std::string Icon;  // sprite name
+        std::string Icon;          // sprite name
         int32_t Price = 0;         // run currency
         int32_t RecyclePrice = 0;  // run currency paid back on recycling
         int32_t Rarity = 0;        // level index of the object's colours

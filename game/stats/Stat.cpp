@@ -3,8 +3,9 @@
 namespace {
 
 constexpr std::array<std::string_view, 12> kStatNames{
-    "Attack", "AttackSpeed", "CriticalChance", "CriticalPercent", "MoveSpeed", "MaxHealth",
-    "Range", "HealthRecoverySpeed", "Armor", "Luck", "Dodge", "LifeSteal",
+    "Attack",    "AttackSpeed", "CriticalChance", "CriticalPercent",
+    "MoveSpeed", "MaxHealth",   "Range",          "HealthRecoverySpeed",
+    "Armor",     "Luck",        "Dodge",          "LifeSteal",
 };
 
 }  // namespace

@@ -23,9 +23,9 @@ enum class Stat : int32_t {
 
 // Every stat in declaration order; stat lists that show "all stats" follow it.
 inline constexpr std::array<Stat, 12> kAllStats{
-    Stat::Attack, Stat::AttackSpeed, Stat::CriticalChance, Stat::CriticalPercent,
-    Stat::MoveSpeed, Stat::MaxHealth, Stat::Range, Stat::HealthRecoverySpeed,
-    Stat::Armor, Stat::Luck, Stat::Dodge, Stat::LifeSteal,
+    Stat::Attack,    Stat::AttackSpeed, Stat::CriticalChance, Stat::CriticalPercent,
+    Stat::MoveSpeed, Stat::MaxHealth,   Stat::Range,          Stat::HealthRecoverySpeed,
+    Stat::Armor,     Stat::Luck,        Stat::Dodge,          Stat::LifeSteal,
 };
 
 // The enumeration name ("HealthRecoverySpeed"); for a value outside the twelve, its number

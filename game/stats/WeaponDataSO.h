@@ -13,17 +13,17 @@ public:
     struct Authored {
         std::string Name;  // two carried weapons merge only when their names are equal
         std::string Sprite;
-        int32_t PurchasePrice = 0;  // run currency at level 0
-        int32_t RecyclePrice = 0;   // run currency at level 0
-        std::string AttackSound;    // sound name
+        int32_t PurchasePrice = 0;     // run currency at level 0
+        int32_t RecyclePrice = 0;      // run currency at level 0
+        std::string AttackSound;       // sound name
         std::string AnimatorOverride;  // animation override set name; empty for none
         WeaponTemplate Prefab;
-        float attack = 0.f;          // damage
-        float attackSpeed = 1.f;     // attacks per second
-        float criticalChance = 0.f;  // percent
-        float criticalPercent = 1.f; // damage multiplier of a critical hit
-        float range = 0.f;           // detection radius, world units
-        bool starter = false;        // may be offered as a run's starting weapon
+        float attack = 0.f;           // damage
+        float attackSpeed = 1.f;      // attacks per second
+        float criticalChance = 0.f;   // percent
+        float criticalPercent = 1.f;  // damage multiplier of a critical hit
+        float range = 0.f;            // detection radius, world units
+        bool starter = false;         // may be offered as a run's starting weapon
     };
 
     WeaponDataSO() = default;

@@ -2,9 +2,7 @@
 
 #include "engine/core/Mathf.h"
 
-float WeaponStatsCalculator::GetLevelFactor(int level) {
-    return static_cast<float>(level) / 3.f + 1.f;
-}
+float WeaponStatsCalculator::GetLevelFactor(int level) { return static_cast<float>(level) / 3.f + 1.f; }
 
 StatDictionary WeaponStatsCalculator::GetStats(const WeaponDataSO& weaponData, int level) {
     const float factor = GetLevelFactor(level);

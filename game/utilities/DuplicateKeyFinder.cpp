@@ -41,9 +41,7 @@ bool DuplicateKeyFinder::operator()(int /*depth*/, json::parse_event_t event, js
                     duplicates_.push_back(PathOf(object.key));
             }
             break;
-        case json::parse_event_t::value:
-            BeginElement();
-            break;
+        case json::parse_event_t::value: BeginElement(); break;
     }
     return true;
 }

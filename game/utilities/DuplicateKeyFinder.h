@@ -24,7 +24,7 @@ public:
 private:
     struct Frame {
         bool isArray = false;
-        int index = -1;  // arrays: index of the current element
+        int index = -1;   // arrays: index of the current element
         std::string key;  // objects: the current key
         std::set<std::string> keys;
     };

@@ -44,8 +44,8 @@ public:
     bool ContainsKey(const Key& key) const { return Find(key) != nullptr; }
     // Pointer to the value of key, or nullptr.
     Value* Find(const Key& key) {
-        auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const Entry& e) { return e.first == key; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
         return it == entries_.end() ? nullptr : &it->second;
     }
     const Value* Find(const Key& key) const { return const_cast<OrderedMap*>(this)->Find(key); }

@@ -1,8 +1,8 @@
 #include "game/waves/StageWaves.h"
 
 #include "game/content/ContentLibrary.h"
-#include "game/stats/StageData.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/stats/StageData.h"
 
 std::vector<Wave> StageWaves::Build(const StageData& stage) {
     std::vector<Wave> waves;
@@ -14,7 +14,8 @@ std::vector<Wave> StageWaves::Build(const StageData& stage) {
             segment.tStartEnd = s.tStartEnd;
             segment.spawnFrequency = s.spawnFrequency;
             segment.spawnOnce = s.spawnOnce;
-            if (const EnemyData* kind = ContentLibrary::Current().FindEnemy(s.prefab)) segment.prefab = EnemyTemplates::Make(*kind);
+            if (const EnemyData* kind = ContentLibrary::Current().FindEnemy(s.prefab))
+                segment.prefab = EnemyTemplates::Make(*kind);
             wave.segments.push_back(std::move(segment));
         }
         waves.push_back(std::move(wave));

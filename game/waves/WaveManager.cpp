@@ -7,11 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/enemies/Enemy.h"
 #include "game/arena/Constants.h"
+#include "game/enemies/Enemy.h"
 #include "game/flow/GameManager.h"
-#include "game/waves/WaveManagerUI.h"
 #include "game/player/Player.h"
+#include "game/waves/WaveManagerUI.h"
 
 void WaveManager::Awake() { ui_ = engine::Ref<WaveManagerUI>(GetComponent<WaveManagerUI>()); }
 
@@ -86,10 +86,13 @@ engine::Vector2 WaveManager::GetSpawnPosition() const {
     const engine::Vector3 onSphere = engine::Random::onUnitSphere();
     const engine::Vector2 direction = engine::Normalized(engine::Vector2(onSphere.x, onSphere.y));
     const int distance = engine::Random::Range(6, 10);
-    const engine::Vector2 origin = player ? engine::ToVector2(player->transform().position()) : engine::Vector2(0.f);
+    const engine::Vector2 origin =
+        player ? engine::ToVector2(player->transform().position()) : engine::Vector2(0.f);
     engine::Vector2 candidate = origin + direction * static_cast<float>(distance);
-    candidate.x = engine::Mathf::Clamp(candidate.x, -Constants::arenaSize.x / 2.f, Constants::arenaSize.x / 2.f);
-    candidate.y = engine::Mathf::Clamp(candidate.y, -Constants::arenaSize.y / 2.f, Constants::arenaSize.y / 2.f);
+    candidate.x =
+        engine::Mathf::Clamp(candidate.x, -Constants::arenaSize.x / 2.f, Constants::arenaSize.x / 2.f);
+    candidate.y =
+        engine::Mathf::Clamp(candidate.y, -Constants::arenaSize.y / 2.f, Constants::arenaSize.y / 2.f);
     return candidate;
 }
 

@@ -40,7 +40,8 @@ void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int lay
 void EnemyTargets::Cover(Cache& c, engine::Vector2 position, float range, int layerMask) {
     const int frame = engine::Time::frameCount();
     const bool sameFrame = c.frame == frame;
-    const bool fresh = sameFrame && c.mask == layerMask && c.version == engine::Physics2D::QueryVersion(layerMask) &&
+    const bool fresh = sameFrame && c.mask == layerMask &&
+                       c.version == engine::Physics2D::QueryVersion(layerMask) &&
                        c.layerChanges == engine::GameObject::LayerChanges();
     if (!sameFrame) {
         // A new frame: around the first to ask, as far as the last frame's requests reached.

@@ -15,7 +15,9 @@ void MeleeWeapon::Awake() {
     attackingConnection_ = animator->RegisterEvent(attackingEvent, [this] { Attacking(); });
 }
 
-void MeleeWeapon::UpdateStats(PlayerStatsManager& playerStatsManager) { ApplyPlayerStats(playerStatsManager); }
+void MeleeWeapon::UpdateStats(PlayerStatsManager& playerStatsManager) {
+    ApplyPlayerStats(playerStatsManager);
+}
 
 void MeleeWeapon::Update() {
     if (state_ == State::Idle) {

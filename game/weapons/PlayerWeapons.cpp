@@ -1,9 +1,9 @@
 #include "game/weapons/PlayerWeapons.h"
 
-#include "game/weapons/WeaponPrefab.h"
 #include "game/drops/CurrencyManager.h"
-#include "game/weapons/WeaponPosition.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponPosition.h"
+#include "game/weapons/WeaponPrefab.h"
 
 bool PlayerWeapons::TryAddWeapon(const WeaponDataSO& weapon, int level) {
     for (const engine::Ref<WeaponPosition>& slot : weaponPositions) {
@@ -27,6 +27,7 @@ void PlayerWeapons::RecycleWeapon(int weaponIndex) {
 std::vector<Weapon*> PlayerWeapons::GetWeapons() const {
     std::vector<Weapon*> weapons;
     weapons.reserve(weaponPositions.size());
-    for (const engine::Ref<WeaponPosition>& slot : weaponPositions) weapons.push_back(slot ? slot->GetWeapon() : nullptr);
+    for (const engine::Ref<WeaponPosition>& slot : weaponPositions)
+        weapons.push_back(slot ? slot->GetWeapon() : nullptr);
     return weapons;
 }

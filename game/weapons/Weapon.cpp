@@ -11,10 +11,10 @@
 #include "engine/render/Animator.h"
 #include "game/audio/AudioManager.h"
 #include "game/content/WeaponAnimations.h"
-#include "game/stats/WeaponDataSO.h"
-#include "game/stats/WeaponStatsCalculator.h"
 #include "game/enemies/Enemy.h"
 #include "game/player/PlayerStatsManager.h"
+#include "game/stats/WeaponDataSO.h"
+#include "game/stats/WeaponStatsCalculator.h"
 #include "game/weapons/EnemyTargets.h"
 
 void Weapon::Awake() {
@@ -23,7 +23,8 @@ void Weapon::Awake() {
     if (weaponData) source.clip = engine::SoundLibrary::Clip(weaponData->AttackSound());
     audioSource_ = source;
     if (animator && weaponData && !weaponData->AnimatorOverride().empty()) {
-        if (auto overrides = WeaponAnimations::Override(weaponData->AnimatorOverride(), weaponData->Prefab().kind))
+        if (auto overrides =
+                WeaponAnimations::Override(weaponData->AnimatorOverride(), weaponData->Prefab().kind))
             animator->SetOverrideController(std::move(overrides));
     }
 }
@@ -66,7 +67,8 @@ void Weapon::ApplyPlayerStats(PlayerStatsManager& playerStatsManager) {
     };
     damage_ = engine::Mathf::RoundToInt(factor(Stat::Attack) * static_cast<float>(damage_));
     attackDelay_ = attackDelay_ / factor(Stat::AttackSpeed);
-    criticalChance_ = engine::Mathf::RoundToInt(factor(Stat::CriticalChance) * static_cast<float>(criticalChance_));
+    criticalChance_ =
+        engine::Mathf::RoundToInt(factor(Stat::CriticalChance) * static_cast<float>(criticalChance_));
     criticalPercent_ = criticalPercent_ + playerStatsManager.GetStatValue(Stat::CriticalPercent);
 }
 

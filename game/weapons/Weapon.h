@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
-#include "game/stats/IPlayerStatsDependency.h"
 #include "game/arena/PhysicsLayers.h"
+#include "game/stats/IPlayerStatsDependency.h"
 
 namespace engine {
 class Animator;
@@ -28,7 +28,7 @@ public:
     const WeaponDataSO* weaponData = nullptr;
     int enemyMask = 1 << PhysicsLayers::Enemy;
     engine::Ref<engine::Animator> animator;  // may be empty
-    float aimLerp = 8.f;  // how fast the weapon turns back to pointing up when idle
+    float aimLerp = 8.f;                     // how fast the weapon turns back to pointing up when idle
 
     const WeaponDataSO* WeaponData() const { return weaponData; }
     // Level index from 0; players see Level() + 1.

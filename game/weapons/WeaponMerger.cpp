@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/stats/WeaponDataSO.h"
-#include "game/weapons/PlayerWeapons.h"
 #include "game/utilities/Singleton.h"
+#include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/Weapon.h"
 
 void WeaponMerger::Awake() { singleton::Claim(instance, *this); }

@@ -8,9 +8,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/content/WeaponAnimations.h"
 #include "game/stats/WeaponDataSO.h"
-#include "game/arena/PhysicsLayers.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/MeleeWeapon.h"
 #include "game/weapons/RangeWeapon.h"
@@ -38,7 +38,8 @@ GameObject& Child(Scene& scene, GameObject& parent, const char* path) {
     // Paths name nested parts ("Blade/Sprite"); the last segment is the object's name.
     const std::string full(path);
     const size_t slash = full.rfind('/');
-    return scene.CreateGameObject(slash == std::string::npos ? full : full.substr(slash + 1), &parent.transform());
+    return scene.CreateGameObject(slash == std::string::npos ? full : full.substr(slash + 1),
+                                  &parent.transform());
 }
 
 SpriteRenderer& Picture(GameObject& object, const std::string& sprite, Vector2 size, const char* layer) {
@@ -108,7 +109,8 @@ Weapon& BuildRange(Scene& scene, const WeaponDataSO& data) {
     AddWeaponPicture(scene, body, WeaponTemplate::bodySpritePart, data);
     GameObject& flash = Child(scene, body, WeaponTemplate::flashPart);
     flash.transform().SetLocalPosition({0.f, size * kMuzzleShare, 0.f});
-    SpriteRenderer& flashPicture = Picture(flash, "Effects/Bullet Player", {size * 0.5f, size * 0.5f}, "Effects");
+    SpriteRenderer& flashPicture =
+        Picture(flash, "Effects/Bullet Player", {size * 0.5f, size * 0.5f}, "Effects");
     flashPicture.color.a = 0.f;
 
     GameObject& muzzle = Child(scene, root, WeaponTemplate::shootingPointPart);

@@ -24,7 +24,8 @@ void WeaponSelectionContainer::Configure(const WeaponDataSO& weaponData, int lev
 }
 
 void WeaponSelectionContainer::ConfigureStatContainers(const StatDictionary& calculatedStats) {
-    if (statContainersParent) StatContainerManager::GenerateStatContainers(calculatedStats, *statContainersParent);
+    if (statContainersParent)
+        StatContainerManager::GenerateStatContainers(calculatedStats, *statContainersParent);
 }
 
 void WeaponSelectionContainer::Select() {

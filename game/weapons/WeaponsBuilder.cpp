@@ -2,24 +2,24 @@
 
 #include <string>
 
+#include "engine/core/IfAlive.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/core/IfAlive.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/content/ResourcesManager.h"
 #include "game/flow/GameManager.h"
-#include "game/weapons/WeaponMerger.h"
-#include "game/weapons/WeaponSelectionManager.h"
 #include "game/player/Player.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/WeaponMerger.h"
 #include "game/weapons/WeaponPosition.h"
+#include "game/weapons/WeaponSelectionContainer.h"
+#include "game/weapons/WeaponSelectionManager.h"
 #include "game/widgets/MainSceneContext.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
-#include "game/weapons/WeaponSelectionContainer.h"
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -101,8 +101,8 @@ void WeaponsBuilder::BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& pl
 
 void WeaponsBuilder::BuildStartButton(MainSceneContext& c, WeaponSelectionManager& manager) {
     engine::Button& start =
-        c.ui.MakeButton("StartButton", *c.weaponSelectionPanel, {0.5f, 0.f}, kStartPosition, kStartSize, "Start",
-                        engine::Color::white(), engine::IfAlive(c.game, &GameManager::StartGame));
+        c.ui.MakeButton("StartButton", *c.weaponSelectionPanel, {0.5f, 0.f}, kStartPosition, kStartSize,
+                        "Start", engine::Color::white(), engine::IfAlive(c.game, &GameManager::StartGame));
     // The pink comes from the tint, so that a Start that waits for a card turns grey.
     const auto shade = [](float f) { return UiTheme::primary * engine::Color(f, f, f); };
     start.colors = {UiTheme::primary, shade(0.96f), shade(0.78f), kStartDisabledTint};
@@ -120,11 +120,12 @@ engine::Prefab<WeaponSelectionContainer> WeaponsBuilder::CardPrefab() {
         card.button = rootObject.AddComponent<engine::Button>();
         // Drawn first, so the face covers all of it but the ring.
         RectTransform& ring = ui.Fill("SelectionOutline", root);
-        ui.Background(ring, kSelectionRingColor, UiTheme::cardRadius + kOutlineWidth + kSelectionRing).raycastTarget =
-            false;
+        ui.Background(ring, kSelectionRingColor, UiTheme::cardRadius + kOutlineWidth + kSelectionRing)
+            .raycastTarget = false;
         card.selectionOutline = ring.gameObject();
         BuildCardFace(ui, ui.Fill("Face", root, kSelectionRing), card);
-        RectTransform& check = ui.Rect("CheckMark", root, {1.f, 1.f}, kCheckMarkOffset, Vector2(kCheckMarkSize));
+        RectTransform& check =
+            ui.Rect("CheckMark", root, {1.f, 1.f}, kCheckMarkOffset, Vector2(kCheckMarkSize));
         ui.Picture(check, "UI/Check Mark");
         card.checkMark = check.gameObject();
         ring.gameObject().SetActive(false);
@@ -138,8 +139,8 @@ void WeaponsBuilder::BuildCardFace(UiFactory& ui, RectTransform& face, WeaponSel
     engine::Image& outline = ui.Background(face, UiTheme::cardOutline, UiTheme::cardRadius + kOutlineWidth);
     card.outline = outline;
     card.button->targetGraphic = outline;
-    ui.Background(ui.Fill("Background", face, kOutlineWidth), UiTheme::card, UiTheme::cardRadius).raycastTarget =
-        false;
+    ui.Background(ui.Fill("Background", face, kOutlineWidth), UiTheme::card, UiTheme::cardRadius)
+        .raycastTarget = false;
 
     RectTransform& iconBackdrop = ui.Rect("IconBackdrop", face, kTop, {0.f, -32.f}, {210.f, 210.f});
     engine::Image& backdrop = ui.Background(iconBackdrop, UiTheme::text, 105.f);
@@ -153,4 +154,3 @@ void WeaponsBuilder::BuildCardFace(UiFactory& ui, RectTransform& face, WeaponSel
     StatContainerPrefab::MakeList(stats, 0.f);
     card.statContainersParent = stats;
 }
-

@@ -5,9 +5,7 @@ engine::Text* AmountText::FindText() {
     return text_.get();
 }
 
-void AmountText::Start() {
-    FindText();
-}
+void AmountText::Start() { FindText(); }
 
 void AmountText::UpdateText(const std::string& currencyString) {
     // The wallet may write before this label's first frame (at load, or on a hidden panel).

@@ -8,15 +8,15 @@
 #include "engine/ui/Text.h"
 
 class AmountText : public engine::Component {
-  public:
+public:
     void UpdateText(const std::string& currencyString);
 
     void Start() override;
 
-  protected:
+protected:
     AmountText() = default;
 
-  private:
+private:
     engine::Text* FindText();
 
     engine::Ref<engine::Text> text_;

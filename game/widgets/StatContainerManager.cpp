@@ -6,15 +6,16 @@
 #include "engine/tween/Tween.h"
 #include "game/content/ResourcesManager.h"
 #include "game/stats/Enums.h"
+#include "game/utilities/Singleton.h"
 #include "game/utilities/TransformExtensions.h"
 #include "game/widgets/StatContainer.h"
-#include "game/utilities/Singleton.h"
 
 void StatContainerManager::Awake() { singleton::Claim(instance, *this); }
 
 void StatContainerManager::OnDestroy() { singleton::Release(instance, *this); }
 
-void StatContainerManager::GenerateStatContainers(const StatDictionary& statDictionnary, engine::Transform& parent) {
+void StatContainerManager::GenerateStatContainers(const StatDictionary& statDictionnary,
+                                                  engine::Transform& parent) {
     TransformExtensions::Clear(parent);
     if (!instance) {
         engine::Log::Error("StatContainerManager: no manager in the scene to generate stat rows with");
@@ -23,7 +24,8 @@ void StatContainerManager::GenerateStatContainers(const StatDictionary& statDict
     instance->GenerateContainers(statDictionnary, parent);
 }
 
-void StatContainerManager::GenerateContainers(const StatDictionary& statDictionnary, engine::Transform& parent) {
+void StatContainerManager::GenerateContainers(const StatDictionary& statDictionnary,
+                                              engine::Transform& parent) {
     std::vector<engine::Ref<StatContainer>> statContainers;
     if (!statContainer) {
         engine::Log::Error("StatContainerManager: no row template set");

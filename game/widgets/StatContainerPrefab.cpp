@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/widgets/StatContainer.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
-#include "game/widgets/StatContainer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 using engine::RectTransform;
 using engine::Vector2;
 
-RectTransform& UiFactory::Rect(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 position,
-                               Vector2 size) {
+RectTransform& UiFactory::Rect(const std::string& name, engine::Transform& parent, Vector2 anchor,
+                               Vector2 position, Vector2 size) {
     auto& rect = *scene_.CreateGameObjectWith<RectTransform>(name, &parent).GetComponent<RectTransform>();
     rect.SetAnchors(anchor, anchor);
     rect.SetPivot(anchor);
@@ -39,8 +39,8 @@ engine::Image& UiFactory::Picture(RectTransform& rect, const std::string& sprite
     return image;
 }
 
-engine::Text& UiFactory::Label(RectTransform& rect, const std::string& text, float size, engine::TextAnchor alignment,
-                               engine::Color color) {
+engine::Text& UiFactory::Label(RectTransform& rect, const std::string& text, float size,
+                               engine::TextAnchor alignment, engine::Color color) {
     auto& label = rect.gameObject().AddComponent<engine::Text>();
     label.text = text;
     label.fontSize = size;
@@ -75,8 +75,8 @@ RectTransform& UiFactory::Dialog(const std::string& name, engine::Transform& par
 }
 
 engine::Button& UiFactory::MakeButton(const std::string& name, engine::Transform& parent, Vector2 anchor,
-                                      Vector2 position, Vector2 size, const std::string& label, engine::Color color,
-                                      std::function<void()> onClick) {
+                                      Vector2 position, Vector2 size, const std::string& label,
+                                      engine::Color color, std::function<void()> onClick) {
     RectTransform& rect = Rect(name, parent, anchor, position, size);
     Background(rect, color, UiTheme::buttonRadius);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
@@ -101,8 +101,8 @@ engine::Button& UiFactory::IconButton(const std::string& name, engine::Transform
     return button;
 }
 
-engine::Slider& UiFactory::Bar(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 position,
-                               Vector2 size, engine::Color fill) {
+engine::Slider& UiFactory::Bar(const std::string& name, engine::Transform& parent, Vector2 anchor,
+                               Vector2 position, Vector2 size, engine::Color fill) {
     RectTransform& rect = Rect(name, parent, anchor, position, size);
     Background(rect, UiTheme::bar, size.y / 2.f).raycastTarget = false;
     RectTransform& fillArea = Fill("Fill", rect, 6.f);

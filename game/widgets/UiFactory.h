@@ -35,8 +35,8 @@ public:
                                  bool backdrop = true);
     // An overlay: a dimmed full-screen backdrop (returned through `root`) with a centred card
     // of the given size carrying the title; returns the card, where the controls go.
-    engine::RectTransform& Dialog(const std::string& name, engine::Transform& parent, const std::string& title,
-                                  engine::Vector2 size, engine::GameObject*& root);
+    engine::RectTransform& Dialog(const std::string& name, engine::Transform& parent,
+                                  const std::string& title, engine::Vector2 size, engine::GameObject*& root);
     // A rounded button with a centred label; the click calls onClick (an authored listener).
     engine::Button& MakeButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, const std::string& label,

@@ -7,11 +7,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
-#include "engine/platform/PlayerPrefs.h"
 #include "game/flow/SplashSceneManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SplashScene.h"

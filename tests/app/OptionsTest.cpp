@@ -8,10 +8,10 @@ namespace {
 
 TEST(OptionsTest, ReadsEveryOption) {
     int code = -1;
-    const auto o = Options::Parse({"--headless", "--frames", "120", "--screenshot", "a.png", "--seed", "42",
-                                   "--save-dir", "/tmp/s", "--content", "/tmp/c", "--log", "run.log", "--autoplay",
-                                   "--validate-content"},
-                                  code);
+    const auto o = Options::Parse(
+        {"--headless", "--frames", "120", "--screenshot", "a.png", "--seed", "42", "--save-dir", "/tmp/s",
+         "--content", "/tmp/c", "--log", "run.log", "--autoplay", "--validate-content"},
+        code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(o->headless);

@@ -29,9 +29,14 @@ TEST(ScriptParserTest, ReadsEveryCommandWithItsLineSkippingBlanksAndComments) {
         Kind kind;
         int line;
         const char* argument;
-    } expected[] = {{Kind::Click, 3, "Play Button"}, {Kind::Press, 4, ""},      {Kind::Drag, 5, ""},
-                    {Kind::Release, 6, ""},          {Kind::KeyDown, 7, "Escape"}, {Kind::KeyUp, 8, "w"},
-                    {Kind::Wait, 9, ""},             {Kind::Screenshot, 10, "/tmp/shot one.png"},
+    } expected[] = {{Kind::Click, 3, "Play Button"},
+                    {Kind::Press, 4, ""},
+                    {Kind::Drag, 5, ""},
+                    {Kind::Release, 6, ""},
+                    {Kind::KeyDown, 7, "Escape"},
+                    {Kind::KeyUp, 8, "w"},
+                    {Kind::Wait, 9, ""},
+                    {Kind::Screenshot, 10, "/tmp/shot one.png"},
                     {Kind::Quit, 12, ""}};
     for (size_t i = 0; i < commands.size(); ++i) {
         EXPECT_EQ(commands[i].kind, expected[i].kind) << i;

@@ -94,7 +94,8 @@ TEST_F(ScriptRunnerTest, EachInputCommandTakesAFrameAndWaitTakesItsFrames) {
 }
 
 TEST_F(ScriptRunnerTest, FailuresAreLoggedWithTheirLineAndTheScriptGoesOn) {
-    ScriptRunner runner = Make("# try things\nclick Missing\nscreenshot fail.png\nscreenshot ok.png\ndrag 1 1\nquit\npress 3 3\n");
+    ScriptRunner runner = Make(
+        "# try things\nclick Missing\nscreenshot fail.png\nscreenshot ok.png\ndrag 1 1\nquit\npress 3 3\n");
     Frame(runner);  // the failed click and both screenshots take no frame; the drag does
     EXPECT_EQ(runner.errorCount(), 3);
     EXPECT_EQ(logs.Count("Script line 2: click Missing: there is no active button named \"Missing\""), 1);

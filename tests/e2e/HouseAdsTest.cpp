@@ -90,7 +90,8 @@ TEST_F(HouseAds, TheAdCoversTheGameSoATapReachesOnlyTheAd) {
     // A tap where Play sits lands on the ad above it, which opens its page.
     driver.ClickButton("PlayButton");
     h.Step(2);
-    EXPECT_EQ(h.logs().CountContaining("Game state:"), states) << "the menu beneath cannot be tapped through the ad";
+    EXPECT_EQ(h.logs().CountContaining("Game state:"), states)
+        << "the menu beneath cannot be tapped through the ad";
     EXPECT_EQ(h.logs().Count("Rewarded ad was clicked."), 1);
     ASSERT_EQ(engine::Application::OpenedURLs().size(), 1u);
     EXPECT_EQ(engine::Application::OpenedURLs()[0].rfind("https://candyhorde.example/", 0), 0u);

@@ -32,7 +32,9 @@ struct MenuFlow : ::testing::Test {
         h.Step(2);
     }
 
-    void Click(const std::string& name) { ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name; }
+    void Click(const std::string& name) {
+        ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
+    }
 
     bool Shown(const engine::Ref<engine::GameObject>& panel) const { return panel && panel->activeSelf(); }
     UIManager& ui() { return *h.scene().FindObjectOfType<UIManager>(); }

@@ -37,7 +37,9 @@ struct ShopRun : ::testing::Test {
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
         h.Step(2);
     }
-    void Click(const std::string& name) { ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name; }
+    void Click(const std::string& name) {
+        ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
+    }
     bool Shown(const engine::Ref<engine::GameObject>& panel) const { return panel && panel->activeSelf(); }
     const UIManager& Panels() { return *h.scene().FindObjectOfType<UIManager>(); }
     ShopManager& Shop() { return *h.scene().FindObjectOfType<ShopManager>(); }
@@ -64,8 +66,13 @@ struct ShopRun : ::testing::Test {
 
 TEST_F(ShopRun, LocksRerollsBuysMergesAndRecyclesBetweenWaves) {
     PlayToTheShop();
-    EXPECT_EQ(h.scene().FindObjectOfType<UIManager>()->shopPanel->transform().Find("ShopHeader")->gameObject()
-                  .GetComponent<engine::Text>()->text,
+    EXPECT_EQ(h.scene()
+                  .FindObjectOfType<UIManager>()
+                  ->shopPanel->transform()
+                  .Find("ShopHeader")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->text,
               "Wave 1 survived!");
     CurrencyManager::instance->AddCurrency(1000);
     const int start = Currency();

@@ -12,16 +12,16 @@
 #include "engine/ui/Text.h"
 #include "game/characters/CharacterSelectionManager.h"
 #include "game/content/ResourcesManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/player/Player.h"
+#include "game/scenes/MainScene.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/stats/WeaponDataSO.h"
 #include "game/stats/WeaponStatsCalculator.h"
-#include "game/enemies/Enemy.h"
-#include "game/player/Player.h"
 #include "game/weapons/PlayerWeapons.h"
-#include "game/scenes/MainScene.h"
-#include "game/widgets/StatContainer.h"
-#include "game/weapons/WeaponSelectionContainer.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponSelectionContainer.h"
+#include "game/widgets/StatContainer.h"
 
 namespace {
 
@@ -41,7 +41,9 @@ struct WeaponRun : ::testing::Test {
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
         h.Step(2);
     }
-    void Click(const std::string& name) { ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name; }
+    void Click(const std::string& name) {
+        ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
+    }
     WeaponSelectionContainer* Card(int number) {
         for (auto* card : h.scene().FindObjectsOfType<WeaponSelectionContainer>()) {
             if (card->gameObject().name() == "WeaponCard" + std::to_string(number)) return card;

@@ -26,8 +26,8 @@ struct Reward {
 
 // The estimated earnings of one impression.
 struct AdValue {
-    int64_t valueMicros = 0;    // millionths of the currency unit
-    std::string currencyCode;   // "USD", "EUR", ...
+    int64_t valueMicros = 0;   // millionths of the currency unit
+    std::string currencyCode;  // "USD", "EUR", ...
 };
 
 enum class AdPosition { Top, Bottom };

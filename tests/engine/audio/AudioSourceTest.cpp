@@ -46,7 +46,8 @@ protected:
 TEST_F(AudioSourceTest, PlayingEndsAfterTheClipLengthDividedByPitch) {
     const struct {
         float seconds, pitch, expected;
-    } cases[] = {{0.5f, 1.f, 0.5f}, {1.f, 1.f, 1.f}, {1.f, 2.f, 0.5f}, {0.5f, 0.5f, 1.f}, {0.25f, 1.05f, 0.238f}};
+    } cases[] = {
+        {0.5f, 1.f, 0.5f}, {1.f, 1.f, 1.f}, {1.f, 2.f, 0.5f}, {0.5f, 0.5f, 1.f}, {0.25f, 1.05f, 0.238f}};
     for (const auto& c : cases) {
         AudioSource& source = AddSource(c.seconds);
         source.pitch = c.pitch;

@@ -23,7 +23,8 @@ class LoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Time::Reset();
-        if (AudioSystem::Init(AudioMode::Loopback) != AudioMode::Loopback) GTEST_SKIP() << "no ALC_SOFT_loopback";
+        if (AudioSystem::Init(AudioMode::Loopback) != AudioMode::Loopback)
+            GTEST_SKIP() << "no ALC_SOFT_loopback";
     }
     void TearDown() override { AudioSystem::Shutdown(); }
 
@@ -53,9 +54,7 @@ protected:
 };
 
 TEST_F(LoopbackTest, MixerPlaysTheClipAtItsPitch) {
-    const struct {
-        float pitch, expected;
-    } cases[] = {{1.f, 0.5f}, {2.f, 0.25f}, {0.5f, 1.f}};
+    const struct { float pitch, expected; } cases[] = {{1.f, 0.5f}, {2.f, 0.25f}, {0.5f, 1.f}};
     for (const auto& c : cases) {
         AudioSource& source = AddTone(0.5f);
         source.pitch = c.pitch;

@@ -16,7 +16,7 @@ TEST(MusicSequencerTest, NoteNamesGiveEqualTemperedFrequencies) {
     const struct {
         const char* name;
         float hertz;
-    } cases[] = {{"A4", 440.f}, {"A3", 220.f}, {"C4", 261.626f}, {"C#4", 277.183f}, {"Db4", 277.183f},
+    } cases[] = {{"A4", 440.f},    {"A3", 220.f},     {"C4", 261.626f}, {"C#4", 277.183f}, {"Db4", 277.183f},
                  {"B3", 246.942f}, {"Cb4", 246.942f}, {"E5", 659.255f}, {"A0", 27.5f}};
     for (const auto& c : cases) EXPECT_NEAR(MusicDefinition::NoteFrequency(c.name), c.hertz, 0.01f) << c.name;
     for (const char* bad : {"H4", "A", "a4", "A#", "A44", "A#b4", ""}) {
@@ -38,11 +38,11 @@ TEST(MusicSequencerTest, NotesSoundAtTheirStepsPitchesAndLengths) {
     ASSERT_TRUE(clip) << error;
     const auto& s = clip->samples();
     const size_t step = 11025;
-    ASSERT_EQ(clip->sampleCount(), 5 * step);  // 2 + 1 + 1 + 1 steps
-    EXPECT_NEAR(RisingCrossings(s, 0, 2 * step), 220, 2);          // A4 for half a second
-    EXPECT_LT(RmsOf(s, 2 * step + 10, 3 * step), 0.001f);          // the rest is silent
-    EXPECT_NEAR(RisingCrossings(s, 3 * step, 4 * step), 220, 2);    // A5 for a quarter second
-    EXPECT_NEAR(RisingCrossings(s, 4 * step, 5 * step), 110, 2);    // x: the instrument's own A4
+    ASSERT_EQ(clip->sampleCount(), 5 * step);                     // 2 + 1 + 1 + 1 steps
+    EXPECT_NEAR(RisingCrossings(s, 0, 2 * step), 220, 2);         // A4 for half a second
+    EXPECT_LT(RmsOf(s, 2 * step + 10, 3 * step), 0.001f);         // the rest is silent
+    EXPECT_NEAR(RisingCrossings(s, 3 * step, 4 * step), 220, 2);  // A5 for a quarter second
+    EXPECT_NEAR(RisingCrossings(s, 4 * step, 5 * step), 110, 2);  // x: the instrument's own A4
 }
 
 TEST(MusicSequencerTest, LoopLengthCutsOrPadsAndLongNotesWrapToTheStart) {
@@ -62,7 +62,7 @@ TEST(MusicSequencerTest, LoopLengthCutsOrPadsAndLongNotesWrapToTheStart) {
     const size_t step = 11025;
     ASSERT_EQ(clip->sampleCount(), 4 * step);
     EXPECT_NEAR(RisingCrossings(s, 3 * step, 4 * step), 110, 2);
-    EXPECT_NEAR(RisingCrossings(s, 0, 2 * step), 220, 2);           // the wrapped part
+    EXPECT_NEAR(RisingCrossings(s, 0, 2 * step), 220, 2);  // the wrapped part
     // The fixed-pitch hit at step 2 keeps its own 0.1 s, not the step's 0.25 s.
     EXPECT_GT(RmsOf(s, 2 * step, 2 * step + 4000), 0.5f);
     EXPECT_LT(RmsOf(s, 2 * step + 4500, 3 * step), 0.001f);
@@ -85,7 +85,8 @@ TEST(MusicSequencerTest, BadTunesNameTheFieldAndTheProblem) {
          "t: instruments.a.wave: unknown waveform"},
         {R"({"instruments":{"a":{}},"channels":[{"instrument":"a","notes":"C4"}],"tempo":1})",
          "t: tempo: must be between 20 and 400"},
-        {R"({"instruments":{"a":{}},"channels":[{"instrument":"a","notes":"- -"}], "tmpo": 3})", "t: tmpo: unknown field"},
+        {R"({"instruments":{"a":{}},"channels":[{"instrument":"a","notes":"- -"}], "tmpo": 3})",
+         "t: tmpo: unknown field"},
         {R"({"instruments":{"a":{}},"channels":[{"instrument":"a"}]})", "t: channels[0].notes: missing"},
     };
     for (const auto& c : cases) {

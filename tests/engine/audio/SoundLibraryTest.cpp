@@ -27,7 +27,8 @@ protected:
 
 TEST_F(SoundLibraryTest, SynthesisesEachNamedSoundOnceAndKeepsIt) {
     content.Write("Sounds/Weapons/Stick Swing.json", R"({"wave":"noise","frequency":3000,"duration":0.1})");
-    content.Write("Music/Menu.json", R"({"instruments":{"a":{}},"channels":[{"instrument":"a","notes":"C4:4"}]})");
+    content.Write("Music/Menu.json",
+                  R"({"instruments":{"a":{}},"channels":[{"instrument":"a","notes":"C4:4"}]})");
     const auto swing = SoundLibrary::Clip("Weapons/Stick Swing");
     ASSERT_TRUE(swing);
     EXPECT_NEAR(swing->length(), 0.1f, 0.001f);

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
     Waves, SynthLengthTest,
     ::testing::Values(
         LengthCase{"Sine", R"({"wave":"sine","frequency":440,"duration":0.5})", 44100, 0.5f},
-        LengthCase{"Square", R"({"wave":"square","frequency":220,"duration":0.25,"duty":0.25})", 44100, 0.25f},
+        LengthCase{"Square", R"({"wave":"square","frequency":220,"duration":0.25,"duty":0.25})", 44100,
+                   0.25f},
         LengthCase{"Saw", R"({"wave":"saw","frequency":110,"duration":0.1,"sampleRate":22050})", 22050, 0.1f},
         LengthCase{"Triangle", R"({"wave":"triangle","frequency":660,"duration":0.3})", 44100, 0.3f},
         LengthCase{"Noise", R"({"wave":"noise","frequency":8000,"duration":0.2})", 44100, 0.2f},
@@ -60,8 +61,8 @@ TEST(SoundSynthTest, SineHasItsFrequencyAndASlideMovesIt) {
 
     // 200 Hz to 800 Hz over a second: slow cycles first, fast ones last.
     for (const char* slide : {"linear", "exponential"}) {
-        const auto clip = Make(std::string(R"({"frequency":200,"frequencyEnd":800,"duration":1,"slide":")") + slide +
-                               R"(","envelope":{"attack":0,"release":0}})");
+        const auto clip = Make(std::string(R"({"frequency":200,"frequencyEnd":800,"duration":1,"slide":")") +
+                               slide + R"(","envelope":{"attack":0,"release":0}})");
         const size_t tenth = clip->sampleCount() / 10;
         const int first = RisingCrossings(clip->samples(), 0, tenth);
         const int last = RisingCrossings(clip->samples(), clip->sampleCount() - tenth, clip->sampleCount());
@@ -84,9 +85,9 @@ TEST(SoundSynthTest, EnvelopeRisesHoldsAndFadesOut) {
         "envelope":{"attack":0.1,"decay":0.1,"sustain":0.5,"release":0.2}})");
     const auto& s = clip->samples();
     const size_t rate = 44100;
-    EXPECT_LT(RmsOf(s, 0, rate / 100), 0.1f);                       // starts near silence
+    EXPECT_LT(RmsOf(s, 0, rate / 100), 0.1f);                          // starts near silence
     EXPECT_NEAR(RmsOf(s, rate * 3 / 10, rate * 7 / 10), 0.5f, 0.02f);  // sustain level
-    EXPECT_LT(std::abs(s.back()), 0.01f);                            // released to silence
+    EXPECT_LT(std::abs(s.back()), 0.01f);                              // released to silence
     // Phases longer than the sound shrink to fit: still silent at both ends.
     const auto squeezed = Make(R"({"duration":0.1,"envelope":{"attack":1,"release":1}})");
     EXPECT_LT(std::abs(squeezed->samples().front()), 0.01f);

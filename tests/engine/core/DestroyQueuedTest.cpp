@@ -87,7 +87,8 @@ TEST(DestroyQueued, ComponentIsNeitherStartedNorUpdated) {
             SceneHarness h;
             Log log;
             GameObject& parent = h.scene().CreateGameObject("parent");
-            Listener& listener = h.scene().CreateGameObject("child", &parent.transform()).AddComponent<Listener>(log);
+            Listener& listener =
+                h.scene().CreateGameObject("child", &parent.transform()).AddComponent<Listener>(log);
             if (startedBefore) StepWithPhysics(h);
             log.clear();
             QueueRemoval(h.scene(), c.queued, listener);

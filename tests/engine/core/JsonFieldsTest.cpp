@@ -25,8 +25,7 @@ std::vector<std::string> ReadAll(JsonProblems::Keep keep, const std::string& sou
     if (const nlohmann::json* shape = fields.Child("shape")) {
         JsonFields shapeFields = fields.Nested(*shape, fields.PathOf("shape"));
         float radius = 0.f;
-        shapeFields.Read("radius", radius, JsonFields::Bounds::AtLeast(0),
-                         JsonFields::Need::Required);
+        shapeFields.Read("radius", radius, JsonFields::Bounds::AtLeast(0), JsonFields::Need::Required);
         shapeFields.RejectUnknown();
     }
     fields.Required("name");
@@ -52,8 +51,7 @@ TEST(JsonFields, KeepFirstStopsAtTheFirstProblemAndKeepAllListsEveryOneInReading
 }
 
 TEST(JsonFields, DetailedWordingShowsWhatWasFoundAndAcceptsWholeFloats) {
-    const nlohmann::json object =
-        nlohmann::json::parse(R"({"a": 3.0, "b": 3.5, "c": 120, "d": true})");
+    const nlohmann::json object = nlohmann::json::parse(R"({"a": 3.0, "b": 3.5, "c": 120, "d": true})");
     for (const bool detailed : {false, true}) {
         SCOPED_TRACE(detailed);
         JsonProblems problems(JsonProblems::Keep::All);
@@ -63,12 +61,11 @@ TEST(JsonFields, DetailedWordingShowsWhatWasFoundAndAcceptsWholeFloats) {
         fields.Number("c", JsonFields::Bounds::Between(0, 100));
         fields.Number("d");
         const std::vector<std::string> expected =
-            detailed
-                ? std::vector<std::string>{"b: expected a whole number, got the number 3.5",
-                                           "c: must be between 0 and 100, got 120",
-                                           "d: expected a number, got true/false"}
-                : std::vector<std::string>{"a: must be a whole number", "b: must be a whole number",
-                                           "c: must be between 0 and 100", "d: must be a number"};
+            detailed ? std::vector<std::string>{"b: expected a whole number, got the number 3.5",
+                                                "c: must be between 0 and 100, got 120",
+                                                "d: expected a number, got true/false"}
+                     : std::vector<std::string>{"a: must be a whole number", "b: must be a whole number",
+                                                "c: must be between 0 and 100", "d: must be a number"};
         EXPECT_EQ(problems.lines(), expected);
     }
 }

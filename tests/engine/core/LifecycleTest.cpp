@@ -15,7 +15,8 @@ using engine::testing::SceneHarness;
 // Records every lifecycle call it receives, tagged with its name.
 class Recorder : public engine::Component {
 public:
-    explicit Recorder(std::vector<std::string>& log, std::string tag = "r") : log_(log), tag_(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>& log, std::string tag = "r")
+        : log_(log), tag_(std::move(tag)) {}
     void Awake() override { log_.push_back(tag_ + ":Awake"); }
     void OnEnable() override { log_.push_back(tag_ + ":OnEnable"); }
     void Start() override { log_.push_back(tag_ + ":Start"); }
@@ -88,8 +89,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
                                              "n:Awake", "n:OnEnable", "s:LateUpdate"}));
     log.clear();
     h.Step(1, 0.02f);
-    EXPECT_EQ(log, (std::vector<std::string>{"n:Start", "s:FixedUpdate", "n:FixedUpdate", "s:Update", "n:Update",
-                                             "s:LateUpdate", "n:LateUpdate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"n:Start", "s:FixedUpdate", "n:FixedUpdate", "s:Update",
+                                             "n:Update", "s:LateUpdate", "n:LateUpdate"}));
 }
 
 TEST(Lifecycle, BuildScopeDefersAwakeUntilTheTreeIsWired) {
@@ -103,7 +104,8 @@ TEST(Lifecycle, BuildScopeDefersAwakeUntilTheTreeIsWired) {
         return r;
     });
     auto& made = h.scene().Instantiate(prefab, engine::Vector3(3, 4, 0));
-    EXPECT_EQ(log, (std::vector<std::string>{"wired", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"wired", "root:Awake", "root:OnEnable", "child:Awake",
+                                             "child:OnEnable"}));
     EXPECT_EQ(made.transform().position(), engine::Vector3(3, 4, 0));
 }
 
@@ -119,7 +121,8 @@ TEST(Lifecycle, DisabledComponentIsAwokenButNotEnabledOrUpdated) {
     EXPECT_EQ(log, (std::vector<std::string>{"r:Awake"}));
     r.SetEnabled(true);
     h.Step(1, 0.001f);  // too short for a physics step
-    EXPECT_EQ(log, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate"}));
 }
 
 // Has a late step only: the scene stops calling its (empty) Update but never its LateUpdate.
@@ -145,9 +148,10 @@ TEST(Lifecycle, ComponentsWithoutAStepAreLeftOutAndTheRestKeepCreationOrder) {
     h.Step(1, 0.001f);
     log.clear();
 
-    const std::vector<std::string> withB{"a:Update", "b:Update", "c:Update", "a:LateUpdate", "late:LateUpdate",
-                                         "b:LateUpdate", "c:LateUpdate"};
-    const std::vector<std::string> withoutB{"a:Update", "c:Update", "a:LateUpdate", "late:LateUpdate", "c:LateUpdate"};
+    const std::vector<std::string> withB{"a:Update",        "b:Update",     "c:Update",    "a:LateUpdate",
+                                         "late:LateUpdate", "b:LateUpdate", "c:LateUpdate"};
+    const std::vector<std::string> withoutB{"a:Update", "c:Update", "a:LateUpdate", "late:LateUpdate",
+                                            "c:LateUpdate"};
     for (int frame = 0; frame < 3; ++frame) {
         h.Step(1, 0.001f);
         EXPECT_EQ(log, withB);
@@ -155,8 +159,8 @@ TEST(Lifecycle, ComponentsWithoutAStepAreLeftOutAndTheRestKeepCreationOrder) {
     }
     b.SetEnabled(false);
     h.Step(1, 0.001f);
-    EXPECT_EQ(log, (std::vector<std::string>{"b:OnDisable", "a:Update", "c:Update", "a:LateUpdate", "late:LateUpdate",
-                                             "c:LateUpdate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"b:OnDisable", "a:Update", "c:Update", "a:LateUpdate",
+                                             "late:LateUpdate", "c:LateUpdate"}));
     log.clear();
     b.SetEnabled(true);
     log.clear();
@@ -165,8 +169,8 @@ TEST(Lifecycle, ComponentsWithoutAStepAreLeftOutAndTheRestKeepCreationOrder) {
     log.clear();
     h.scene().Destroy(b.gameObject());
     h.Step(1, 0.001f);  // gone from this frame's steps on; destroyed at its end
-    EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "c:Update", "a:LateUpdate", "late:LateUpdate", "c:LateUpdate",
-                                             "b:OnDisable", "b:OnDestroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "c:Update", "a:LateUpdate", "late:LateUpdate",
+                                             "c:LateUpdate", "b:OnDisable", "b:OnDestroy"}));
     log.clear();
     h.Step(1, 0.001f);
     EXPECT_EQ(log, withoutB);
@@ -243,7 +247,7 @@ TEST(Destroy, ObjectsMovedByTheCallbacksLeaveNoDanglingParentOrRoot) {
     adopter.orphan = outsider;
     engine::Ref<engine::GameObject> outsiderRef(outsider);
 
-    h.scene().Destroy(parent);   // the child moves to the root on the way out, and goes too
+    h.scene().Destroy(parent);                // the child moves to the root on the way out, and goes too
     h.scene().Destroy(adopter.gameObject());  // the outsider joins a doomed object, and stays
     h.Step(1, 0.001f);
 

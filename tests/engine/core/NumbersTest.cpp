@@ -15,9 +15,9 @@ TEST(Numbers, RoundHalfToEvenAndTruncateTowardZero) {
         int rounded;
         int truncated;
     };
-    const Case cases[] = {{0.5f, 0, 0},   {1.5f, 2, 1},   {2.5f, 2, 2},     {3.5f, 4, 3},  {2.4f, 2, 2},
-                          {2.6f, 3, 2},   {-0.5f, 0, 0},  {-1.5f, -2, -1},  {-2.5f, -2, -2}, {-2.7f, -3, -2},
-                          {37.9f, 38, 37}, {0.f, 0, 0}};
+    const Case cases[] = {{0.5f, 0, 0},    {1.5f, 2, 1},    {2.5f, 2, 2},    {3.5f, 4, 3},
+                          {2.4f, 2, 2},    {2.6f, 3, 2},    {-0.5f, 0, 0},   {-1.5f, -2, -1},
+                          {-2.5f, -2, -2}, {-2.7f, -3, -2}, {37.9f, 38, 37}, {0.f, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.value), c.rounded) << c.value;
         EXPECT_EQ(Mathf::TruncateToInt(c.value), c.truncated) << c.value;
@@ -41,7 +41,8 @@ TEST(Random, IntegerRangeExcludesUpperBound) {
         int min, max;
         std::set<int> allowed;
     };
-    const Case cases[] = {{0, 3, {0, 1, 2}}, {5, 5, {5}}, {-2, 1, {-2, -1, 0}}, {0, 1, {0}}, {3, 0, {3, 2, 1}}};
+    const Case cases[] = {
+        {0, 3, {0, 1, 2}}, {5, 5, {5}}, {-2, 1, {-2, -1, 0}}, {0, 1, {0}}, {3, 0, {3, 2, 1}}};
     Random::InitState(42);
     for (const Case& c : cases) {
         std::set<int> seen;

@@ -13,8 +13,8 @@
 namespace {
 
 using engine::LogLevel;
-using engine::testing::SceneHarness;
 using engine::ObjectPool;
+using engine::testing::SceneHarness;
 
 constexpr const char* kDoubleRelease =
     "ObjectPool: trying to release an object that has already been released to the pool";
@@ -24,7 +24,8 @@ struct RecordingPool {
     explicit RecordingPool(bool collectionCheck = true, int maxSize = 10000)
         : pool([this] { return ++made; }, [this](int& i) { calls.push_back("get " + std::to_string(i)); },
                [this](int& i) { calls.push_back("release " + std::to_string(i)); },
-               [this](int& i) { calls.push_back("destroy " + std::to_string(i)); }, collectionCheck, 10, maxSize) {}
+               [this](int& i) { calls.push_back("destroy " + std::to_string(i)); }, collectionCheck, 10,
+               maxSize) {}
 
     int made = 0;
     std::vector<std::string> calls;

@@ -70,13 +70,17 @@ TEST_F(Crowd, QueriesFindExactlyTheOverlappingMembers) {
         for (float qx = -14.f; qx <= 14.f; qx += 1.75f) {
             for (float qy = -8.f; qy <= 8.f; qy += 1.6f) {
                 for (const float radius : {0.05f, 0.7f, 3.f}) {
-                    SCOPED_TRACE(testing::Message() << "query at " << qx << ", " << qy << " radius " << radius);
-                    ASSERT_EQ(Names(Physics2D::OverlapCircleAll({qx, qy}, radius)), Overlapping({qx, qy}, radius));
+                    SCOPED_TRACE(testing::Message()
+                                 << "query at " << qx << ", " << qy << " radius " << radius);
+                    ASSERT_EQ(Names(Physics2D::OverlapCircleAll({qx, qy}, radius)),
+                              Overlapping({qx, qy}, radius));
                 }
             }
         }
-        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({400.f, 3.f}, 0.1f)), (std::vector<std::string>{"far east"}));
-        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({-20.f, -250.2f}, 0.1f)), (std::vector<std::string>{"far south"}));
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({400.f, 3.f}, 0.1f)),
+                  (std::vector<std::string>{"far east"}));
+        EXPECT_EQ(Names(Physics2D::OverlapCircleAll({-20.f, -250.2f}, 0.1f)),
+                  (std::vector<std::string>{"far south"}));
     };
     checkEverywhere();
 

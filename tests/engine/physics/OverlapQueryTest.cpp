@@ -108,7 +108,8 @@ TEST_F(OverlapQuery, DisabledInactiveAndDoomedCollidersAreAbsent) {
 
     switched.SetEnabled(true);
     hidden.SetActive(true);
-    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f)), (std::vector<std::string>{"hidden", "switched"}));
+    EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f)),
+              (std::vector<std::string>{"hidden", "switched"}));
 }
 
 TEST_F(OverlapQuery, SeesTransformMovesAfterTheStep) {
@@ -132,7 +133,7 @@ struct PlacementCase {
     Vector3 parentScale;
     float parentTurn;  // degrees about z
     Vector2 childLocal;
-    bool box;          // a 4 x 0.5 box, else a circle of radius 0.5 with offset (1, 0)
+    bool box;  // a 4 x 0.5 box, else a circle of radius 0.5 with offset (1, 0)
     Vector2 inside;
     Vector2 outside;
 };
@@ -144,7 +145,13 @@ TEST_F(OverlapQuery, ChildCollidersFollowParentScaleAndTurn) {
         // The larger scale sets the radius: 0.5 * 3.
         {"uneven scale takes the larger", {1.f, 3.f, 1.f}, 0.f, {0.f, 0.f}, false, {1.f, 1.4f}, {1.f, 1.6f}},
         // A mirrored parent mirrors the offset: centre at (-1, 0).
-        {"mirrored parent flips the offset", {-1.f, 1.f, 1.f}, 0.f, {0.f, 0.f}, false, {-1.f, 0.f}, {1.f, 0.f}},
+        {"mirrored parent flips the offset",
+         {-1.f, 1.f, 1.f},
+         0.f,
+         {0.f, 0.f},
+         false,
+         {-1.f, 0.f},
+         {1.f, 0.f}},
         // A quarter turn stands the box upright.
         {"turned parent turns the box", {1.f, 1.f, 1.f}, 90.f, {0.f, 0.f}, true, {0.f, 1.8f}, {1.8f, 0.f}},
         // Width scaled by 2: the box reaches to x = 4.

@@ -66,7 +66,8 @@ protected:
         return component;
     }
 
-    CircleCollider2D& Circle(GameObject& go, float radius, bool trigger = false, Vector2 offset = {0.f, 0.f}) {
+    CircleCollider2D& Circle(GameObject& go, float radius, bool trigger = false,
+                             Vector2 offset = {0.f, 0.f}) {
         return Add<CircleCollider2D>(go, [&](CircleCollider2D& c) {
             c.radius = radius;
             c.isTrigger = trigger;

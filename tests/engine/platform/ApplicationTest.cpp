@@ -26,8 +26,8 @@ TEST(ApplicationTest, RecordedURLsAreKeptInOrderInsteadOfOpened) {
     Application::ClearOpenedURLs();
     Application::OpenURL("https://example.com/privacy");
     Application::OpenURL("mailto:help@example.com?subject=Help");
-    EXPECT_EQ(Application::OpenedURLs(),
-              (std::vector<std::string>{"https://example.com/privacy", "mailto:help@example.com?subject=Help"}));
+    EXPECT_EQ(Application::OpenedURLs(), (std::vector<std::string>{"https://example.com/privacy",
+                                                                   "mailto:help@example.com?subject=Help"}));
     Application::ClearOpenedURLs();
 }
 

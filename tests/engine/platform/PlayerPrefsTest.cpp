@@ -87,8 +87,8 @@ TEST_F(PlayerPrefsTest, ChangingTheDataFolderReadsThatFoldersFile) {
 struct BrokenFileCase {
     const char* name;
     const char* contents;
-    const char* problem;      // fragment the log line must hold
-    bool keepsVibrateOn;      // a file with one bad entry keeps the good ones
+    const char* problem;  // fragment the log line must hold
+    bool keepsVibrateOn;  // a file with one bad entry keeps the good ones
 };
 
 class PlayerPrefsBrokenFileTest : public PlayerPrefsTest,
@@ -149,8 +149,10 @@ TEST_F(PlayerPrefsTest, AnythingButAFileInItsPlaceIsNamedAndSetAside) {
         std::function<void()> make;
         const char* said;
     } cases[] = {
-        {"named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is a named pipe (FIFO), not a file"},
-        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, "is a device, not a file"},
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "is a named pipe (FIFO), not a file"},
+        {"link to an endless device", [&] { fs::create_symlink("/dev/zero", file); },
+         "is a device, not a file"},
         {"folder", [&] { fs::create_directories(file / "inside"); }, "is a folder, not a file"},
         {"link that loops", [&] { fs::create_symlink(file, file); }, "is a symbolic link that loops"},
     };
@@ -163,7 +165,8 @@ TEST_F(PlayerPrefsTest, AnythingButAFileInItsPlaceIsNamedAndSetAside) {
         LogCapture logs;
         EXPECT_EQ(PlayerPrefs::GetInt("volume", 3), 3);
         EXPECT_EQ(logs.CountContaining("Player preferences " + file.string() + " " + c.said), 1);
-        EXPECT_EQ(logs.CountContaining("moved it to " + (saveDir.path() / "prefs.unreadable.json").string()), 1);
+        EXPECT_EQ(logs.CountContaining("moved it to " + (saveDir.path() / "prefs.unreadable.json").string()),
+                  1);
         PlayerPrefs::SetInt("volume", 4);
         ASSERT_TRUE(PlayerPrefs::Save());
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));

@@ -34,16 +34,13 @@ constexpr float kDt = 1.f / 16.f;  // exact in binary, so clip times land exactl
 // x reads back the clip time that was sampled.
 std::shared_ptr<AnimationClip> Slide(const std::string& name, float seconds, bool loop) {
     auto clip = std::make_shared<AnimationClip>(name, seconds, loop);
-    clip->AddTrack(AnimatedProperty::Position, "", engine::kChannelX)
-        .Key(0.f, 0.f)
-        .Key(seconds, seconds);
+    clip->AddTrack(AnimatedProperty::Position, "", engine::kChannelX).Key(0.f, 0.f).Key(seconds, seconds);
     return clip;
 }
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    AnimatorTest()
-        : object(h.scene().CreateGameObject("Hero")), animator(object.AddComponent<Animator>()) {}
+    AnimatorTest() : object(h.scene().CreateGameObject("Hero")), animator(object.AddComponent<Animator>()) {}
 
     // Gives the animator a controller with these states (the first is the default).
     void UseStates(const std::vector<engine::AnimatorState>& states) {
@@ -122,8 +119,8 @@ TEST_F(AnimatorTest, SpeedsMultiplyAndTheTimeScaleApplies) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << "speed " << c.animatorSpeed << " state " << c.stateSpeed << " scale "
-                     << c.timeScale << (c.mode == Animator::UpdateMode::Normal ? "" : " unscaled"));
+                     << "speed " << c.animatorSpeed << " state " << c.stateSpeed << " scale " << c.timeScale
+                     << (c.mode == Animator::UpdateMode::Normal ? "" : " unscaled"));
         engine::AnimatorState state{"Slide", Slide("Slide", 4.f, true)};
         state.speed = c.stateSpeed;
         UseStates({state});
@@ -140,8 +137,8 @@ TEST_F(AnimatorTest, SpeedsMultiplyAndTheTimeScaleApplies) {
 struct EventLog {
     std::vector<std::pair<std::string, float>> calls;
     int Count(const std::string& name) const {
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                              [&](const auto& c) { return c.first == name; }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.first == name; }));
     }
 };
 
@@ -152,8 +149,8 @@ TEST_F(AnimatorTest, EventsFireOnceInTheFrameThatReachesThem) {
     EventLog log;
     std::vector<engine::Connection> connections;
     for (const char* name : {"Begin", "Hit", "End"}) {
-        connections.push_back(animator.RegisterEvent(
-            name, [&, name] { log.calls.emplace_back(name, animator.stateTime()); }));
+        connections.push_back(
+            animator.RegisterEvent(name, [&, name] { log.calls.emplace_back(name, animator.stateTime()); }));
     }
     Run(2.f);
     ASSERT_EQ(log.calls.size(), 3u);
@@ -219,8 +216,7 @@ TEST_F(AnimatorTest, DroppedConnectionsAreNotCalledAndMissingHandlersAreLoggedOn
 }
 
 TEST_F(AnimatorTest, NextStateFollowsWhenTheClipEndsCarryingTheRest) {
-    UseStates(
-        {{"Idle", Slide("Idle", 4.f, true)}, {"Hit", Slide("Hit", 0.5f, false), 1.f, "Idle"}});
+    UseStates({{"Idle", Slide("Idle", 4.f, true)}, {"Hit", Slide("Hit", 0.5f, false), 1.f, "Idle"}});
     animator.Play("Hit");
     Run(0.4375f);
     EXPECT_EQ(animator.GetCurrentState(), "Hit");
@@ -295,9 +291,7 @@ TEST_F(AnimatorTest, TracksReachChildrenByPathAndSwapSprites) {
     arm.transform().SetLocalEulerAngles({0.f, 180.f, 0.f});  // faces left; the track turns z only
     auto clip = std::make_shared<AnimationClip>("Wave", 1.f, false);
     clip->AddTrack(AnimatedProperty::RotationZ, "Body/Arm").Key(0.f, 0.f).Key(1.f, 90.f);
-    clip->AddTrack(AnimatedProperty::Scale, "Body")
-        .Key(0.f, Vector3(1.f))
-        .Key(1.f, Vector3(3.f, 2.f, 1.f));
+    clip->AddTrack(AnimatedProperty::Scale, "Body").Key(0.f, Vector3(1.f)).Key(1.f, Vector3(3.f, 2.f, 1.f));
     clip->AddTrack(AnimatedProperty::Sprite, "Body/Arm")
         .Key(0.f, std::string("Arm_1"))
         .Key(0.5f, std::string("Arm_2"));
@@ -343,10 +337,9 @@ TEST_F(AnimatorTest, ControllerFromJsonPlaysLikeOneBuiltInCode) {
     EXPECT_FLOAT_EQ(swingClip.length(), 1.f) << "the length defaults to the last key or event";
     auto shared = std::make_shared<const AnimationClip>(swingClip);
     auto controller = std::make_shared<AnimatorController>();
-    ASSERT_TRUE(AnimatorController::FromJson(
-        json, *controller, error,
-        [&](const std::string& name) { return name == "Swing" ? shared : nullptr; }))
-        << error;
+    ASSERT_TRUE(AnimatorController::FromJson(json, *controller, error, [&](const std::string& name) {
+        return name == "Swing" ? shared : nullptr;
+    })) << error;
 
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     animator.SetController(controller);
@@ -407,10 +400,8 @@ TEST(AnimationJson, BadControllersNameTheField) {
         {R"({"states": [{"name": "Idle"}, {"name": "Idle"}]})",
          "states[1].name: another state has this name"},
         {R"({"default": "Run", "states": [{"name": "Idle"}]})", "default: no state named \"Run\""},
-        {R"({"states": [{"name": "Idle", "next": "Jump"}]})",
-         "states[0].next: no state named \"Jump\""},
-        {R"({"states": [{"name": "Idle", "clip": "Nowhere"}]})",
-         "states[0].clip: no clip named \"Nowhere\""},
+        {R"({"states": [{"name": "Idle", "next": "Jump"}]})", "states[0].next: no state named \"Jump\""},
+        {R"({"states": [{"name": "Idle", "clip": "Nowhere"}]})", "states[0].clip: no clip named \"Nowhere\""},
         {R"({"states": [{"name": "Idle", "clip": {"name": "C", "loop": 1}}]})",
          "states[0].clip.loop: must be true or false"},
     };
@@ -418,8 +409,7 @@ TEST(AnimationJson, BadControllersNameTheField) {
         SCOPED_TRACE(c.json);
         AnimatorController controller;
         std::string error;
-        EXPECT_FALSE(
-            AnimatorController::FromJson(nlohmann::json::parse(c.json), controller, error));
+        EXPECT_FALSE(AnimatorController::FromJson(nlohmann::json::parse(c.json), controller, error));
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
 }

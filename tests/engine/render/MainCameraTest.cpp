@@ -70,27 +70,15 @@ TEST(MainCamera, FollowsEnableDisableDestructionAndTags) {
              for (Camera* c : {&r.plain, &r.tagged, &r.spare}) c->SetEnabled(false);
          },
          "none"},
-        {"its tag taken away",
-         [](Rig& r) {
-             r.tagged.gameObject().tag = "Untagged";
-         },
-         "spare"},
-        {"an earlier camera tagged",
-         [](Rig& r) {
-             r.plain.gameObject().tag = "MainCamera";
-         },
-         "plain"},
+        {"its tag taken away", [](Rig& r) { r.tagged.gameObject().tag = "Untagged"; }, "spare"},
+        {"an earlier camera tagged", [](Rig& r) { r.plain.gameObject().tag = "MainCamera"; }, "plain"},
         {"every tag taken away",
          [](Rig& r) {
              r.tagged.gameObject().tag = "";
              r.spare.gameObject().tag = "";
          },
          "plain"},
-        {"a camera added later does not take over",
-         [](Rig& r) {
-             r.Add("late", "MainCamera");
-         },
-         "tagged"},
+        {"a camera added later does not take over", [](Rig& r) { r.Add("late", "MainCamera"); }, "tagged"},
         {"a camera added later, alone tagged, takes over",
          [](Rig& r) {
              r.tagged.gameObject().tag = "";

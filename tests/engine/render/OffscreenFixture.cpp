@@ -23,9 +23,8 @@ std::ostream& operator<<(std::ostream& out, const Rgb& c) {
 std::string HalvesSvg(int size, const std::string& left, const std::string& right) {
     const std::string s = std::to_string(size), half = std::to_string(size / 2);
     return "<svg xmlns='http://www.w3.org/2000/svg' width='" + s + "' height='" + s + "'>" +
-           "<rect x='0' y='0' width='" + half + "' height='" + s + "' fill='" + left + "'/>" +
-           "<rect x='" + half + "' y='0' width='" + half + "' height='" + s + "' fill='" + right +
-           "'/></svg>";
+           "<rect x='0' y='0' width='" + half + "' height='" + s + "' fill='" + left + "'/>" + "<rect x='" +
+           half + "' y='0' width='" + half + "' height='" + s + "' fill='" + right + "'/></svg>";
 }
 
 std::string SolidSvg(int size, const std::string& fill) {
@@ -66,8 +65,8 @@ engine::Renderer& OffscreenFixture::OpenOffscreen(int width, int height) {
     return renderer;
 }
 
-engine::Camera& OffscreenFixture::AddCamera(float orthographicSize, engine::Color background,
-                                            float x, float y) {
+engine::Camera& OffscreenFixture::AddCamera(float orthographicSize, engine::Color background, float x,
+                                            float y) {
     auto& object = scene().CreateGameObject("Main Camera");
     object.tag = "MainCamera";
     object.transform().SetPosition(engine::Vector3(x, y, -10.f));
@@ -85,12 +84,11 @@ void OffscreenFixture::Capture() {
 
 Rgb OffscreenFixture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
-        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is outside the " << width_ << " x "
-                      << height_ << " frame";
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is outside the " << width_ << " x " << height_
+                      << " frame";
         return {};
     }
-    const uint32_t p =
-        pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    const uint32_t p = pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
             static_cast<int>(p & 0xFF)};
 }

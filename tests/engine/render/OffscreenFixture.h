@@ -35,8 +35,7 @@ protected:
     // Opens an offscreen renderer of this size (fails the test if it cannot).
     engine::Renderer& OpenOffscreen(int width, int height);
     // A camera at (x, y, -10) showing orthographicSize units above and below its centre.
-    engine::Camera& AddCamera(float orthographicSize, engine::Color background, float x = 0.f,
-                              float y = 0.f);
+    engine::Camera& AddCamera(float orthographicSize, engine::Color background, float x = 0.f, float y = 0.f);
     // Draws the scene as it stands and keeps the pixels for At().
     void Capture();
     // Pixel of the last capture, from the top-left corner.

@@ -22,8 +22,7 @@ constexpr float kParticleDt = 1.f / 50.f;
 class Particles : public ::testing::Test {
 protected:
     // A system configured by setup before it is enabled (so before its first play).
-    ParticleSystem& Make(const std::function<void(ParticleSystem&)>& setup,
-                         Vector3 position = Vector3(0.f)) {
+    ParticleSystem& Make(const std::function<void(ParticleSystem&)>& setup, Vector3 position = Vector3(0.f)) {
         auto& object = h.scene().CreateGameObject("Burst");
         object.SetActive(false);
         object.transform().SetPosition(position);
@@ -69,8 +68,7 @@ TEST_F(Particles, StopActionDestroyRemovesTheObjectOnlyWhenAllHaveDied) {
     Run(0.5f);
     ASSERT_TRUE(system) << "the particles live 0.6 s";
     Run(0.2f);
-    EXPECT_FALSE(system)
-        << "the object is destroyed at the end of the frame its last particle died";
+    EXPECT_FALSE(system) << "the object is destroyed at the end of the frame its last particle died";
 }
 
 TEST_F(Particles, StopActionWaitsForEmissionToEnd) {
@@ -154,8 +152,7 @@ TEST_F(Particles, SpreadStaysInsideItsConeAndShapeRadius) {
     });
     for (const auto& p : system.particles()) {
         EXPECT_LE(glm::length(p.position), 0.5f + 1e-4f);
-        EXPECT_GE(p.velocity.y, std::cos(glm::radians(45.f)) - 1e-4f)
-            << "inside 45 degrees of straight up";
+        EXPECT_GE(p.velocity.y, std::cos(glm::radians(45.f)) - 1e-4f) << "inside 45 degrees of straight up";
     }
 }
 

@@ -97,10 +97,8 @@ TEST_F(RenderFrame, TurnedAndShearedSpritesKeepTheirPicture) {
         parent.transform().SetLocalScale({c.parentScaleX, 1.f, 1.f});
         sprite.transform().SetLocalEulerAngles({0.f, 0.f, c.zRotation});
         Capture();
-        EXPECT_TRUE(At(c.redAt.first, c.redAt.second).Near(kRed))
-            << At(c.redAt.first, c.redAt.second);
-        EXPECT_TRUE(At(c.blueAt.first, c.blueAt.second).Near(kBlue))
-            << At(c.blueAt.first, c.blueAt.second);
+        EXPECT_TRUE(At(c.redAt.first, c.redAt.second).Near(kRed)) << At(c.redAt.first, c.redAt.second);
+        EXPECT_TRUE(At(c.blueAt.first, c.blueAt.second).Near(kBlue)) << At(c.blueAt.first, c.blueAt.second);
     }
 }
 
@@ -130,8 +128,7 @@ TEST_F(RenderFrame, SpritesAreRasterisedAgainWhenTheZoomGrows) {
     auto& camera = *engine::Camera::main();
     camera.orthographicSize = 0.125f;  // 400 px per unit: the sprite covers 80 x 80 pixels
     Capture();
-    const int blended =
-        Count(60, 50, 140, 51, [](Rgb c) { return !c.Near(kRed, 30) && !c.Near(kBlue, 30); });
+    const int blended = Count(60, 50, 140, 51, [](Rgb c) { return !c.Near(kRed, 30) && !c.Near(kBlue, 30); });
     EXPECT_LE(blended, 4) << "the red/blue edge is blurred over " << blended << " pixels";
     EXPECT_TRUE(At(70, 50).Near(kRed)) << At(70, 50);
     EXPECT_TRUE(At(130, 50).Near(kBlue)) << At(130, 50);
@@ -178,10 +175,8 @@ TEST_F(RenderFrame, WorldTextIsDrawnInItsColourAroundItsObject) {
     const auto yellow = [](Rgb c) { return c.r > 200 && c.g > 180 && c.b < 60; };
     const auto lit = [](Rgb c) { return c.r + c.g + c.b > 60; };
     EXPECT_GT(Count(30, 30, 70, 70, yellow), 100);
-    EXPECT_EQ(Count(0, 0, 200, 100, lit) - Count(20, 20, 80, 80, lit), 0)
-        << "ink outside the text's box";
-    EXPECT_EQ(Count(0, 0, 200, 100, [&](Rgb c) { return lit(c) && !(c.r >= c.b && c.g >= c.b); }),
-              0)
+    EXPECT_EQ(Count(0, 0, 200, 100, lit) - Count(20, 20, 80, 80, lit), 0) << "ink outside the text's box";
+    EXPECT_EQ(Count(0, 0, 200, 100, [&](Rgb c) { return lit(c) && !(c.r >= c.b && c.g >= c.b); }), 0)
         << "text drawn in another colour";
 }
 
@@ -206,8 +201,7 @@ TEST_F(RenderFrame, UiIsDrawnOverTheWorldWithFillAndRoundedCorners) {
     EXPECT_TRUE(At(75, 50).Near(kBlue)) << "the world shows where the fill ends: " << At(75, 50);
     EXPECT_TRUE(At(1, 1).Near(kRed)) << "a rounded corner leaves the world visible: " << At(1, 1);
     EXPECT_TRUE(At(49, 98).Near(kRed)) << At(49, 98);
-    EXPECT_TRUE(At(25, 1).Near({255, 255, 0}))
-        << "the edge between the corners is straight: " << At(25, 1);
+    EXPECT_TRUE(At(25, 1).Near({255, 255, 0})) << "the edge between the corners is straight: " << At(25, 1);
 }
 
 TEST_F(RenderFrame, RectMaskClipsEverythingBelowIt) {

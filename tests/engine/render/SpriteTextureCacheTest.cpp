@@ -18,9 +18,7 @@ using engine::TextureRegion;
 using engine::Vector2;
 using rendertest::Rgb;
 
-Rgb ColourOf(int i) {
-    return {(i * 12) % 256, 255 - (i * 12) % 256, (i * 37) % 256};
-}
+Rgb ColourOf(int i) { return {(i * 12) % 256, 255 - (i * 12) % 256, (i * 37) % 256}; }
 
 std::string Name(int i) {
     std::string name = "S";
@@ -38,8 +36,7 @@ std::string Hex(Rgb c) {
 class SpriteAtlas : public rendertest::OffscreenFixture {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 24; ++i)
-            WriteSprite(Name(i), rendertest::SolidSvg(100, Hex(ColourOf(i))));
+        for (int i = 0; i < 24; ++i) WriteSprite(Name(i), rendertest::SolidSvg(100, Hex(ColourOf(i))));
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface_, nullptr);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
@@ -87,14 +84,12 @@ TEST_F(SpriteAtlas, SizesRoundUpToQuarterOctaveSteps) {
         int rasterisations;  // in all, after asking for this size
     };
     // Steps of this 100-pixel sprite: ... 35.4, 42, 50, 59.5, 70.7, 84.1, 100 ...
-    const Case cases[] = {{60.f, 1}, {62.f, 1}, {70.f, 1}, {59.f, 2},
-                          {72.f, 3}, {60.f, 3}, {30.f, 4}};
+    const Case cases[] = {{60.f, 1}, {62.f, 1}, {70.f, 1}, {59.f, 2}, {72.f, 3}, {60.f, 3}, {30.f, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wanted);
         const TextureRegion region = cache.Get("S1", {c.wanted, c.wanted});
         EXPECT_GE(region.rect.w, static_cast<int>(c.wanted));
-        EXPECT_LE(region.rect.w, static_cast<int>(c.wanted * 1.19f) + 1)
-            << "at most a quarter octave more";
+        EXPECT_LE(region.rect.w, static_cast<int>(c.wanted * 1.19f) + 1) << "at most a quarter octave more";
         EXPECT_EQ(cache.rasterisations(), c.rasterisations);
     }
 }
@@ -110,8 +105,7 @@ TEST_F(SpriteAtlas, FullPagesStartAfreshAndPicturesComeBackWhenAskedFor) {
     EXPECT_LE(cache.pageCount(), 4);
     const int before = cache.rasterisations();
     const TextureRegion first = cache.Get("S0", {100.f, 100.f});
-    EXPECT_GT(cache.rasterisations(), before)
-        << "the first picture was dropped with the full pages";
+    EXPECT_GT(cache.rasterisations(), before) << "the first picture was dropped with the full pages";
     EXPECT_TRUE(Shows(first).Near(ColourOf(0), 2)) << Shows(first);
     EXPECT_TRUE(Shows(cache.Get("S23", {100.f, 100.f})).Near(ColourOf(23), 2))
         << "recent pictures stay valid";

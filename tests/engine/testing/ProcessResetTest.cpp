@@ -66,8 +66,13 @@ TEST(ProcessReset, ANewHarnessFindsEveryServiceAtItsStart) {
         {"player preferences", [] { PlayerPrefs::SetInt("volume", 3); },
          [] { return !PlayerPrefs::HasKey("volume") && !PlayerPrefs::IsDirty(); }},
         {"screen size", [] { Canvas::SetScreenSize(640, 480); },
-         [] { return Screen::width() == Screen::kDefaultWidth && Screen::height() == Screen::kDefaultHeight; }},
-        {"sorting layers", [] { SortingLayer::SetLayers({"Top", "Bottom"}); },
+         [] {
+             return Screen::width() == Screen::kDefaultWidth && Screen::height() == Screen::kDefaultHeight;
+         }},
+        {"sorting layers",
+         [] {
+             SortingLayer::SetLayers({"Top", "Bottom"});
+         },
          [] { return SortingLayer::layers() == DefaultSortingLayers(); }},
         {"layer names", [] { LayerMask::SetLayerName(9, "Enemy"); },
          [] { return LayerMask::NameToLayer("Enemy") == -1 && LayerMask::LayerToName(0) == "Default"; }},
@@ -113,10 +118,12 @@ TEST(ProcessReset, ANewHarnessFindsEveryServiceAtItsStart) {
     // Changed outside any harness, as a test without one would leave them.
     for (const Service& service : services) service.change();
     ASSERT_NE(beep, nullptr);
-    for (const Service& service : services) EXPECT_FALSE(service.atStart()) << service.name << " did not change";
+    for (const Service& service : services)
+        EXPECT_FALSE(service.atStart()) << service.name << " did not change";
 
     const SceneHarness second;
-    for (const Service& service : services) EXPECT_TRUE(service.atStart()) << service.name << " kept its state";
+    for (const Service& service : services)
+        EXPECT_TRUE(service.atStart()) << service.name << " kept its state";
 }
 
 TEST(ProcessReset, TheHarnessStartsTheRandomGeneratorFromItsSeedWhateverCameBefore) {

@@ -25,14 +25,10 @@ struct CurvePoints {
 
 // 1 - cos(pi/4), sin(pi/4), 0.5^3, 1 - 0.5^3, and 1 + 2^-5 sin(((0.5 - 0.075) * 2 pi) / 0.3).
 const CurvePoints kStandardCurves[] = {
-    {Ease::Linear, "Linear", 0.5f},
-    {Ease::InSine, "InSine", 0.29289322f},
-    {Ease::OutSine, "OutSine", 0.70710678f},
-    {Ease::InOutSine, "InOutSine", 0.5f},
-    {Ease::InCubic, "InCubic", 0.125f},
-    {Ease::OutCubic, "OutCubic", 0.875f},
-    {Ease::InOutCubic, "InOutCubic", 0.5f},
-    {Ease::OutElastic, "OutElastic", 1.015625f},
+    {Ease::Linear, "Linear", 0.5f},          {Ease::InSine, "InSine", 0.29289322f},
+    {Ease::OutSine, "OutSine", 0.70710678f}, {Ease::InOutSine, "InOutSine", 0.5f},
+    {Ease::InCubic, "InCubic", 0.125f},      {Ease::OutCubic, "OutCubic", 0.875f},
+    {Ease::InOutCubic, "InOutCubic", 0.5f},  {Ease::OutElastic, "OutElastic", 1.015625f},
 };
 
 }  // namespace

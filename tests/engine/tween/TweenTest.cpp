@@ -47,12 +47,18 @@ struct PropertyCase {
 
 // The object sits under a parent at (10, 0, 0) scaled 2, so world and local values differ.
 const PropertyCase kPropertyCases[] = {
-    {"Move", [](GameObject& o, Vector3 to) { return tween::Move(o, to, 1.f); },
-     [](const Transform& t) { return t.position(); }, {1.f, 2.f, 0.f}},
-    {"MoveLocal", [](GameObject& o, Vector3 to) { return tween::MoveLocal(o, to, 1.f); },
-     [](const Transform& t) { return t.localPosition(); }, {1.f, 2.f, 0.f}},
-    {"Scale", [](GameObject& o, Vector3 to) { return tween::Scale(o, to, 1.f); },
-     [](const Transform& t) { return t.localScale(); }, {1.1f, 0.9f, 0.f}},
+    {"Move",
+     [](GameObject& o, Vector3 to) { return tween::Move(o, to, 1.f); },
+     [](const Transform& t) { return t.position(); },
+     {1.f, 2.f, 0.f}},
+    {"MoveLocal",
+     [](GameObject& o, Vector3 to) { return tween::MoveLocal(o, to, 1.f); },
+     [](const Transform& t) { return t.localPosition(); },
+     {1.f, 2.f, 0.f}},
+    {"Scale",
+     [](GameObject& o, Vector3 to) { return tween::Scale(o, to, 1.f); },
+     [](const Transform& t) { return t.localScale(); },
+     {1.1f, 0.9f, 0.f}},
 };
 
 }  // namespace
@@ -199,7 +205,7 @@ struct TurnCase {
 
 const TurnCase kTurnCases[] = {
     {10.f, 60.f, Ease::Linear, 40.f, 70.f},
-    {350.f, 20.f, Ease::Linear, 0.f, 10.f},   // through 0 the short way
+    {350.f, 20.f, Ease::Linear, 0.f, 10.f},  // through 0 the short way
     {0.f, -15.f, Ease::Linear, 352.5f, 345.f},
     {0.f, 370.f, Ease::Linear, 185.f, 10.f},  // more than a full turn
     {0.f, -15.f, Ease::Punch, std::nullopt, 0.f},
@@ -248,7 +254,9 @@ TEST_F(TweenTest, ScaledTweensFollowTheTimeScaleAndRealTimeTweensIgnoreIt) {
         GameObject& object = Make("object");
         float value = 0.f;
         Time::SetTimeScale(c.timeScale);
-        tween::Value(object, 0.f, 1.f, 2.f, [&](float v) { value = v; }).SetIgnoreTimeScale(c.ignoreTimeScale);
+        tween::Value(object, 0.f, 1.f, 2.f, [&](float v) {
+            value = v;
+        }).SetIgnoreTimeScale(c.ignoreTimeScale);
         Run(1.f);
         EXPECT_NEAR(value, c.expectedAfterOneRealSecond, 1e-4f);
         tween::Cancel(object);

@@ -93,7 +93,9 @@ TEST_F(UiTweenTest, AHopPlaysInRealTimeDuringAPauseAndLandsOnItsStart) {
     const Vector2 initial{40.f, 100.f};
     Rect(button).SetAnchoredPosition(initial);
     engine::Time::SetTimeScale(0.f);
-    tween::AnchoredPos(Rect(button), initial + Vector2(0.f, 48.f), 0.6f).SetEase(Ease::Punch).SetIgnoreTimeScale(true);
+    tween::AnchoredPos(Rect(button), initial + Vector2(0.f, 48.f), 0.6f)
+        .SetEase(Ease::Punch)
+        .SetIgnoreTimeScale(true);
     float highest = initial.y;
     for (int frame = 0; frame < 1000 && tween::IsTweening(button); ++frame) {
         harness.Step(1, 0.01f);

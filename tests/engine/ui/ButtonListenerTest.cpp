@@ -80,8 +80,17 @@ TEST_F(ButtonListenerTest, TintFollowsTheButtonsState) {
         {"hovered", [&] { driver.MoveTo(CenterOf(button)); }, button.colors.highlightedColor},
         {"pressed", [&] { driver.PressAt(CenterOf(button)); }, button.colors.pressedColor},
         {"released", [&] { driver.Release(); }, button.colors.highlightedColor},
-        {"left", [&] { driver.MoveTo({5.f, 5.f}); }, button.colors.normalColor},
-        {"disabled", [&] { button.interactable = false; driver.Frame(); }, button.colors.disabledColor},
+        {"left",
+         [&] {
+             driver.MoveTo({5.f, 5.f});
+         },
+         button.colors.normalColor},
+        {"disabled",
+         [&] {
+             button.interactable = false;
+             driver.Frame();
+         },
+         button.colors.disabledColor},
     };
     for (const auto& step : steps) {
         step.act();

@@ -13,8 +13,8 @@ TEST(CanvasScale, FollowsTheScreenAgainstTheReferenceResolution) {
         float expected;
     };
     const Case cases[] = {
-        {1920, 1080, 0.5f, 1.f},   {3840, 2160, 0.5f, 2.f},        {1280, 720, 0.5f, 2.f / 3.f},
-        {2400, 1080, 0.5f, 1.118034f}, {2400, 1080, 0.f, 1.25f},  {2400, 1080, 1.f, 1.f},
+        {1920, 1080, 0.5f, 1.f},       {3840, 2160, 0.5f, 2.f},  {1280, 720, 0.5f, 2.f / 3.f},
+        {2400, 1080, 0.5f, 1.118034f}, {2400, 1080, 0.f, 1.25f}, {2400, 1080, 1.f, 1.f},
         {960, 2160, 0.5f, 1.f},
     };
     for (const auto& c : cases) {
@@ -62,7 +62,8 @@ TEST_F(CanvasTest, AnchoredPositionRoundTripsThroughScreenPixels) {
         EXPECT_NEAR(rect.anchoredPosition().y, 540.f, 1e-2f);
 
         Vector2 local;
-        ASSERT_TRUE(RectTransform::ScreenPointToLocalPointInRectangle(rect, {970.f * scale, 530.f * scale}, local));
+        ASSERT_TRUE(
+            RectTransform::ScreenPointToLocalPointInRectangle(rect, {970.f * scale, 530.f * scale}, local));
         EXPECT_NEAR(local.x, 10.f, 1e-2f);
         EXPECT_NEAR(local.y, -10.f, 1e-2f);
     }

@@ -206,7 +206,8 @@ TEST_F(EventSystemTest, TriggerPassesThePressToItsListenersUnlessCovered) {
     zone.rectTransform()->SetSizeDelta({0, 0});
     auto& trigger = zone.gameObject().AddComponent<EventTrigger>();
     std::vector<Vector2> presses;
-    trigger.onPointerDown.AddAuthoredListener([&](const PointerEventData& e) { presses.push_back(e.position); });
+    trigger.onPointerDown.AddAuthoredListener(
+        [&](const PointerEventData& e) { presses.push_back(e.position); });
     Button& pause = MakeButton("Pause", &root(), {800, 450}, {100, 100});
 
     driver.ClickAt({300.f, 200.f});

@@ -13,9 +13,12 @@ protected:
 
 TEST_F(InputTest, KeysByName) {
     const std::pair<const char*, Key> cases[] = {
-        {"W", Key::W},         {"a", Key::A},          {"Up", Key::Up},       {"Escape", Key::Escape},
-        {"Space", Key::Space}, {"Return", Key::Enter}, {"Enter", Key::Enter}, {"F11", Key::F11},
-        {"F1", Key::F1},       {"7", Key::Digit7},     {"F13", Key::Unknown}, {"Fx", Key::Unknown},
+        {"W", Key::W},         {"a", Key::A},
+        {"Up", Key::Up},       {"Escape", Key::Escape},
+        {"Space", Key::Space}, {"Return", Key::Enter},
+        {"Enter", Key::Enter}, {"F11", Key::F11},
+        {"F1", Key::F1},       {"7", Key::Digit7},
+        {"F13", Key::Unknown}, {"Fx", Key::Unknown},
         {"", Key::Unknown},    {"Left Shift", Key::LeftShift},
     };
     for (const auto& [name, key] : cases) EXPECT_EQ(Input::KeyFromName(name), key) << name;

@@ -96,8 +96,9 @@ TEST_F(LayoutTest, GridFillsRowsFromTheUpperLeft) {
     grid.constraintCount = 3;
     const auto children = MakeChildren(group, {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}});
     canvas->RebuildLayout();
-    ExpectCells(group, children,
-                {{15, 10, 100, 60}, {125, 10, 100, 60}, {235, 10, 100, 60}, {15, 75, 100, 60}, {125, 75, 100, 60}});
+    ExpectCells(
+        group, children,
+        {{15, 10, 100, 60}, {125, 10, 100, 60}, {235, 10, 100, 60}, {15, 75, 100, 60}, {125, 75, 100, 60}});
 }
 
 TEST_F(LayoutTest, FlexibleGridFitsAsManyColumnsAsTheWidthAllows) {

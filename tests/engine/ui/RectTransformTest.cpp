@@ -17,7 +17,8 @@ void ExpectNear(Vector2 actual, Vector2 expected, const std::string& what) {
 class RectTransformTest : public ::testing::Test {
 protected:
     RectTransform& Make(const std::string& name, Transform* parent) {
-        return static_cast<RectTransform&>(harness.scene().CreateGameObjectWith<RectTransform>(name, parent).transform());
+        return static_cast<RectTransform&>(
+            harness.scene().CreateGameObjectWith<RectTransform>(name, parent).transform());
     }
     void SetUp() override {
         parent = &Make("Parent", nullptr);
@@ -41,11 +42,32 @@ struct PlacementCase {
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
     const PlacementCase cases[] = {
-        {"centred point anchors", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 30}, {185, 105}, {235, 135}},
+        {"centred point anchors",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {10, 20},
+         {50, 30},
+         {185, 105},
+         {235, 135}},
         {"stretched with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {10, 20}, {390, 180}},
         {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {100, 50}, {5, 145}, {105, 195}},
-        {"horizontal stretch, right pivot", {0, 0.5f}, {1, 0.5f}, {1, 0}, {-10, 0}, {-40, 60}, {30, 100}, {390, 160}},
-        {"bottom-right, off-centre pivot", {1, 0}, {1, 0}, {0.25f, 0.75f}, {-50, 40}, {80, 40}, {330, 10}, {410, 50}},
+        {"horizontal stretch, right pivot",
+         {0, 0.5f},
+         {1, 0.5f},
+         {1, 0},
+         {-10, 0},
+         {-40, 60},
+         {30, 100},
+         {390, 160}},
+        {"bottom-right, off-centre pivot",
+         {1, 0},
+         {1, 0},
+         {0.25f, 0.75f},
+         {-50, 40},
+         {80, 40},
+         {330, 10},
+         {410, 50}},
     };
     for (const auto& c : cases) {
         RectTransform& child = Make(c.name, parent);
@@ -57,7 +79,8 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheRectangle) {
         ExpectNear(world.min(), c.worldMin, std::string(c.name) + " min");
         ExpectNear(world.max(), c.worldMax, std::string(c.name) + " max");
         ExpectNear(child.rect().size(), c.worldMax - c.worldMin, std::string(c.name) + " rect size");
-        ExpectNear(child.rect().min(), -c.pivot * (c.worldMax - c.worldMin), std::string(c.name) + " rect min");
+        ExpectNear(child.rect().min(), -c.pivot * (c.worldMax - c.worldMin),
+                   std::string(c.name) + " rect min");
     }
 }
 

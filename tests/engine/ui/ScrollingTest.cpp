@@ -27,8 +27,8 @@ TEST_F(ScrollingTest, SliderFillShowsTheValueWithinItsRange) {
         float set, expectedValue, expectedWidth;
     };
     const Case cases[] = {
-        {0, 1, false, 0.25f, 0.25f, 100},  {0, 1, false, 2.f, 1.f, 400},   {0, 1, false, -1.f, 0.f, 0},
-        {0, 50, false, 37.f, 37.f, 296},   {0, 10, true, 2.6f, 3.f, 120},  {10, 20, false, 15.f, 15.f, 200},
+        {0, 1, false, 0.25f, 0.25f, 100}, {0, 1, false, 2.f, 1.f, 400},  {0, 1, false, -1.f, 0.f, 0},
+        {0, 50, false, 37.f, 37.f, 296},  {0, 10, true, 2.6f, 3.f, 120}, {10, 20, false, 15.f, 15.f, 200},
     };
     for (const auto& c : cases) {
         RectTransform* fill = nullptr;

@@ -111,14 +111,14 @@ TEST_F(TextTest, ResizingTheRectangleSizesTheTextAgain) {
 TEST_F(TextTest, AlignmentPlacesTheBlockInTheRectangle) {
     struct Case {
         TextAnchor alignment;
-        float across;    // 0 left, 0.5 centre, 1 right
+        float across;   // 0 left, 0.5 centre, 1 right
         float fromTop;  // 0 top, 0.5 middle, 1 bottom
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 0.f, 0.f},    {TextAnchor::UpperCenter, 0.5f, 0.f},
-        {TextAnchor::UpperRight, 1.f, 0.f},   {TextAnchor::MiddleLeft, 0.f, 0.5f},
+        {TextAnchor::UpperLeft, 0.f, 0.f},      {TextAnchor::UpperCenter, 0.5f, 0.f},
+        {TextAnchor::UpperRight, 1.f, 0.f},     {TextAnchor::MiddleLeft, 0.f, 0.5f},
         {TextAnchor::MiddleCenter, 0.5f, 0.5f}, {TextAnchor::MiddleRight, 1.f, 0.5f},
-        {TextAnchor::LowerLeft, 0.f, 1.f},    {TextAnchor::LowerCenter, 0.5f, 1.f},
+        {TextAnchor::LowerLeft, 0.f, 1.f},      {TextAnchor::LowerCenter, 0.5f, 1.f},
         {TextAnchor::LowerRight, 1.f, 1.f},
     };
     for (const auto& c : cases) {

@@ -34,7 +34,8 @@ protected:
     RectTransform& root() const { return *canvas->rectTransform(); }
 
     // A rectangle anchored at its parent's centre.
-    RectTransform& MakeRect(const std::string& name, Transform* parent, Vector2 anchoredPosition, Vector2 size) {
+    RectTransform& MakeRect(const std::string& name, Transform* parent, Vector2 anchoredPosition,
+                            Vector2 size) {
         GameObject& object = harness.scene().CreateGameObjectWith<RectTransform>(name, parent);
         auto& rect = static_cast<RectTransform&>(object.transform());
         rect.SetSizeDelta(size);

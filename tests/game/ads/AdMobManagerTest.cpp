@@ -32,7 +32,8 @@ struct AdMobManagerTest : ::testing::Test {
         engine::PlayerPrefs::SetInt(SplashSceneManager::PrivacyPolicy, 1);
     }
 
-    AdMobManager& Make(bool testAds = true, engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer) {
+    AdMobManager& Make(bool testAds = true,
+                       engine::RuntimePlatform platform = engine::RuntimePlatform::LinuxPlayer) {
         auto& manager = h.scene().CreateGameObject("AdMobManager").AddComponent<AdMobManager>();
         manager.isTestAds = testAds;
         manager.platform = platform;
@@ -71,9 +72,12 @@ struct UnitCase {
 TEST_F(AdMobManagerTest, ChoosesTheUnitsForTestModeOrThePlatform) {
     using P = engine::RuntimePlatform;
     const UnitCase cases[] = {
-        {true, P::Android, AdMobManager::testBannerAdID, AdMobManager::testInterstitialAdID, AdMobManager::testRewardedAdID},
-        {true, P::IPhonePlayer, AdMobManager::testBannerAdID, AdMobManager::testInterstitialAdID, AdMobManager::testRewardedAdID},
-        {true, P::LinuxPlayer, AdMobManager::testBannerAdID, AdMobManager::testInterstitialAdID, AdMobManager::testRewardedAdID},
+        {true, P::Android, AdMobManager::testBannerAdID, AdMobManager::testInterstitialAdID,
+         AdMobManager::testRewardedAdID},
+        {true, P::IPhonePlayer, AdMobManager::testBannerAdID, AdMobManager::testInterstitialAdID,
+         AdMobManager::testRewardedAdID},
+        {true, P::LinuxPlayer, AdMobManager::testBannerAdID, AdMobManager::testInterstitialAdID,
+         AdMobManager::testRewardedAdID},
         {false, P::IPhonePlayer, "ios-banner", "ios-interstitial", "ios-rewarded"},
         {false, P::Android, "android-banner", "android-interstitial", "android-rewarded"},
         {false, P::LinuxPlayer, "android-banner", "android-interstitial", "android-rewarded"},
@@ -81,7 +85,8 @@ TEST_F(AdMobManagerTest, ChoosesTheUnitsForTestModeOrThePlatform) {
     for (const UnitCase& c : cases) {
         AdMobManager::Instance.reset();
         AdMobManager& manager = Make(c.testAds, c.platform);
-        SCOPED_TRACE(std::string(c.testAds ? "test ads on " : "test ads off ") + engine::Application::PlatformName(c.platform));
+        SCOPED_TRACE(std::string(c.testAds ? "test ads on " : "test ads off ") +
+                     engine::Application::PlatformName(c.platform));
         EXPECT_EQ(manager.myBannerAdID(), c.banner);
         EXPECT_EQ(manager.myInterstitialAdID(), c.interstitial);
         EXPECT_EQ(manager.myRewardedAdID(), c.rewarded);
@@ -103,7 +108,8 @@ TEST_F(AdMobManagerTest, FirstFrameCreatesABottomBannerAndLoadsItAndARewardedAd)
     EXPECT_EQ(ads->banners[0]->loadsRequested, 1);
     EXPECT_EQ(ads->openRewardedLoads(), 1u);
     EXPECT_EQ(ads->openInterstitialLoads(), 0u) << "nothing loads an interstitial by itself";
-    for (const char* line : {"Creating banner view.", "Banner view created.", "Loading banner ad.", "Loading rewarded ad."}) {
+    for (const char* line :
+         {"Creating banner view.", "Banner view created.", "Loading banner ad.", "Loading rewarded ad."}) {
         EXPECT_EQ(h.logs().Count(line), 1) << line;
     }
     EXPECT_EQ(ads->initializeCount, 1);
@@ -193,7 +199,8 @@ TEST_F(AdMobManagerTest, LoadAndShowFailuresAreLoggedAsErrorsAndNothingElseHappe
     int rewards = 0;
     AdMobManager::Instance->ShowRewardedAd([&rewards] { ++rewards; });
     h.Step();
-    EXPECT_EQ(Errors("Rewarded ad failed to open full screen content with error : Activity gone (code 1)"), 1);
+    EXPECT_EQ(Errors("Rewarded ad failed to open full screen content with error : Activity gone (code 1)"),
+              1);
     EXPECT_EQ(rewards, 0);
 }
 
@@ -214,9 +221,9 @@ TEST_F(AdMobManagerTest, InterstitialLoadsOnceShowsAndReloadsWhenClosed) {
     h.Step();
     ad->Close();
     h.Step();
-    for (const char* line : {"Interstitial ad full screen content opened.", "Interstitial ad recorded an impression.",
-                             "Interstitial ad paid 4200 EUR.", "Interstitial ad was clicked.",
-                             "Interstitial ad full screen content closed."}) {
+    for (const char* line : {"Interstitial ad full screen content opened.",
+                             "Interstitial ad recorded an impression.", "Interstitial ad paid 4200 EUR.",
+                             "Interstitial ad was clicked.", "Interstitial ad full screen content closed."}) {
         EXPECT_EQ(h.logs().Count(line), 1) << line;
     }
     EXPECT_FALSE(AdMobManager::isInterstitialAdLoaded);
@@ -239,7 +246,8 @@ TEST_F(AdMobManagerTest, BannerEventsAreLoggedAndShowMovesItToTheTop) {
     banner.Raise([](engine::BannerView& b) { b.onAdFullScreenContentClosed.Invoke(); });
     h.Step();
     for (const std::string& line :
-         {"Banner view loaded an ad with response : scripted banner for " + std::string(AdMobManager::testBannerAdID),
+         {"Banner view loaded an ad with response : scripted banner for " +
+              std::string(AdMobManager::testBannerAdID),
           std::string("Banner view paid 1250 USD."), std::string("Banner view recorded an impression."),
           std::string("Banner view was clicked."), std::string("Banner view full screen content opened."),
           std::string("Banner view full screen content closed.")}) {

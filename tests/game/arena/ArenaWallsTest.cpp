@@ -3,10 +3,10 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/SceneHarness.h"
-#include "game/arena/Constants.h"
 #include "game/arena/ArenaBuilder.h"
-#include "game/widgets/MainSceneContext.h"
+#include "game/arena/Constants.h"
 #include "game/arena/PhysicsLayers.h"
+#include "game/widgets/MainSceneContext.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ struct Push {
 TEST(ArenaWalls, KeepThePlayersBodyInsideTheArena) {
     constexpr float kRadius = 0.4f;
     const Vector2 offset{0.f, 0.5f};
-    const Push pushes[] = {{{8.f, 0.f}}, {{-8.f, 0.f}}, {{0.f, 8.f}}, {{0.f, -8.f}},
+    const Push pushes[] = {{{8.f, 0.f}}, {{-8.f, 0.f}},  {{0.f, 8.f}},  {{0.f, -8.f}},
                            {{6.f, 6.f}}, {{-6.f, -6.f}}, {{60.f, 0.f}}, {{0.f, -60.f}}};
     const Vector2 limit = Constants::arenaSize / 2.f - Vector2(kRadius);
     for (const Push& push : pushes) {
@@ -49,7 +49,8 @@ TEST(ArenaWalls, KeepThePlayersBodyInsideTheArena) {
         }
         h.StepSeconds(6.f);
         const Vector2 centre = engine::ToVector2(pusher->transform().position()) + offset;
-        const std::string label = "push " + std::to_string(push.velocity.x) + ", " + std::to_string(push.velocity.y);
+        const std::string label =
+            "push " + std::to_string(push.velocity.x) + ", " + std::to_string(push.velocity.y);
         EXPECT_LE(std::abs(centre.x), limit.x + 0.02f) << label;
         EXPECT_LE(std::abs(centre.y), limit.y + 0.02f) << label;
         // It got to the wall it was pushed at.
@@ -69,7 +70,8 @@ TEST(ArenaWalls, BlocksRingTheArenaWithoutGapsOrOverlaps) {
     // Every point just outside the floor's edge lies in exactly one block.
     auto blocksAt = [&](Vector2 p) {
         int n = 0;
-        for (const Vector2 c : centres) n += std::abs(p.x - c.x) < block / 2.f && std::abs(p.y - c.y) < block / 2.f;
+        for (const Vector2 c : centres)
+            n += std::abs(p.x - c.x) < block / 2.f && std::abs(p.y - c.y) < block / 2.f;
         return n;
     };
     for (float t = -half.x - 0.9f; t <= half.x + 0.9f; t += 0.25f) {

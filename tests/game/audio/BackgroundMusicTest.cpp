@@ -40,10 +40,11 @@ TEST_F(Music, TheBattleTunePlaysFromTheWaveUntilTheRunEnds) {
         const char* tune;
     };
     const Step run[] = {
-        {GameState::MENU, "menu"},          {GameState::WEAPONSELECTION, "menu"}, {GameState::GAME, "battle"},
-        {GameState::WAVETRANSITION, "battle"}, {GameState::SHOP, "battle"},      {GameState::GAME, "battle"},
-        {GameState::GAMEOVER, "menu"},      {GameState::MENU, "menu"},            {GameState::GAME, "battle"},
-        {GameState::STAGECOMPLETE, "menu"},
+        {GameState::MENU, "menu"},     {GameState::WEAPONSELECTION, "menu"},
+        {GameState::GAME, "battle"},   {GameState::WAVETRANSITION, "battle"},
+        {GameState::SHOP, "battle"},   {GameState::GAME, "battle"},
+        {GameState::GAMEOVER, "menu"}, {GameState::MENU, "menu"},
+        {GameState::GAME, "battle"},   {GameState::STAGECOMPLETE, "menu"},
     };
     source->Play();
     for (const Step& step : run) {

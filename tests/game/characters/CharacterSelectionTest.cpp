@@ -62,7 +62,9 @@ struct CharacterScreen {
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
         h.Step(2);
     }
-    void Click(const std::string& name) { ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name; }
+    void Click(const std::string& name) {
+        ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
+    }
     void OpenCharacters() { Click("CharactersButton"); }
 
     CharacterSelectionManager& manager() { return *h.scene().FindObjectOfType<CharacterSelectionManager>(); }
@@ -93,7 +95,8 @@ TEST(CharacterScreen, FirstStartUnlocksAndChoosesOnlyTheFirstCharacterAndStoresB
         EXPECT_EQ(b.gameObject().name(), "CharacterButton" + std::to_string(number));
         EXPECT_EQ(b.characterImage->sprite, Character(number - 1).Sprite());
         EXPECT_EQ(b.lockObject->activeSelf(), number != 1);
-        EXPECT_EQ(b.characterImage->color, number == 1 ? CharacterButton::unlockedTint : CharacterButton::lockedTint);
+        EXPECT_EQ(b.characterImage->color,
+                  number == 1 ? CharacterButton::unlockedTint : CharacterButton::lockedTint);
     }
     EXPECT_FALSE(screen.buy().interactable) << "nothing to buy for an unlocked character";
     EXPECT_FALSE(screen.manager().characterInfo->priceContainer->activeSelf());
@@ -102,10 +105,10 @@ TEST(CharacterScreen, FirstStartUnlocksAndChoosesOnlyTheFirstCharacterAndStoresB
     std::string list = R"("{\n\t\"myObject\": [\n\t\ttrue)";
     for (int i = 1; i < count; ++i) list += R"(,\n\t\tfalse)";
     list += R"(\n\t]\n}")";
-    const std::string file = FileText(
-        EntryText(kPremiumKey, save_file_layout::kIntTag, R"("{\n\t\"myObject\": 100\n}")", false) +
-        EntryText(kUnlockedKey, save_file_layout::kBoolListTag, list, false) +
-        EntryText(kLastKey, save_file_layout::kIntTag, R"("{\n\t\"myObject\": 0\n}")", true));
+    const std::string file =
+        FileText(EntryText(kPremiumKey, save_file_layout::kIntTag, R"("{\n\t\"myObject\": 100\n}")", false) +
+                 EntryText(kUnlockedKey, save_file_layout::kBoolListTag, list, false) +
+                 EntryText(kLastKey, save_file_layout::kIntTag, R"("{\n\t\"myObject\": 0\n}")", true));
     EXPECT_EQ(screen.folder.ReadSaveFile(), file);
 }
 
@@ -127,7 +130,8 @@ TEST(CharacterScreen, PreviewingALockedCharacterOnlyShowsItAndOffersBuyWhenTheGe
         screen.Click("CharacterButton2");
         EXPECT_EQ(screen.buy().interactable, c.buyEnabled);
         EXPECT_EQ(screen.manager().SelectedCharacterIndex(), 1);
-        EXPECT_EQ(screen.manager().LastSelectedCharacterIndex(), 0) << "the run keeps the last unlocked choice";
+        EXPECT_EQ(screen.manager().LastSelectedCharacterIndex(), 0)
+            << "the run keeps the last unlocked choice";
         EXPECT_TRUE(screen.chosen.empty()) << "a preview raises nothing";
         EXPECT_EQ(screen.folder.ReadSaveFile(), before) << "a preview stores nothing";
         EXPECT_EQ(screen.manager().centerCharacterImage->sprite, Character(1).Sprite());

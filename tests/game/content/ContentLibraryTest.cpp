@@ -23,8 +23,10 @@ TEST(ContentLibrary, TheLibraryCheckedAtStartIsTheOneThePlayReadsWithoutTouching
     json stick = tree.Read(ContentTree::stick);
     stick["AnimatorOverride"] = "Stick Swing";
     tree.Write(ContentTree::stick, stick);
-    tree.Write(kSwingFile, {{"Swing", {{"name", "Poke"}, {"length", 1},
-                                       {"events", {{{"time", 1}, {"function", "StopAttack"}}}}}}});
+    tree.Write(
+        kSwingFile,
+        {{"Swing",
+          {{"name", "Poke"}, {"length", 1}, {"events", {{{"time", 1}, {"function", "StopAttack"}}}}}}});
     ASSERT_EQ(ContentValidator::Validate().problems, std::vector<std::string>{});
 
     // Whatever happens to the files now, the game plays what was checked.
@@ -45,8 +47,10 @@ TEST(ContentLibrary, TheLibraryCheckedAtStartIsTheOneThePlayReadsWithoutTouching
 
 TEST(ContentLibrary, AnOverrideSetNoWeaponNamesIsNotReadInPlay) {
     ContentTree tree;
-    tree.Write(kSwingFile, {{"Swing", {{"name", "Poke"}, {"length", 1},
-                                       {"events", {{{"time", 1}, {"function", "StopAttack"}}}}}}});
+    tree.Write(
+        kSwingFile,
+        {{"Swing",
+          {{"name", "Poke"}, {"length", 1}, {"events", {{{"time", 1}, {"function", "StopAttack"}}}}}}});
     engine::LogCapture logs;
     EXPECT_EQ(WeaponAnimations::Override("Stick Swing", WeaponKind::Melee), nullptr);
     EXPECT_EQ(logs.CountContaining(kSwingFile + " is named by no weapon of the content"), 1);

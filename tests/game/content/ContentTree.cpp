@@ -1,10 +1,10 @@
 #include "tests/game/content/ContentTree.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -20,7 +20,7 @@ namespace {
 fs::path FreshFolder() {
     static std::atomic<int> counter{0};
     fs::path folder = fs::temp_directory_path() /
-                            ("candy-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+                      ("candy-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -28,9 +28,9 @@ fs::path FreshFolder() {
 
 json Character(const std::string& name, int price) {
     json c = {{"Name", name}, {"Sprite", "Characters/" + name}, {"PurchasePrice", price}};
-    for (const char* stat : {"attack", "attackSpeed", "criticalChance", "criticalPercent", "moveSpeed",
-                             "maxHealth", "range", "healthRecoverySpeed", "armor", "luck", "dodge",
-                             "lifeSteal"}) {
+    for (const char* stat :
+         {"attack", "attackSpeed", "criticalChance", "criticalPercent", "moveSpeed", "maxHealth", "range",
+          "healthRecoverySpeed", "armor", "luck", "dodge", "lifeSteal"}) {
         c[stat] = 0;
     }
     c["armor"] = -10;
@@ -38,18 +38,33 @@ json Character(const std::string& name, int price) {
 }
 
 json Weapon(const std::string& name, const std::string& prefab) {
-    return {{"Name", name},       {"Sprite", "Weapons/" + name}, {"PurchasePrice", 10},
-            {"RecyclePrice", 4},  {"AttackSound", "Swing"},      {"Prefab", prefab},
-            {"aimLerp", 8},       {"size", 1},                   {"attack", 10},
-            {"attackSpeed", 1.5}, {"criticalChance", 5},         {"criticalPercent", 1.5},
+    return {{"Name", name},
+            {"Sprite", "Weapons/" + name},
+            {"PurchasePrice", 10},
+            {"RecyclePrice", 4},
+            {"AttackSound", "Swing"},
+            {"Prefab", prefab},
+            {"aimLerp", 8},
+            {"size", 1},
+            {"attack", 10},
+            {"attackSpeed", 1.5},
+            {"criticalChance", 5},
+            {"criticalPercent", 1.5},
             {"range", 3}};
 }
 
 json Enemy(const std::string& name, const std::string& prefab) {
-    return {{"Name", name},           {"Prefab", prefab},      {"Sprite", "Enemies/" + name},
-            {"size", 1},              {"maxHealth", 10},       {"colliderRadius", 0.5},
-            {"playerDetectionRadius", 1}, {"moveSpeed", 2},    {"damage", 1},
-            {"attackFrequency", 1},   {"particleColors", {"#FF0000", "#FFFFFF80"}}};
+    return {{"Name", name},
+            {"Prefab", prefab},
+            {"Sprite", "Enemies/" + name},
+            {"size", 1},
+            {"maxHealth", 10},
+            {"colliderRadius", 0.5},
+            {"playerDetectionRadius", 1},
+            {"moveSpeed", 2},
+            {"damage", 1},
+            {"attackFrequency", 1},
+            {"particleColors", {"#FF0000", "#FFFFFF80"}}};
 }
 
 }  // namespace
@@ -85,8 +100,12 @@ void ContentTree::WriteValidTree() const {
     pea["bullet"] = {{"sprite", "Bullets/Pea"}, {"moveSpeed", 10}, {"radius", 0.1}};
     Write(peaShooter, pea);
 
-    Write(gem, {{"Name", "Gem"}, {"Icon", "Objects/Gem"}, {"Price", 12}, {"RecyclePrice", 5},
-                {"Rarity", 3}, {"statDatas", {{{"stat", "Armor"}, {"value", 5}}, {{"stat", "Luck"}, {"value", -2}}}}});
+    Write(gem, {{"Name", "Gem"},
+                {"Icon", "Objects/Gem"},
+                {"Price", 12},
+                {"RecyclePrice", 5},
+                {"Rarity", 3},
+                {"statDatas", {{{"stat", "Armor"}, {"value", 5}}, {{"stat", "Luck"}, {"value", -2}}}}});
 
     Write(blob, Enemy("Blob", "MeleeEnemy"));
     json zoomby = Enemy("Zoomby", "Zoomby");
@@ -105,32 +124,55 @@ void ContentTree::WriteValidTree() const {
     Write(palette, {{"LevelColors", {"#101010", "#202020", "#303030", "#404040"}},
                     {"LevelOutlineColors", {"#111111", "#222222", "#333333", "#444444"}}});
     Write(waves, {{"waveDuration", 20},
-                  {"waves", {{{"name", "First"}, {"segments", {{{"tStartEnd", {0, 50}}, {"spawnFrequency", 1}, {"prefab", "Blob"}}}}},
-                             {{"name", "Boss"}, {"segments", {{{"tStartEnd", {90, 100}}, {"spawnFrequency", 1}, {"prefab", "Zoomby"}, {"spawnOnce", true}}}}}}}});
+                  {"waves",
+                   {{{"name", "First"},
+                     {"segments", {{{"tStartEnd", {0, 50}}, {"spawnFrequency", 1}, {"prefab", "Blob"}}}}},
+                    {{"name", "Boss"},
+                     {"segments",
+                      {{{"tStartEnd", {90, 100}},
+                        {"spawnFrequency", 1},
+                        {"prefab", "Zoomby"},
+                        {"spawnOnce", true}}}}}}}});
     Write(player, {{"baseMaxHealth", 10}, {"baseMoveSpeed", 2}, {"colliderRadius", 0.4}});
 
     // The weapon templates' state machines: an idle pose and an attack (the swing ends on StopAttack).
     WriteText("Animations/Weapons/Templates/MeleeWeapon.json",
               R"({"states": [{"name": "Idle"}, {"name": "Attack", "next": "Idle", "clip": {"name": "Swing",)"
               R"( "length": 1, "events": [{"time": 1, "function": "StopAttack"}]}}]})");
-    WriteText("Animations/Weapons/Templates/RangeWeapon.json",
-              R"({"states": [{"name": "Idle"}, {"name": "Attack", "next": "Idle", "clip": {"name": "Recoil", "length": 0.1}}]})");
+    WriteText(
+        "Animations/Weapons/Templates/RangeWeapon.json",
+        R"({"states": [{"name": "Idle"}, {"name": "Attack", "next": "Idle", "clip": {"name": "Recoil", "length": 0.1}}]})");
     WriteText("Sounds/Swing.json", R"({"wave": "square", "frequency": 440, "duration": 0.05})");
-    for (const char* sprite : {"Characters/Hero", "Characters/Rogue", "Weapons/Stick", "Weapons/Pea Shooter",
-                               "Bullets/Pea", "Objects/Gem", "Enemies/Blob", "Enemies/Zoomby", "Bullets/Spit",
-                               "Ads/Banner", "Ads/Full"}) {
+    for (const char* sprite :
+         {"Characters/Hero", "Characters/Rogue", "Weapons/Stick", "Weapons/Pea Shooter", "Bullets/Pea",
+          "Objects/Gem", "Enemies/Blob", "Enemies/Zoomby", "Bullets/Spit", "Ads/Banner", "Ads/Full"}) {
         AddSprite(sprite);
     }
     const auto creative = [](const char* background) {
-        return nlohmann::json{{"name", "Hero"}, {"background", background}, {"title", "Play the Hero!"},
-                              {"titleBox", {10, 10, 100, 20}}, {"url", "https://example.com/hero"},
-                              {"pictures", {{{"sprite", "Characters/Hero"}, {"center", {50, 50}}, {"height", 40}}}}};
+        return nlohmann::json{
+            {"name", "Hero"},
+            {"background", background},
+            {"title", "Play the Hero!"},
+            {"titleBox", {10, 10, 100, 20}},
+            {"url", "https://example.com/hero"},
+            {"pictures", {{{"sprite", "Characters/Hero"}, {"center", {50, 50}}, {"height", 40}}}}};
     };
-    Write(ads, {{"isTestAds", true}, {"androidBannerAdID", "a/1"}, {"androidInterstitialAdID", "a/2"},
-                {"androidRewardedAdID", "a/3"}, {"iosBannerAdID", "i/1"}, {"iosInterstitialAdID", "i/2"},
-                {"iosRewardedAdID", "i/3"}, {"mode", "serve"}, {"loadSeconds", 0.5}, {"rewardSeconds", 5},
-                {"rewardType", "Reroll"}, {"rewardAmount", 1}, {"paidValueMicros", 1000}, {"currencyCode", "USD"},
-                {"banners", {creative("Ads/Banner")}}, {"fullScreen", {creative("Ads/Full")}}});
+    Write(ads, {{"isTestAds", true},
+                {"androidBannerAdID", "a/1"},
+                {"androidInterstitialAdID", "a/2"},
+                {"androidRewardedAdID", "a/3"},
+                {"iosBannerAdID", "i/1"},
+                {"iosInterstitialAdID", "i/2"},
+                {"iosRewardedAdID", "i/3"},
+                {"mode", "serve"},
+                {"loadSeconds", 0.5},
+                {"rewardSeconds", 5},
+                {"rewardType", "Reroll"},
+                {"rewardAmount", 1},
+                {"paidValueMicros", 1000},
+                {"currencyCode", "USD"},
+                {"banners", {creative("Ads/Banner")}},
+                {"fullScreen", {creative("Ads/Full")}}});
 }
 
 json ContentTree::Read(const std::string& relativePath) const {

@@ -18,7 +18,8 @@ TEST(ContentValidator, TheTestTreeIsValid) {
     ContentTree tree;
     const ContentReport report = ContentValidator::Validate();
     EXPECT_EQ(report.problems, Lines{});
-    EXPECT_EQ(report.summary, "Content OK: 2 characters, 2 weapons, 1 objects, 12 stat icons, 2 enemies, 2 waves");
+    EXPECT_EQ(report.summary,
+              "Content OK: 2 characters, 2 weapons, 1 objects, 12 stat icons, 2 enemies, 2 waves");
 }
 
 struct BrokenCase {
@@ -37,99 +38,191 @@ std::vector<BrokenCase> BrokenCases() {
     const std::string hero = ContentTree::hero;
     const std::string waves = ContentTree::waves;
     return {
-        {"missing field", stick, [](json& j) { j.erase("attackSpeed"); },
+        {"missing field",
+         stick,
+         [](json& j) { j.erase("attackSpeed"); },
          {stick + ": attackSpeed: missing field"}},
-        {"wrong type: text for a number", hero, [](json& j) { j["moveSpeed"] = "fast"; },
+        {"wrong type: text for a number",
+         hero,
+         [](json& j) { j["moveSpeed"] = "fast"; },
          {hero + ": moveSpeed: expected a number, got text"}},
-        {"wrong type: fraction for a whole number", gem, [](json& j) { j["Rarity"] = 1.5; },
+        {"wrong type: fraction for a whole number",
+         gem,
+         [](json& j) { j["Rarity"] = 1.5; },
          {gem + ": Rarity: expected a whole number, got the number 1.5"}},
-        {"wrong type: number for text", pea, [](json& j) { j["Name"] = 3; },
+        {"wrong type: number for text",
+         pea,
+         [](json& j) { j["Name"] = 3; },
          {pea + ": Name: expected text, got the number 3"}},
-        {"wrong type: nested", pea, [](json& j) { j["bullet"]["radius"] = json::array(); },
+        {"wrong type: nested",
+         pea,
+         [](json& j) { j["bullet"]["radius"] = json::array(); },
          {pea + ": bullet.radius: expected a number, got a list"}},
-        {"unknown template", stick, [](json& j) { j["Prefab"] = "Sword"; },
+        {"unknown template",
+         stick,
+         [](json& j) { j["Prefab"] = "Sword"; },
          {stick + ": Prefab: unknown template \"Sword\" " + kMeleeOrRange}},
-        {"unknown enemy template", ContentTree::blob, [](json& j) { j["Prefab"] = "Ghost"; },
-         {ContentTree::blob + ": Prefab: unknown template \"Ghost\" (known: MeleeEnemy, RangeEnemy, Zoomby)"}},
-        {"unknown sprite", gem, [](json& j) { j["Icon"] = "Objects/Nope"; },
+        {"unknown enemy template",
+         ContentTree::blob,
+         [](json& j) { j["Prefab"] = "Ghost"; },
+         {ContentTree::blob +
+          ": Prefab: unknown template \"Ghost\" (known: MeleeEnemy, RangeEnemy, Zoomby)"}},
+        {"unknown sprite",
+         gem,
+         [](json& j) { j["Icon"] = "Objects/Nope"; },
          {gem + ": Icon: unknown sprite \"Objects/Nope\" (no file Sprites/Objects/Nope.svg)"}},
-        {"unknown nested sprite", pea, [](json& j) { j["bullet"]["sprite"] = "Bullets/Nope"; },
+        {"unknown nested sprite",
+         pea,
+         [](json& j) { j["bullet"]["sprite"] = "Bullets/Nope"; },
          {pea + ": bullet.sprite: unknown sprite \"Bullets/Nope\" (no file Sprites/Bullets/Nope.svg)"}},
-        {"unknown sound", stick, [](json& j) { j["AttackSound"] = "Bonk"; },
+        {"unknown sound",
+         stick,
+         [](json& j) { j["AttackSound"] = "Bonk"; },
          {stick + ": AttackSound: unknown sound \"Bonk\" (no file Sounds/Bonk.json)"}},
-        {"negative price", stick, [](json& j) { j["PurchasePrice"] = -5; },
+        {"negative price",
+         stick,
+         [](json& j) { j["PurchasePrice"] = -5; },
          {stick + ": PurchasePrice: must be at least 0, got -5"}},
-        {"recycling for profit", gem, [](json& j) { j["RecyclePrice"] = 13; },
+        {"recycling for profit",
+         gem,
+         [](json& j) { j["RecyclePrice"] = 13; },
          {gem + ": RecyclePrice: must not exceed the purchase price 12, got 13"}},
-        {"no starting weapon", stick, [](json& j) { j["starter"] = false; },
-         {"Data/Weapons/: (folder): no weapon is marked \"starter\": true, so a run would start without a weapon"}},
-        {"zero attack speed", stick, [](json& j) { j["attackSpeed"] = 0; },
+        {"no starting weapon",
+         stick,
+         [](json& j) { j["starter"] = false; },
+         {"Data/Weapons/: (folder): no weapon is marked \"starter\": true, so a run would start without a "
+          "weapon"}},
+        {"zero attack speed",
+         stick,
+         [](json& j) { j["attackSpeed"] = 0; },
          {stick + ": attackSpeed: must be greater than 0 and at most 30, got 0"}},
-        {"critical chance above 100", stick, [](json& j) { j["criticalChance"] = 120; },
+        {"critical chance above 100",
+         stick,
+         [](json& j) { j["criticalChance"] = 120; },
          {stick + ": criticalChance: must be between 0 and 100, got 120"}},
-        {"bullet skips through enemies", pea, [](json& j) { j["bullet"]["moveSpeed"] = 40; },
+        {"bullet skips through enemies",
+         pea,
+         [](json& j) { j["bullet"]["moveSpeed"] = 40; },
          {pea + ": bullet.moveSpeed: moves 0.8 per physics step (0.02 s), which must stay below the "
                 "bullet radius + smallest enemy radius = 0.6, or bullets skip through it"}},
-        {"enemy bullet skips through the player", ContentTree::boss,
+        {"enemy bullet skips through the player",
+         ContentTree::boss,
          [](json& j) { j["bullet"]["moveSpeed"] = 40; },
          {ContentTree::boss + ": bullet.moveSpeed: moves 0.8 per physics step (0.02 s), which must stay "
                               "below the bullet radius + player radius = 0.7, or bullets skip through it"}},
-        {"misspelt field", stick,
+        {"misspelt field",
+         stick,
          [](json& j) {
              j["atack"] = j["attack"];
              j.erase("attack");
          },
          {stick + ": attack: missing field", stick + ": atack: unknown field"}},
-        {"part of the other template", stick, [](json& j) { j["bullet"] = json::object(); },
+        {"part of the other template",
+         stick,
+         [](json& j) { j["bullet"] = json::object(); },
          {stick + ": bullet: unknown field: only a RangeWeapon has a bullet"}},
-        {"boss-only field on an ordinary enemy", ContentTree::blob, [](json& j) { j["attackShots"] = 3; },
+        {"boss-only field on an ordinary enemy",
+         ContentTree::blob,
+         [](json& j) { j["attackShots"] = 3; },
          {ContentTree::blob + ": attackShots: unknown field: only Zoomby has it"}},
-        {"boss idles too briefly", ContentTree::boss, [](json& j) { j["maxIdleDuration"] = 0.5; },
+        {"boss idles too briefly",
+         ContentTree::boss,
+         [](json& j) { j["maxIdleDuration"] = 0.5; },
          {ContentTree::boss + ": maxIdleDuration: must be between 1 and 60, got 0.5"}},
-        {"bad colour", ContentTree::blob, [](json& j) { j["particleColors"][1] = "pink"; },
-         {ContentTree::blob + ": particleColors[1]: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"pink\""}},
-        {"stat listed twice", gem, [](json& j) { j["statDatas"][1]["stat"] = "Armor"; },
+        {"bad colour",
+         ContentTree::blob,
+         [](json& j) { j["particleColors"][1] = "pink"; },
+         {ContentTree::blob +
+          ": particleColors[1]: expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", got \"pink\""}},
+        {"stat listed twice",
+         gem,
+         [](json& j) { j["statDatas"][1]["stat"] = "Armor"; },
          {gem + ": statDatas[1].stat: Armor is listed twice (first at statDatas[0].stat)"}},
-        {"unknown stat", gem, [](json& j) { j["statDatas"][0]["stat"] = "Strength"; },
+        {"unknown stat",
+         gem,
+         [](json& j) { j["statDatas"][0]["stat"] = "Strength"; },
          {gem + ": statDatas[0].stat: unknown stat \"Strength\" (known: Attack, AttackSpeed, CriticalChance, "
-                "CriticalPercent, MoveSpeed, MaxHealth, Range, HealthRecoverySpeed, Armor, Luck, Dodge, LifeSteal)"}},
-        {"rarity without a colour", gem, [](json& j) { j["Rarity"] = 4; },
+                "CriticalPercent, MoveSpeed, MaxHealth, Range, HealthRecoverySpeed, Armor, Luck, Dodge, "
+                "LifeSteal)"}},
+        {"rarity without a colour",
+         gem,
+         [](json& j) { j["Rarity"] = 4; },
          {gem + ": Rarity: the palette colours rarities 0 to 3, got 4"}},
-        {"first character not free", hero, [](json& j) { j["PurchasePrice"] = 5; },
-         {hero + ": PurchasePrice: the first character (in file-name order) is unlocked from the start, so its "
-                 "price must be 0, got 5"}},
-        {"duplicate weapon name", pea, [](json& j) { j["Name"] = "Stick"; },  // the later file is told
+        {"first character not free",
+         hero,
+         [](json& j) { j["PurchasePrice"] = 5; },
+         {hero +
+          ": PurchasePrice: the first character (in file-name order) is unlocked from the start, so its "
+          "price must be 0, got 5"}},
+        {"duplicate weapon name",
+         pea,
+         [](json& j) { j["Name"] = "Stick"; },  // the later file is told
          {stick + ": Name: \"Stick\" is already the name of " + pea}},
-        {"enemy named unlike its file", ContentTree::blob, [](json& j) { j["Name"] = "Slime"; },
-         {ContentTree::blob + ": Name: must equal the file name \"Blob\" (waves name enemies by file), got \"Slime\""}},
-        {"missing stat icon", ContentTree::statIcons, [](json& j) { j["StatIcons"].erase(9); },
+        {"enemy named unlike its file",
+         ContentTree::blob,
+         [](json& j) { j["Name"] = "Slime"; },
+         {ContentTree::blob +
+          ": Name: must equal the file name \"Blob\" (waves name enemies by file), got \"Slime\""}},
+        {"missing stat icon",
+         ContentTree::statIcons,
+         [](json& j) { j["StatIcons"].erase(9); },
          {ContentTree::statIcons + ": StatIcons: no icon for stat Luck"}},
-        {"wave names an unknown enemy", waves, [](json& j) { j["waves"][1]["segments"][0]["prefab"] = "Gremlin"; },
+        {"wave names an unknown enemy",
+         waves,
+         [](json& j) { j["waves"][1]["segments"][0]["prefab"] = "Gremlin"; },
          {waves + ": waves[1].segments[0].prefab: unknown enemy \"Gremlin\" (known: Blob, Zoomby)"}},
-        {"window out of order", waves, [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = {60, 40}; },
-         {waves + ": waves[0].segments[0].tStartEnd: expected 0 <= start <= end <= 100 (percent of the wave), got [60, 40]"}},
-        {"window of one number", waves, [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = {60}; },
+        {"window out of order",
+         waves,
+         [](json& j) {
+             j["waves"][0]["segments"][0]["tStartEnd"] = {60, 40};
+         },
+         {waves + ": waves[0].segments[0].tStartEnd: expected 0 <= start <= end <= 100 (percent of the "
+                  "wave), got [60, 40]"}},
+        {"window of one number",
+         waves,
+         [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = {60}; },
          {waves + ": waves[0].segments[0].tStartEnd: expected a list of 2 numbers, got [60]"}},
-        {"no waves", waves, [](json& j) { j["waves"] = json::array(); },
+        {"no waves",
+         waves,
+         [](json& j) { j["waves"] = json::array(); },
          {waves + ": waves: must hold at least one wave"}},
-        {"segment not an object", waves, [](json& j) { j["waves"][0]["segments"][0] = "Blob"; },
+        {"segment not an object",
+         waves,
+         [](json& j) { j["waves"][0]["segments"][0] = "Blob"; },
          {waves + ": waves[0].segments[0]: expected an object, got text"}},
-        {"empty palette", ContentTree::palette, [](json& j) { j["LevelOutlineColors"] = json::array(); },
+        {"empty palette",
+         ContentTree::palette,
+         [](json& j) { j["LevelOutlineColors"] = json::array(); },
          {ContentTree::palette + ": LevelOutlineColors: must hold at least one colour"}},
-        {"top level not an object", ContentTree::player, [](json& j) { j = json::array(); },
+        {"top level not an object",
+         ContentTree::player,
+         [](json& j) { j = json::array(); },
          {ContentTree::player + ": (file): expected an object at the top, got a list"}},
-        {"unknown ads mode", ContentTree::ads, [](json& j) { j["mode"] = "sometimes"; },
+        {"unknown ads mode",
+         ContentTree::ads,
+         [](json& j) { j["mode"] = "sometimes"; },
          {ContentTree::ads + ": mode: must be \"serve\", \"fail\" or \"never\", got \"sometimes\""}},
-        {"ad page that is no web address", ContentTree::ads, [](json& j) { j["banners"][0]["url"] = "file:///etc"; },
-         {ContentTree::ads + ": banners[0].url: must be a web address starting with https:// or http://, got \"file:///etc\""}},
-        {"no full-screen ad", ContentTree::ads, [](json& j) { j["fullScreen"] = json::array(); },
+        {"ad page that is no web address",
+         ContentTree::ads,
+         [](json& j) { j["banners"][0]["url"] = "file:///etc"; },
+         {ContentTree::ads +
+          ": banners[0].url: must be a web address starting with https:// or http://, got \"file:///etc\""}},
+        {"no full-screen ad",
+         ContentTree::ads,
+         [](json& j) { j["fullScreen"] = json::array(); },
          {ContentTree::ads + ": fullScreen: needs at least one creative"}},
-        {"ad picture of a missing sprite", ContentTree::ads,
+        {"ad picture of a missing sprite",
+         ContentTree::ads,
          [](json& j) { j["fullScreen"][0]["pictures"][0]["sprite"] = "Characters/Nobody"; },
-         {ContentTree::ads + ": fullScreen[0].pictures[0].sprite: unknown sprite \"Characters/Nobody\" (no file Sprites/Characters/Nobody.svg)"}},
-        {"empty rewarded unit", ContentTree::ads, [](json& j) { j["iosRewardedAdID"] = ""; },
+         {ContentTree::ads + ": fullScreen[0].pictures[0].sprite: unknown sprite \"Characters/Nobody\" (no "
+                             "file Sprites/Characters/Nobody.svg)"}},
+        {"empty rewarded unit",
+         ContentTree::ads,
+         [](json& j) { j["iosRewardedAdID"] = ""; },
          {ContentTree::ads + ": iosRewardedAdID: must not be empty"}},
-        {"currency code in lower case", ContentTree::ads, [](json& j) { j["currencyCode"] = "usd"; },
+        {"currency code in lower case",
+         ContentTree::ads,
+         [](json& j) { j["currencyCode"] = "usd"; },
          {ContentTree::ads + ": currencyCode: must be three capital letters (\"USD\"), got \"usd\""}},
     };
 }
@@ -157,17 +250,18 @@ TEST(ContentValidator, ReportsEveryProblemOfEveryFileNotJustTheFirst) {
     tree.Write(ContentTree::gem, gem);
 
     const ContentReport report = ContentValidator::Validate();
-    EXPECT_EQ(report.problems, (Lines{ContentTree::stick + ": Name: missing field",
-                                      ContentTree::stick + ": range: must be greater than 0 and at most 30, got -1",
-                                      ContentTree::gem + ": Price: expected a whole number, got text"}));
+    EXPECT_EQ(report.problems,
+              (Lines{ContentTree::stick + ": Name: missing field",
+                     ContentTree::stick + ": range: must be greater than 0 and at most 30, got -1",
+                     ContentTree::gem + ": Price: expected a whole number, got text"}));
     EXPECT_EQ(report.summary.rfind("Content has 3 problems (in ", 0), 0u) << report.summary;
 }
 
 // Any value of the wrong kind in any field of any file is reported at that field, and never
 // crashes the loader.
 TEST(ContentValidator, EveryFieldRejectsValuesOfEveryOtherKind) {
-    const std::string files[] = {ContentTree::hero, ContentTree::stick, ContentTree::peaShooter,
-                                 ContentTree::gem, ContentTree::blob, ContentTree::boss,
+    const std::string files[] = {ContentTree::hero,      ContentTree::stick,   ContentTree::peaShooter,
+                                 ContentTree::gem,       ContentTree::blob,    ContentTree::boss,
                                  ContentTree::statIcons, ContentTree::palette, ContentTree::waves,
                                  ContentTree::player};
     const json replacements[] = {nullptr, true, "text", -1, 2.5, json::array(), json::object(), {1, "a"}};
@@ -183,8 +277,9 @@ TEST(ContentValidator, EveryFieldRejectsValuesOfEveryOtherKind) {
                 tree.Write(file, edited);
                 const ContentReport report = ContentValidator::Validate();
                 const std::string prefix = file + ": " + key + ": ";
-                const bool reported = std::any_of(report.problems.begin(), report.problems.end(),
-                                                  [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+                const bool reported =
+                    std::any_of(report.problems.begin(), report.problems.end(),
+                                [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
                 EXPECT_TRUE(reported) << file << " " << key << " = " << replacement.dump();
             }
         }
@@ -210,9 +305,9 @@ TEST(ContentValidator, AKeyWrittenTwiceIsReportedWhereverItIs) {
                        {"stat": "Luck", "value": -2, "value": 3}], "extra": [[1, {"a": 1, "a": 2}]]})");
     const ContentReport report = ContentValidator::Validate();
     const std::string twice = ": written twice in the same object (only the last would count)";
-    EXPECT_EQ(report.problems, (Lines{ContentTree::gem + ": Rarity" + twice,
-                                      ContentTree::gem + ": statDatas[1].value" + twice,
-                                      ContentTree::gem + ": extra[0][1].a" + twice}));
+    EXPECT_EQ(report.problems,
+              (Lines{ContentTree::gem + ": Rarity" + twice, ContentTree::gem + ": statDatas[1].value" + twice,
+                     ContentTree::gem + ": extra[0][1].a" + twice}));
 }
 
 TEST(ContentValidator, UnreadableFilesAndEmptyFoldersAreProblemsNotCrashes) {
@@ -243,26 +338,39 @@ TEST(ContentValidator, ValuesTheGameCannotTakeAreRefusedWithShortLines) {
     const std::string blob = ContentTree::blob;
     const std::string waves = ContentTree::waves;
     const std::vector<BrokenCase> cases = {
-        {"body that aborts the physics engine", player, [](json& j) { j["colliderRadius"] = 1e15; },
+        {"body that aborts the physics engine",
+         player,
+         [](json& j) { j["colliderRadius"] = 1e15; },
          {player + ": colliderRadius: must be greater than 0 and at most 2, got 1e+15"}},
-        {"body that never lets a run end", player, [](json& j) { j["colliderRadius"] = 1e10; },
+        {"body that never lets a run end",
+         player,
+         [](json& j) { j["colliderRadius"] = 1e10; },
          {player + ": colliderRadius: must be greater than 0 and at most 2, got 1e+10"}},
-        {"body that slows a run a hundredfold", blob, [](json& j) { j["colliderRadius"] = 10; },
+        {"body that slows a run a hundredfold",
+         blob,
+         [](json& j) { j["colliderRadius"] = 10; },
          {blob + ": colliderRadius: must be greater than 0 and at most 2, got 10"}},
-        {"speed that crosses the arena in a frame", blob, [](json& j) { j["moveSpeed"] = 1e6; },
+        {"speed that crosses the arena in a frame",
+         blob,
+         [](json& j) { j["moveSpeed"] = 1e6; },
          {blob + ": moveSpeed: must be between 0 and 20, got 1e+06"}},
-        {"wave that never ends", waves, [](json& j) { j["waveDuration"] = 1e30; },
+        {"wave that never ends",
+         waves,
+         [](json& j) { j["waveDuration"] = 1e30; },
          {waves + ": waveDuration: must be greater than 0 and at most 600, got 1e+30"}},
-        {"100 000 particle colours", blob,
+        {"100 000 particle colours",
+         blob,
          [](json& j) { j["particleColors"] = json(std::vector<std::string>(100000, "#FFFFFF")); },
          {blob + ": particleColors: must hold at most 32 entries, got 100000"}},
-        {"more segments than a wave can spawn", waves,
+        {"more segments than a wave can spawn",
+         waves,
          [](json& j) {
              json& segments = j["waves"][0]["segments"];
              while (segments.size() < 200000) segments.push_back(segments[0]);
          },
          {waves + ": waves[0].segments: must hold at most 32 entries, got 200000"}},
-        {"a million numbers in a window", waves,
+        {"a million numbers in a window",
+         waves,
          [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = json(std::vector<int>(1000000, 7)); },
          {waves + ": waves[0].segments[0].tStartEnd: expected a list of 2 numbers, got "
                   "[7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7,7... (1000000 entries)"}},

@@ -50,11 +50,11 @@ struct Sample {
 };
 
 const std::vector<Sample> kSamples = {
-    {"character.schema.json", ContentTree::hero},   {"weapon.schema.json", ContentTree::stick},
-    {"weapon.schema.json", ContentTree::peaShooter}, {"object.schema.json", ContentTree::gem},
-    {"enemy.schema.json", ContentTree::blob},        {"enemy.schema.json", ContentTree::boss},
+    {"character.schema.json", ContentTree::hero},       {"weapon.schema.json", ContentTree::stick},
+    {"weapon.schema.json", ContentTree::peaShooter},    {"object.schema.json", ContentTree::gem},
+    {"enemy.schema.json", ContentTree::blob},           {"enemy.schema.json", ContentTree::boss},
     {"stat-icons.schema.json", ContentTree::statIcons}, {"palette.schema.json", ContentTree::palette},
-    {"waves.schema.json", ContentTree::waves},       {"player.schema.json", ContentTree::player},
+    {"waves.schema.json", ContentTree::waves},          {"player.schema.json", ContentTree::player},
 };
 
 TEST(SchemaConsistency, AFieldIsMissingForTheValidatorExactlyWhenTheSchemaRequiresIt) {
@@ -70,8 +70,8 @@ TEST(SchemaConsistency, AFieldIsMissingForTheValidatorExactlyWhenTheSchemaRequir
             tree.Write(s.file, without);
             const ContentReport report = ContentValidator::Validate();
             const std::string missing = s.file + ": " + key + ": missing field";
-            const bool reported = std::find(report.problems.begin(), report.problems.end(), missing) !=
-                                  report.problems.end();
+            const bool reported =
+                std::find(report.problems.begin(), report.problems.end(), missing) != report.problems.end();
             EXPECT_EQ(reported, required.contains(key)) << s.file << " without " << key;
             tree.Write(s.file, sample);
         }
@@ -139,12 +139,15 @@ TEST(SchemaConsistency, TheShippedContentNamesOnlyFieldsItsSchemaKnows) {
     const struct {
         const char* folder;
         const char* schema;
-    } kinds[] = {{"Data/Characters", "character.schema.json"}, {"Data/Weapons", "weapon.schema.json"},
-                 {"Data/Objects", "object.schema.json"},       {"Data/Enemies", "enemy.schema.json"}};
+    } kinds[] = {{"Data/Characters", "character.schema.json"},
+                 {"Data/Weapons", "weapon.schema.json"},
+                 {"Data/Objects", "object.schema.json"},
+                 {"Data/Enemies", "enemy.schema.json"}};
     for (const auto& kind : kinds) {
         const json properties = ReadSchema(kind.schema)["properties"];
         int files = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(ContentTree::ShippedContent() / kind.folder)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(ContentTree::ShippedContent() / kind.folder)) {
             std::ifstream in(entry.path());
             const json asset = json::parse(in);
             for (const auto& [key, value] : asset.items()) {

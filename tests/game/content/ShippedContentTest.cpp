@@ -29,7 +29,8 @@ protected:
 TEST_F(ShippedContent, PassesValidation) {
     const ContentReport report = ContentValidator::Validate();
     EXPECT_EQ(report.problems, std::vector<std::string>{});
-    EXPECT_EQ(report.summary, "Content OK: 4 characters, 8 weapons, 16 objects, 12 stat icons, 5 enemies, 20 waves");
+    EXPECT_EQ(report.summary,
+              "Content OK: 4 characters, 8 weapons, 16 objects, 12 stat icons, 5 enemies, 20 waves");
 }
 
 TEST_F(ShippedContent, TheFirstCharacterIsFreeAndTheOthersCostPremiumCurrency) {
@@ -55,8 +56,9 @@ TEST_F(ShippedContent, TheFirstCharacterIsFreeAndTheOthersCostPremiumCurrency) {
 
 TEST_F(ShippedContent, HalfTheWeaponsAreMeleeAndEveryRarityHasObjects) {
     const auto& weapons = ResourcesManager::Weapons();
-    const auto melee = std::count_if(weapons.begin(), weapons.end(),
-                                     [](const WeaponDataSO* w) { return w->Prefab().kind == WeaponKind::Melee; });
+    const auto melee = std::count_if(weapons.begin(), weapons.end(), [](const WeaponDataSO* w) {
+        return w->Prefab().kind == WeaponKind::Melee;
+    });
     EXPECT_EQ(static_cast<size_t>(melee) * 2, weapons.size());
     std::set<int> rarities;
     for (const ObjectDataSO* o : ResourcesManager::Objects()) rarities.insert(o->Rarity());
@@ -82,9 +84,10 @@ TEST_F(ShippedContent, TwentyWavesGrowDenserWithZoombyInTheMiddleAndAtTheEnd) {
     float previous = 0.f;
     for (size_t i = 0; i < stage.waves.size(); ++i) {
         const WaveData& wave = stage.waves[i];
-        const bool hasBoss = std::any_of(wave.segments.begin(), wave.segments.end(), [](const WaveSegmentData& s) {
-            return ContentLibrary::Current().FindEnemy(s.prefab)->kind == EnemyKind::Boss;
-        });
+        const bool hasBoss =
+            std::any_of(wave.segments.begin(), wave.segments.end(), [](const WaveSegmentData& s) {
+                return ContentLibrary::Current().FindEnemy(s.prefab)->kind == EnemyKind::Boss;
+            });
         if (hasBoss) bossWaves.push_back(static_cast<int>(i) + 1);
         const float spawns = ExpectedSpawns(wave, stage.waveDuration);
         EXPECT_GT(spawns, previous) << "wave " << i + 1;

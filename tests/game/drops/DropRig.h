@@ -10,15 +10,15 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/testing/SceneHarness.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
-#include "game/enemies/Enemy.h"
 #include "game/drops/DropManager.h"
-#include "game/player/Player.h"
-#include "game/drops/PlayerDetection.h"
 #include "game/drops/DropsBuilder.h"
-#include "game/arena/PhysicsLayers.h"
+#include "game/drops/PlayerDetection.h"
+#include "game/enemies/Enemy.h"
+#include "game/player/Player.h"
 
 struct DropRig {
     static constexpr float kBodyRadius = 0.4f;
@@ -69,7 +69,7 @@ struct DropRig {
     // Runs frames until the game time has advanced by `seconds`.
     void Play(float seconds) { h.StepSeconds(seconds); }
 
-  private:
+private:
     void BuildPlayer() {
         auto& object = h.scene().CreateGameObject("Player");
         object.SetLayer(PhysicsLayers::Player);
@@ -80,8 +80,7 @@ struct DropRig {
         body->offset = {0.f, 0.5f};
         player = &object.AddComponent<Player>();
         player->collider = *body;
-        auto& circle =
-            h.scene().CreateGameObject(DropsBuilder::kPickupCircleName, &object.transform());
+        auto& circle = h.scene().CreateGameObject(DropsBuilder::kPickupCircleName, &object.transform());
         circle.SetLayer(PhysicsLayers::Player);
         pickup = &circle.AddComponent<engine::CircleCollider2D>();
         pickup->isTrigger = true;

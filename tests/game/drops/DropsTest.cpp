@@ -49,8 +49,7 @@ TEST(DropOdds, EachDeathDropsOneCurrencyAndTheThresholdsIncludeTheirEdges) {
         const int cash = static_cast<int>(rig.CashOnTheFloor().size());
         const int candy = static_cast<int>(rig.CandiesOnTheFloor().size());
         const int chests = static_cast<int>(rig.ChestsOnTheFloor().size());
-        SCOPED_TRACE(testing::Message()
-                     << "cash " << c.cashDropChance << ", chest " << c.chestDropChance);
+        SCOPED_TRACE(testing::Message() << "cash " << c.cashDropChance << ", chest " << c.chestDropChance);
         EXPECT_EQ(cash + candy, kDeaths) << "never both, never neither";
         EXPECT_EQ(cash, expectedCash);
         EXPECT_EQ(chests, expectedChests);
@@ -105,16 +104,14 @@ TEST(Drops, CandyFliesForOneSecondThenIsCollectedOnceAndPooled) {
     EXPECT_TRUE(rig.candies.empty());
     const Vector2 half = engine::ToVector2(candy->transform().position());
     const Vector2 centre = rig.player->GetCenter();
-    EXPECT_NEAR(glm::distance(half, (kInReach + centre) / 2.f), 0.f, 0.05f)
-        << "halfway after half the time";
+    EXPECT_NEAR(glm::distance(half, (kInReach + centre) / 2.f), 0.f, 0.05f) << "halfway after half the time";
 
     rig.Play(0.6f);
     ASSERT_EQ(rig.candies.size(), 1u);
     EXPECT_EQ(rig.candies.front(), candy);
     EXPECT_GE(rig.collectedAt.front() - touchedAt, 1.f - 1e-4f);
     EXPECT_LE(rig.collectedAt.front() - touchedAt, 1.f + kFrame + 1e-4f);
-    EXPECT_NEAR(glm::distance(engine::ToVector2(candy->transform().position()), centre), 0.f,
-                0.05f);
+    EXPECT_NEAR(glm::distance(engine::ToVector2(candy->transform().position()), centre), 0.f, 0.05f);
     EXPECT_FALSE(candy->gameObject().activeSelf()) << "back in the pool";
     EXPECT_EQ(rig.drops->candyPool()->CountInactive(), 1);
     EXPECT_TRUE(rig.cashes.empty());
@@ -124,9 +121,8 @@ TEST(Drops, CandyFliesForOneSecondThenIsCollectedOnceAndPooled) {
 }
 
 TEST(Drops, ADropTouchedAgainWhileFlyingFliesOnce) {
-    DropRig rig(100, 0);  // cash this time
-    rig.Death(
-        rig.player->GetCenter());  // on the body and in the pickup circle: two contacts at once
+    DropRig rig(100, 0);                 // cash this time
+    rig.Death(rig.player->GetCenter());  // on the body and in the pickup circle: two contacts at once
     rig.h.Step(3);
     ASSERT_EQ(rig.CashOnTheFloor().size(), 1u);
     ASSERT_TRUE(rig.CashOnTheFloor().front()->collected());
@@ -175,8 +171,7 @@ TEST(Drops, OnlyThePickupCircleCollects) {
     rig.Play(2.f);
     EXPECT_TRUE(rig.candies.empty());
     ASSERT_EQ(rig.CandiesOnTheFloor().size(), 1u);
-    EXPECT_FALSE(rig.CandiesOnTheFloor().front()->collected())
-        << "the body touching it does not count";
+    EXPECT_FALSE(rig.CandiesOnTheFloor().front()->collected()) << "the body touching it does not count";
 }
 
 TEST(Drops, TouchingAChestRemovesItAtOnceAndCountsOneChest) {
@@ -214,9 +209,8 @@ TEST(Drops, TheFlightChasesAMovingPlayerAndHaltsInAPause) {
     rig.player->transform().SetPosition(Vector3(-4.f, 2.f, 0.f));
     rig.Play(1.f);
     ASSERT_EQ(rig.candies.size(), 1u);
-    EXPECT_NEAR(
-        glm::distance(engine::ToVector2(candy->transform().position()), rig.player->GetCenter()),
-        0.f, 0.1f);
+    EXPECT_NEAR(glm::distance(engine::ToVector2(candy->transform().position()), rig.player->GetCenter()), 0.f,
+                0.1f);
 }
 
 }  // namespace

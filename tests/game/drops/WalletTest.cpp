@@ -12,11 +12,11 @@
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
 #include "game/drops/CurrencyManager.h"
+#include "game/drops/CurrencyText.h"
+#include "game/drops/PremiumCurrencyText.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/SavedValueCodec.h"
 #include "game/persistence/Vostrel.h"
-#include "game/drops/CurrencyText.h"
-#include "game/drops/PremiumCurrencyText.h"
 #include "tests/game/persistence/SaveFolder.h"
 
 namespace {
@@ -41,12 +41,10 @@ struct WalletScene {
     int updates = 0;
     engine::Connection updateConnection = CurrencyManager::onUpdated.Connect([this] { ++updates; });
 
-    explicit WalletScene(int startCurrency_ = 0, int startPremium_ = 0,
-                         const std::string& saveFile = "")
+    explicit WalletScene(int startCurrency_ = 0, int startPremium_ = 0, const std::string& saveFile = "")
         : startCurrency(startCurrency_), startPremium(startPremium_) {
         if (!saveFile.empty()) folder.WriteSaveFile(saveFile);
-        h.engine().sceneManager().Register(kSceneIndex, "Main",
-                                           [this](engine::Scene& s) { Build(s); });
+        h.engine().sceneManager().Register(kSceneIndex, "Main", [this](engine::Scene& s) { Build(s); });
         h.engine().sceneManager().LoadSceneImmediately(kSceneIndex);
         h.Step(1);
     }
@@ -59,8 +57,7 @@ struct WalletScene {
         premium.AddComponent<engine::Text>();
         premium.AddComponent<PremiumCurrencyText>();
         panel.SetActive(false);
-        scene.CreateGameObject("CurrencyManager")
-            .AddComponent<CurrencyManager>(startCurrency, startPremium);
+        scene.CreateGameObject("CurrencyManager").AddComponent<CurrencyManager>(startCurrency, startPremium);
         scene.CreateGameObject("Vostrel").AddComponent<Vostrel>();
     }
     CurrencyManager& wallet() const { return *CurrencyManager::instance; }
@@ -68,10 +65,7 @@ struct WalletScene {
         return h.scene().FindObjectOfType<CurrencyText>(true)->GetComponent<engine::Text>()->text;
     }
     std::string PremiumLabel() {
-        return h.scene()
-            .FindObjectOfType<PremiumCurrencyText>(true)
-            ->GetComponent<engine::Text>()
-            ->text;
+        return h.scene().FindObjectOfType<PremiumCurrencyText>(true)->GetComponent<engine::Text>()->text;
     }
 };
 
@@ -81,8 +75,7 @@ TEST(Wallet, FirstStartAddsTheGiftToTheAuthoredValueAndStoresItAtOnce) {
         EXPECT_EQ(game.wallet().PremiumCurrency(), authored + 100);
         EXPECT_EQ(game.folder.ReadSaveFile(), FileWithPremium(authored + 100))
             << "the whole file, byte for byte";
-        EXPECT_EQ(game.PremiumLabel(), std::to_string(authored + 100))
-            << "hidden labels are updated too";
+        EXPECT_EQ(game.PremiumLabel(), std::to_string(authored + 100)) << "hidden labels are updated too";
         EXPECT_EQ(game.CurrencyLabel(), "0");
     }
 }

@@ -12,10 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "game/enemies/Enemy.h"
 #include "game/flow/GameManager.h"
-#include "game/waves/WaveManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/scenes/MainScene.h"
+#include "game/waves/WaveManager.h"
 
 namespace {
 

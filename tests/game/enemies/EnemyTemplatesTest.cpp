@@ -11,8 +11,8 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/content/ContentLibrary.h"
-#include "game/stats/StageData.h"
 #include "game/enemies/BossAnimations.h"
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/EnemyMovement.h"
@@ -21,8 +21,8 @@
 #include "game/enemies/RangeEnemy.h"
 #include "game/enemies/RangeEnemyAttack.h"
 #include "game/enemies/Zoomby.h"
+#include "game/stats/StageData.h"
 #include "game/waves/StageWaves.h"
-#include "game/arena/PhysicsLayers.h"
 #include "tests/game/content/ContentTree.h"
 #include "tests/game/enemies/EnemyTestWorld.h"
 
@@ -83,7 +83,8 @@ TEST_F(ShippedEnemies, EveryKindBuildsItsBehaviourBodyMarkerAndBurstFromItsValue
         EXPECT_TRUE(enemy.spawnIndicator->enabled());
 
         ASSERT_TRUE(enemy.passAwayParticles);
-        const auto bursts = enemy.passAwayParticles->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
+        const auto bursts =
+            enemy.passAwayParticles->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true);
         ASSERT_EQ(bursts.size(), kind->particleColors.size());
         for (size_t i = 0; i < bursts.size(); ++i) EXPECT_EQ(bursts[i]->startColor, kind->particleColors[i]);
 
@@ -141,7 +142,8 @@ TEST(BossAnimations, TheAttackFiresOneEventPerShotAndClosesWithSetIdleState) {
         ASSERT_EQ(clip->events.size(), static_cast<size_t>(c.shots) + 1);
         for (int i = 0; i < c.shots; ++i) {
             EXPECT_EQ(clip->events[i].function, "Attack");
-            EXPECT_NEAR(clip->events[i].time, BossAnimations::kWindUp + static_cast<float>(i) * c.interval, 1e-5f);
+            EXPECT_NEAR(clip->events[i].time, BossAnimations::kWindUp + static_cast<float>(i) * c.interval,
+                        1e-5f);
         }
         EXPECT_EQ(clip->events.back().function, "SetIdleState");
         EXPECT_FLOAT_EQ(clip->events.back().time, clip->length());
@@ -151,7 +153,8 @@ TEST(BossAnimations, TheAttackFiresOneEventPerShotAndClosesWithSetIdleState) {
     boss.attackShots = 4;
     boss.attackShotInterval = 0.25f;
     const auto controller = BossAnimations::Make(boss);
-    for (const char* state : {"Idle", "Move", "Attack"}) EXPECT_NE(controller->FindState(state), nullptr) << state;
+    for (const char* state : {"Idle", "Move", "Attack"})
+        EXPECT_NE(controller->FindState(state), nullptr) << state;
     EXPECT_EQ(controller->defaultState(), "Idle");
     EXPECT_TRUE(controller->FindState("Idle")->clip->loop);
     EXPECT_TRUE(controller->FindState("Move")->clip->loop);

@@ -27,8 +27,9 @@ struct EventLog {
     std::vector<Damage> damages;
     std::vector<Vector2> deaths;
     std::vector<Vector2> bossDeaths;
-    engine::Connection a = Enemy::onDamageTaken.Connect(
-        [this](int damage, Vector2 position, bool critical) { damages.push_back({damage, position, critical}); });
+    engine::Connection a = Enemy::onDamageTaken.Connect([this](int damage, Vector2 position, bool critical) {
+        damages.push_back({damage, position, critical});
+    });
     engine::Connection b = Enemy::onPassedAway.Connect([this](Vector2 p) { deaths.push_back(p); });
     engine::Connection c = Enemy::onBossPassedAway.Connect([this](Vector2 p) { bossDeaths.push_back(p); });
 };

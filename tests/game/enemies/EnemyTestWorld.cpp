@@ -3,12 +3,12 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
-#include "game/player/PlayerStatsManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
-#include "game/arena/PhysicsLayers.h"
+#include "game/player/PlayerStatsManager.h"
 
 EnemyTestWorld::EnemyTestWorld() { PhysicsLayers::Setup(); }
 

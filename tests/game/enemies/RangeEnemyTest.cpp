@@ -48,7 +48,8 @@ TEST_F(RangeEnemies, FiresOnTheFirstActiveFrameInRangeThenEveryDelay) {
     // Spawning lasts 2.4 s; 2.6 s of shooting after that.
     ASSERT_GE(shots.size(), 5u);
     EXPECT_NEAR(shots[0], 2.4f, 0.05f);
-    for (size_t i = 1; i < shots.size(); ++i) EXPECT_NEAR(shots[i] - shots[i - 1], 0.5f, EnemyTestWorld::kFrame + 1e-4f);
+    for (size_t i = 1; i < shots.size(); ++i)
+        EXPECT_NEAR(shots[i] - shots[i - 1], 0.5f, EnemyTestWorld::kFrame + 1e-4f);
     // Standing still while shooting.
     EXPECT_EQ(enemy->transform().position(), engine::Vector3(0.f));
 }

@@ -7,15 +7,15 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/enemies/EnemyBullet.h"
-#include "game/enemies/MeleeEnemy.h"
-#include "game/enemies/RangeEnemyAttack.h"
-#include "game/enemies/Zoomby.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
 #include "game/drops/DropManager.h"
 #include "game/drops/DropsBuilder.h"
+#include "game/enemies/EnemyBullet.h"
+#include "game/enemies/MeleeEnemy.h"
+#include "game/enemies/RangeEnemyAttack.h"
+#include "game/enemies/Zoomby.h"
 #include "game/player/Player.h"
 #include "tests/game/enemies/EnemyTestWorld.h"
 
@@ -40,7 +40,8 @@ struct Bosses : ::testing::Test {
         boss = &world.Spawn<Zoomby>(*kind, {0.f, 0.f});
     }
     void StepUntil(Zoomby::State state, float limit) {
-        for (float waited = 0.f; boss->state() != state && waited < limit; waited += EnemyTestWorld::kFrame) world.Step();
+        for (float waited = 0.f; boss->state() != state && waited < limit; waited += EnemyTestWorld::kFrame)
+            world.Step();
         ASSERT_EQ(boss->state(), state);
     }
     std::vector<EnemyBullet*> Bullets() { return world.scene().FindObjectsOfType<EnemyBullet>(true); }
@@ -112,14 +113,15 @@ TEST_F(Bosses, TheAttackAnimationFiresATurningFanThenIdlesAgain) {
     StepUntil(Zoomby::State::Idle, 5.f);
 
     const float r = 0.70710678f;
-    const Vector2 expected[] = {{0.f, 1.f}, {r, r}, {1.f, 0.f}, {r, -r}, {0.f, -1.f},
-                                {-r, -r}, {-1.f, 0.01f}, {-r, r}, {0.f, 1.f}, {r, r}};
+    const Vector2 expected[] = {{0.f, 1.f}, {r, r},        {1.f, 0.f}, {r, -r},    {0.f, -1.f},
+                                {-r, -r},   {-1.f, 0.01f}, {-r, r},    {0.f, 1.f}, {r, r}};
     const std::vector<EnemyBullet*> bullets = Bullets();
     ASSERT_EQ(bullets.size(), 10u);
     EXPECT_EQ(boss->attackCounter(), 10);
     for (size_t i = 0; i < bullets.size(); ++i) {
         SCOPED_TRACE("shot " + std::to_string(i));
-        const Vector2 velocity = bullets[i]->GetComponent<engine::Rigidbody2D>()->velocity() / kind->bullet.moveSpeed;
+        const Vector2 velocity =
+            bullets[i]->GetComponent<engine::Rigidbody2D>()->velocity() / kind->bullet.moveSpeed;
         EXPECT_NEAR(velocity.x, expected[i].x, 1e-4f);
         EXPECT_NEAR(velocity.y, expected[i].y, 1e-4f);
     }
@@ -166,7 +168,8 @@ TEST_F(Bosses, KillingTheBossRaisesOnlyTheBossEventLeavesNoDropAndTakesItsBarAlo
     engine::Ref<Zoomby> alive(*boss);
     engine::Ref<engine::Slider> bar = boss->healthBar;
     const auto dropsOnTheFloor = [&] {
-        return world.scene().FindObjectsOfType<Candy>().size() + world.scene().FindObjectsOfType<Cash>().size() +
+        return world.scene().FindObjectsOfType<Candy>().size() +
+               world.scene().FindObjectsOfType<Cash>().size() +
                world.scene().FindObjectsOfType<Chest>().size();
     };
 

@@ -2,6 +2,7 @@
 // player, every spawned enemy and every drop, damage numbers over hit enemies.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,11 +14,10 @@
 #include "game/enemies/Enemy.h"
 #include "game/feedback/CameraShake.h"
 #include "game/feedback/DamageText.h"
-#include "engine/audio/AudioSource.h"
 #include "game/feedback/FeedbackSounds.h"
-#include "game/player/PlayerLevel.h"
 #include "game/feedback/SpriteSorter.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerLevel.h"
 #include "game/scenes/MainScene.h"
 
 namespace {
@@ -73,7 +73,8 @@ TEST_F(FeedbackInTheRun, DropsAreSortedToo) {
     h.Step();
     const auto candies = h.scene().FindObjectsOfType<Candy>();
     ASSERT_FALSE(candies.empty());
-    for (const Candy* candy : candies) ExpectSorted(*candy, candy->GetComponentInChildren<engine::SpriteRenderer>(true));
+    for (const Candy* candy : candies)
+        ExpectSorted(*candy, candy->GetComponentInChildren<engine::SpriteRenderer>(true));
 }
 
 TEST_F(FeedbackInTheRun, TheHeroHurtAndLevellingUpAreHeard) {

@@ -50,7 +50,8 @@ struct Trigger {
 
 const Trigger kTriggers[] = {
     {"a hit", [](Sounds&) { Enemy::onDamageTaken.Invoke(3, engine::Vector2(0.f), false); }, Cue::EnemyHit},
-    {"a critical hit", [](Sounds&) { Enemy::onDamageTaken.Invoke(9, engine::Vector2(0.f), true); }, Cue::CriticalHit},
+    {"a critical hit", [](Sounds&) { Enemy::onDamageTaken.Invoke(9, engine::Vector2(0.f), true); },
+     Cue::CriticalHit},
     {"an enemy dies", [](Sounds&) { Enemy::onPassedAway.Invoke(engine::Vector2(0.f)); }, Cue::EnemyDeath},
     {"the boss dies", [](Sounds&) { Enemy::onBossPassedAway.Invoke(engine::Vector2(0.f)); }, Cue::BossDeath},
     {"a dodge", [](Sounds&) { PlayerHealth::onAttackDodged.Invoke(engine::Vector2(0.f)); }, Cue::Dodge},

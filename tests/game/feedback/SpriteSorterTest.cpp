@@ -15,7 +15,8 @@ struct Height {
 // Lower on the floor draws in front; inside (-0.1, 0.1) everything is 0, and the order
 // truncates toward zero on both sides of the floor's middle line.
 const Height kHeights[] = {
-    {2.37f, -23}, {-0.05f, 0}, {-1.26f, 12}, {0.f, 0}, {0.099f, 0}, {-0.099f, 0}, {0.1f, -1}, {-9.f, 90}, {9.f, -90},
+    {2.37f, -23}, {-0.05f, 0}, {-1.26f, 12}, {0.f, 0},   {0.099f, 0},
+    {-0.099f, 0}, {0.1f, -1},  {-9.f, 90},   {9.f, -90},
 };
 
 TEST(SpriteSorterTest, OrderIsMinusTenTimesTheHeightTruncated) {

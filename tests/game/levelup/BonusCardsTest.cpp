@@ -12,9 +12,9 @@
 
 #include "engine/core/Scene.h"
 #include "game/content/ResourcesManager.h"
-#include "game/player/PlayerStatsManager.h"
 #include "game/levelup/WaveTransitionManager.h"
 #include "game/player/PlayerLevel.h"
+#include "game/player/PlayerStatsManager.h"
 #include "tests/game/levelup/BonusScene.h"
 
 namespace {
@@ -32,14 +32,10 @@ const AmountRule& RuleFor(Stat stat) {
     static const AmountRule range{std::regex(R"(\+(\d+(?:\.\d+)?))"), 1.f, 5.f, false};
     static const AmountRule percent{std::regex(R"(\+(\d+)%)"), 1.f, 9.f, true};
     switch (stat) {
-        case Stat::CriticalPercent:
-            return criticalPercent;
-        case Stat::MaxHealth:
-            return maxHealth;
-        case Stat::Range:
-            return range;
-        default:
-            return percent;
+        case Stat::CriticalPercent: return criticalPercent;
+        case Stat::MaxHealth: return maxHealth;
+        case Stat::Range: return range;
+        default: return percent;
     }
 }
 
@@ -61,8 +57,7 @@ TEST_F(BonusCards, EveryDrawStaysInItsStatsRangeAndReadsAsItsKindSays) {
         ASSERT_EQ(LastState(), GameState::WAVETRANSITION);
         for (const CardView& card : Cards()) {
             const float amount = ShownAmount(card);
-            ASSERT_FALSE(std::isnan(amount))
-                << ToString(card.stat) << " card reads \"" << card.value << "\"";
+            ASSERT_FALSE(std::isnan(amount)) << ToString(card.stat) << " card reads \"" << card.value << "\"";
             const AmountRule& rule = RuleFor(card.stat);
             EXPECT_GE(amount, rule.min) << ToString(card.stat);
             EXPECT_LE(amount, rule.max) << ToString(card.stat);
@@ -74,8 +69,7 @@ TEST_F(BonusCards, EveryDrawStaysInItsStatsRangeAndReadsAsItsKindSays) {
             it->second = {std::min(it->second.first, amount), std::max(it->second.second, amount)};
             if (card.stat == Stat::MoveSpeed) {
                 ++moveSpeedCards;
-                EXPECT_TRUE(h.logs().Contains("Let's add " +
-                                              card.value.substr(1, card.value.size() - 2) +
+                EXPECT_TRUE(h.logs().Contains("Let's add " + card.value.substr(1, card.value.size() - 2) +
                                               " to the Move Speed"));
             }
         }
@@ -137,7 +131,8 @@ TEST_F(BonusCards, ARangeCardShowsTheShortestTextThatReadsBackAsTheAmountAdded) 
     for (int transition = 0; transition < 400 && checked < 25; ++transition) {
         const std::vector<CardView> cards = Cards();
         int index = 0;
-        while (index < static_cast<int>(cards.size()) && cards[static_cast<size_t>(index)].stat != Stat::Range)
+        while (index < static_cast<int>(cards.size()) &&
+               cards[static_cast<size_t>(index)].stat != Stat::Range)
             ++index;
         if (index == static_cast<int>(cards.size())) {
             TapCard(0);
@@ -170,11 +165,9 @@ TEST_F(BonusCards, APickAddsExactlyTheShownAmountToThatStatOnly) {
         for (Stat stat : kAllStats) {
             const float change = *stats->addends().Find(stat) - *before.Find(stat);
             if (stat != card.stat) {
-                EXPECT_EQ(change, 0.f)
-                    << ToString(stat) << " after a " << ToString(card.stat) << " card";
+                EXPECT_EQ(change, 0.f) << ToString(stat) << " after a " << ToString(card.stat) << " card";
             } else if (stat == Stat::CriticalPercent) {
-                EXPECT_NEAR(change, ShownAmount(card), 0.005f)
-                    << card.value;  // shown rounded to 0.01
+                EXPECT_NEAR(change, ShownAmount(card), 0.005f) << card.value;  // shown rounded to 0.01
             } else {
                 EXPECT_EQ(change, ShownAmount(card)) << card.value;
             }
@@ -185,7 +178,7 @@ TEST_F(BonusCards, APickAddsExactlyTheShownAmountToThatStatOnly) {
 
 // What the player's level-up addends were when the game changed state.
 class AddendsAtStateChange : public engine::Component, public IGameStateListener {
-  public:
+public:
     void GameStateChangedCallback(GameState) override { seen.push_back(stats->addends()); }
     const PlayerStatsManager* stats = nullptr;
     std::vector<StatDictionary> seen;
@@ -235,9 +228,8 @@ TEST_F(BonusCards, ThreeLevelsGiveThreeFreshlyDrawnTransitionsThenTheShop) {
         TapCard(picks % 2);
         ++picks;
     }
-    EXPECT_EQ(recorder->states,
-              (std::vector<GameState>{GameState::WAVETRANSITION, GameState::WAVETRANSITION,
-                                      GameState::WAVETRANSITION, GameState::SHOP}));
+    EXPECT_EQ(recorder->states, (std::vector<GameState>{GameState::WAVETRANSITION, GameState::WAVETRANSITION,
+                                                        GameState::WAVETRANSITION, GameState::SHOP}));
     EXPECT_EQ(offers.size(), 3u) << "each transition draws its cards again";
     // One bonus per tap: cards set up again do not keep the listeners of earlier offers.
     float added = 0.f;

@@ -13,21 +13,21 @@
 #include "engine/ui/Text.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
-#include "game/stats/Enums.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Chest.h"
+#include "game/drops/DropsBuilder.h"
 #include "game/flow/GameManager.h"
-#include "game/player/PlayerStatsManager.h"
 #include "game/flow/UIManager.h"
+#include "game/levelup/UpgradeContainer.h"
 #include "game/levelup/WaveTransitionManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLevel.h"
 #include "game/player/PlayerObjects.h"
-#include "game/drops/DropsBuilder.h"
-#include "game/scenes/MainScene.h"
 #include "game/player/PlayerStatsDisplay.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/scenes/MainScene.h"
+#include "game/stats/Enums.h"
 #include "game/widgets/StatContainer.h"
-#include "game/levelup/UpgradeContainer.h"
 #include "tests/game/content/ContentTree.h"
 
 namespace {
@@ -43,8 +43,7 @@ struct BonusInTheRun : ::testing::Test {
         engine::Resources::SetRoot(ContentTree::ShippedContent());
         ContentLibrary::Reset();
         engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName,
-                                           MainScene::Build);
+        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
         h.Step(2);
     }
@@ -57,9 +56,7 @@ struct BonusInTheRun : ::testing::Test {
         ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
     }
     UIManager& ui() { return *h.scene().FindObjectOfType<UIManager>(); }
-    bool Shown(const engine::Ref<engine::GameObject>& panel) const {
-        return panel && panel->activeSelf();
-    }
+    bool Shown(const engine::Ref<engine::GameObject>& panel) const { return panel && panel->activeSelf(); }
     WaveTransitionManager& transition() { return *WaveTransitionManager::instance; }
     PlayerStatsManager& stats() { return *Player::instance->GetComponent<PlayerStatsManager>(); }
 
@@ -85,8 +82,7 @@ struct BonusInTheRun : ::testing::Test {
     }
 
     void PickCard(int index) {
-        const UpgradeContainer& card =
-            *transition().upgradeContainers.at(static_cast<size_t>(index));
+        const UpgradeContainer& card = *transition().upgradeContainers.at(static_cast<size_t>(index));
         Stat stat = Stat::Attack;
         for (Stat s : kAllStats) {
             if (Enums::FormatStatName(s) == card.upgradeNameText->text) stat = s;
@@ -106,8 +102,7 @@ TEST_F(BonusInTheRun, ChestThenOneBonusPerLevelThenShopAndNextWave) {
     ASSERT_TRUE(Shown(ui().gamePanel));
 
     // A chest dropped where the player stands is picked up by its pickup circle.
-    h.scene().Instantiate(DropsBuilder::ChestPrefab(),
-                          engine::ToVector3(Player::instance->GetCenter()));
+    h.scene().Instantiate(DropsBuilder::ChestPrefab(), engine::ToVector3(Player::instance->GetCenter()));
     h.Step(3);
     ASSERT_EQ(transition().chestsCollected(), 1);
     EarnLevels(2);

@@ -9,24 +9,24 @@
 #include "engine/ui/Text.h"
 #include "game/content/ContentLibrary.h"
 #include "game/content/ResourcesManager.h"
-#include "game/stats/ColorHolder.h"
-#include "game/stats/Enums.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Chest.h"
 #include "game/drops/CurrencyManager.h"
 #include "game/flow/GameManager.h"
-#include "game/player/PlayerStatsManager.h"
-#include "game/widgets/StatContainerManager.h"
+#include "game/levelup/ChestObjectContainer.h"
+#include "game/levelup/UpgradeContainer.h"
+#include "game/levelup/WaveTransitionBuilder.h"
 #include "game/levelup/WaveTransitionManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerLevel.h"
 #include "game/player/PlayerObjects.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/stats/ColorHolder.h"
+#include "game/stats/Enums.h"
+#include "game/widgets/StatContainerManager.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
-#include "game/levelup/WaveTransitionBuilder.h"
-#include "game/levelup/ChestObjectContainer.h"
-#include "game/levelup/UpgradeContainer.h"
 #include "tests/game/content/ContentTree.h"
 
 namespace {
@@ -49,9 +49,8 @@ void BonusScene::SetUp() {
         scene.CreateGameObject("CurrencyManager").AddComponent<CurrencyManager>();
         scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette =
             &ContentLibrary::Current().Palette();
-        scene.CreateGameObject("StatContainerManager")
-            .AddComponent<StatContainerManager>()
-            .statContainer = StatContainerPrefab::Make();
+        scene.CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
+            StatContainerPrefab::Make();
 
         auto& player = scene.CreateGameObject("Player");
         level = &player.AddComponent<PlayerLevel>();
@@ -65,8 +64,8 @@ void BonusScene::SetUp() {
         auto& canvasObject = scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
         canvasObject.AddComponent<engine::Canvas>();
         UiFactory ui(scene);
-        auto& panel = ui.Panel("WaveTransitionPanel",
-                               *canvasObject.GetComponent<engine::RectTransform>(), "Level Up!");
+        auto& panel =
+            ui.Panel("WaveTransitionPanel", *canvasObject.GetComponent<engine::RectTransform>(), "Level Up!");
         manager = &WaveTransitionBuilder::BuildManager(scene, panel, *objects, *stats);
         recorder = &scene.CreateGameObject("Recorder").AddComponent<StateRecorder>();
     }
@@ -90,13 +89,9 @@ void BonusScene::CollectChests(int chests) {
     for (int i = 0; i < chests; ++i) Chest::onCollected.Invoke();
 }
 
-void BonusScene::EndWave() {
-    GameManager::instance->WaveCompletedCallback();
-}
+void BonusScene::EndWave() { GameManager::instance->WaveCompletedCallback(); }
 
-int BonusScene::Currency() const {
-    return CurrencyManager::instance->Currency();
-}
+int BonusScene::Currency() const { return CurrencyManager::instance->Currency(); }
 
 std::vector<CardView> BonusScene::Cards() const {
     std::vector<CardView> views;
@@ -115,8 +110,8 @@ std::vector<CardView> BonusScene::Cards() const {
 }
 
 void BonusScene::TapCard(int index) {
-    driver.Click(*manager->upgradeContainers.at(static_cast<size_t>(index))
-                      ->GetComponent<engine::RectTransform>());
+    driver.Click(
+        *manager->upgradeContainers.at(static_cast<size_t>(index))->GetComponent<engine::RectTransform>());
 }
 
 ChestObjectContainer* BonusScene::ChestCard() const {
@@ -134,6 +129,4 @@ const ObjectDataSO* BonusScene::ShownObject() const {
     return nullptr;
 }
 
-bool BonusScene::CardsShown() const {
-    return manager->upgradeContainersParent->activeInHierarchy();
-}
+bool BonusScene::CardsShown() const { return manager->upgradeContainersParent->activeInHierarchy(); }

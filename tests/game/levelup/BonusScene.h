@@ -9,9 +9,9 @@
 
 #include "engine/testing/SceneHarness.h"
 #include "engine/testing/UiDriver.h"
-#include "game/stats/Stat.h"
 #include "game/flow/GameState.h"
 #include "game/flow/IGameStateListener.h"
+#include "game/stats/Stat.h"
 
 class ChestObjectContainer;
 class ObjectDataSO;
@@ -23,7 +23,7 @@ class UpgradeContainer;
 class WaveTransitionManager;
 
 class StateRecorder : public engine::Component, public IGameStateListener {
-  public:
+public:
     void GameStateChangedCallback(GameState gameState) override { states.push_back(gameState); }
     std::vector<GameState> states;
 };
@@ -36,7 +36,7 @@ struct CardView {
 };
 
 class BonusScene : public ::testing::Test {
-  protected:
+protected:
     engine::testing::SceneHarness h;
     engine::testing::UiDriver driver{h.engine()};
     StateRecorder* recorder = nullptr;

@@ -7,13 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/stats/ColorHolder.h"
-#include "game/stats/ObjectDataSO.h"
-#include "game/player/PlayerStatsManager.h"
+#include "game/levelup/ChestObjectContainer.h"
 #include "game/levelup/WaveTransitionManager.h"
 #include "game/player/PlayerLevel.h"
 #include "game/player/PlayerObjects.h"
-#include "game/levelup/ChestObjectContainer.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/stats/ColorHolder.h"
+#include "game/stats/ObjectDataSO.h"
 #include "game/widgets/StatContainer.h"
 #include "tests/game/levelup/BonusScene.h"
 
@@ -26,8 +26,7 @@ TEST_F(ChestStep, EachCollectedChestIsCountedAndLogged) {
     CollectChests(3);
     EXPECT_EQ(manager->chestsCollected(), 3);
     EXPECT_TRUE(manager->HasCollectedChest());
-    for (const char* line :
-         {"We now have 1 chests", "We now have 2 chests", "We now have 3 chests"}) {
+    for (const char* line : {"We now have 1 chests", "We now have 2 chests", "We now have 3 chests"}) {
         EXPECT_EQ(h.logs().Count(line), 1) << line;
     }
 }
@@ -41,8 +40,7 @@ TEST_F(ChestStep, TheChestCardShowsTheDrawnObject) {
     const ChestObjectContainer* card = ChestCard();
     ASSERT_NE(card, nullptr);
     const ObjectDataSO* object = ShownObject();
-    ASSERT_NE(object, nullptr) << "the card names one of the game's objects: "
-                               << card->nameText->text;
+    ASSERT_NE(object, nullptr) << "the card names one of the game's objects: " << card->nameText->text;
 
     EXPECT_EQ(card->icon->sprite, object->Icon());
     EXPECT_EQ(card->recyclePriceText->text, std::to_string(object->RecyclePrice()));
@@ -63,8 +61,7 @@ TEST_F(ChestStep, TheChestCardShowsTheDrawnObject) {
 enum class Choice { Take, Recycle };
 
 // Two chests, handled with the given choices in turn; then the bonus cards come.
-class ChestChoices : public BonusScene,
-                     public ::testing::WithParamInterface<std::vector<Choice>> {};
+class ChestChoices : public BonusScene, public ::testing::WithParamInterface<std::vector<Choice>> {};
 
 TEST_P(ChestChoices, EachChoiceDoesItsPartAndTheCardsFollowTheLastChest) {
     const std::vector<Choice>& choices = GetParam();
@@ -88,8 +85,7 @@ TEST_P(ChestChoices, EachChoiceDoesItsPartAndTheCardsFollowTheLastChest) {
             EXPECT_EQ(objects->Objects().back(), object);
             EXPECT_EQ(Currency(), currency);
             for (const auto& [stat, value] : object->BaseStats()) {
-                EXPECT_FLOAT_EQ(*stats->objectAddends().Find(stat),
-                                *objectAddends.Find(stat) + value);
+                EXPECT_FLOAT_EQ(*stats->objectAddends().Find(stat), *objectAddends.Find(stat) + value);
             }
         } else {
             EXPECT_EQ(objects->Objects().size(), carried);
@@ -100,18 +96,17 @@ TEST_P(ChestChoices, EachChoiceDoesItsPartAndTheCardsFollowTheLastChest) {
     EXPECT_EQ(manager->chestsCollected(), 0);
     EXPECT_TRUE(CardsShown());
     EXPECT_EQ(manager->chestContainerParent->childCount(), 0) << "the last chest card is gone";
-    EXPECT_EQ(recorder->states,
-              (std::vector<GameState>{GameState::MENU, GameState::WAVETRANSITION}))
+    EXPECT_EQ(recorder->states, (std::vector<GameState>{GameState::MENU, GameState::WAVETRANSITION}))
         << "opening chests changes no state and uses up no level";
     TapCard(0);
     EXPECT_EQ(LastState(), GameState::SHOP);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sequences, ChestChoices,
-    ::testing::Values(std::vector<Choice>{Choice::Take}, std::vector<Choice>{Choice::Recycle},
-                      std::vector<Choice>{Choice::Take, Choice::Recycle},
-                      std::vector<Choice>{Choice::Recycle, Choice::Take, Choice::Take}));
+INSTANTIATE_TEST_SUITE_P(Sequences, ChestChoices,
+                         ::testing::Values(std::vector<Choice>{Choice::Take},
+                                           std::vector<Choice>{Choice::Recycle},
+                                           std::vector<Choice>{Choice::Take, Choice::Recycle},
+                                           std::vector<Choice>{Choice::Recycle, Choice::Take, Choice::Take}));
 
 TEST_F(ChestStep, ChestsOfAWaveWithoutALevelWaitForTheNextTransition) {
     CollectChests(1);

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/stats/ObjectDataSO.h"
-#include "game/player/PlayerStatsManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerObjects.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/stats/ObjectDataSO.h"
 #include "tests/game/levelup/BonusScene.h"
 
 namespace {
@@ -65,8 +65,7 @@ TEST_F(Objects, EveryAddAndRecycleKeepsTheStatSumsPaysAndRefillsHealth) {
         EXPECT_EQ(objects->Objects().size(), step.carriedAfter) << what;
         EXPECT_EQ(Currency(), currency + (step.add ? 0 : step.object->RecyclePrice())) << what;
         for (Stat stat : kAllStats) {
-            EXPECT_NEAR(*stats->objectAddends().Find(stat), SumOver(objects->Objects(), stat),
-                        1e-5f)
+            EXPECT_NEAR(*stats->objectAddends().Find(stat), SumOver(objects->Objects(), stat), 1e-5f)
                 << what << ", " << ToString(stat);
         }
         EXPECT_EQ(health->health(), health->maxHealth()) << what << " refills health";
@@ -82,8 +81,7 @@ TEST_F(Objects, RecyclingOneOfTwoCopiesLeavesTheOtherAndItsStats) {
     objects->RecycleObject(kShell);
     EXPECT_EQ(objects->Objects(), (std::vector<const ObjectDataSO*>{&kPepper, &kShell}));
     EXPECT_FLOAT_EQ(*stats->objectAddends().Find(Stat::Armor), 2.5f);
-    EXPECT_FLOAT_EQ(stats->GetStatValue(Stat::Attack) - *stats->playerStats().Find(Stat::Attack),
-                    6.5f);
+    EXPECT_FLOAT_EQ(stats->GetStatValue(Stat::Attack) - *stats->playerStats().Find(Stat::Attack), 6.5f);
 }
 
 TEST_F(Objects, AnObjectWithoutStatsIsCarriedButChangesNoStat) {

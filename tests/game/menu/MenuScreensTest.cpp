@@ -33,7 +33,9 @@ struct MenuScreens : ::testing::Test {
         ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
         h.Step(2);
     }
-    void Click(const std::string& name) { ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name; }
+    void Click(const std::string& name) {
+        ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
+    }
     engine::Transform& canvas() { return h.scene().FindObjectOfType<engine::Canvas>()->transform(); }
     UIManager& ui() { return *h.scene().FindObjectOfType<UIManager>(); }
 };
@@ -57,8 +59,9 @@ TEST_F(MenuScreens, TheCreditsOpenOnTopRollUpAndCloseWithBack) {
 }
 
 TEST_F(MenuScreens, ASquashedButtonStillTakesTheNextTapOnceItHasSettled) {
-    ASSERT_NE(engine::UiAutomation::FindActiveButton(h.scene(), "CharactersButton")->GetComponent<BumpyButton>(),
-              nullptr);
+    ASSERT_NE(
+        engine::UiAutomation::FindActiveButton(h.scene(), "CharactersButton")->GetComponent<BumpyButton>(),
+        nullptr);
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit);
         Click("CharactersButton");

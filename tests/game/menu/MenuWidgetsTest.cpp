@@ -9,13 +9,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/testing/SceneHarness.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/tween/Tween.h"
 #include "game/menu/BumpyButton.h"
 #include "game/menu/CreditsScroller.h"
 #include "game/menu/HopOnTap.h"
@@ -174,7 +174,8 @@ TEST(ScrollSnap, DoesNotMoveBeforeTheFirstDragThenCentresTheNearestElement) {
 
         row.Drag();
         row.h.Step(1, 1.f / 60.f);
-        EXPECT_NEAR(row.content->anchoredPosition().x, c.startX + (c.targetX - c.startX) * (10.f / 60.f), 1e-3f);
+        EXPECT_NEAR(row.content->anchoredPosition().x, c.startX + (c.targetX - c.startX) * (10.f / 60.f),
+                    1e-3f);
         row.h.StepSeconds(2.f);
         EXPECT_NEAR(row.content->anchoredPosition().x, c.targetX, 1e-2f);
         EXPECT_FLOAT_EQ(row.content->anchoredPosition().y, 40.f);

@@ -48,7 +48,8 @@ TEST_F(Credits, TheButtonShowsTheCreditsAboveTheSettings) {
     const engine::Transform& canvas = *credits->transform().parent();
     EXPECT_EQ(credits->transform().GetSiblingIndex(), canvas.childCount() - 1)
         << "drawn over the settings panel";
-    EXPECT_TRUE(engine::UiAutomation::FindActiveObject(h.scene(), "SettingsPanel")) << "the settings stay below";
+    EXPECT_TRUE(engine::UiAutomation::FindActiveObject(h.scene(), "SettingsPanel"))
+        << "the settings stay below";
 }
 
 TEST_F(Credits, WithoutCreditsTheButtonHasNoListenerAndNothingIsLogged) {

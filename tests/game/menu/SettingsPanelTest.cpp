@@ -49,7 +49,9 @@ struct SettingsPanel : ::testing::Test {
         h.Step(2);
     }
     void Open() { Click("SettingsButton"); }
-    void Click(const std::string& name) { ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name; }
+    void Click(const std::string& name) {
+        ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
+    }
 
     engine::Button& Control(const std::string& name) {
         engine::Button* button = UiAutomation::FindActiveButton(h.scene(), name);
@@ -63,8 +65,12 @@ struct SettingsPanel : ::testing::Test {
         }
         return nullptr;
     }
-    std::string Label(const std::string& name) { return Control(name).GetComponentInChildren<engine::Text>(true)->text; }
-    engine::Color Colour(const std::string& name) { return Control(name).GetComponent<engine::Image>()->color; }
+    std::string Label(const std::string& name) {
+        return Control(name).GetComponentInChildren<engine::Text>(true)->text;
+    }
+    engine::Color Colour(const std::string& name) {
+        return Control(name).GetComponent<engine::Image>()->color;
+    }
 
     // The value under the full key in the save file on disk, if the file holds one.
     std::optional<bool> Stored(const std::string& key) const {
@@ -91,7 +97,8 @@ TEST_F(SettingsPanel, AFirstStartHasBothSoundsOnTheMusicPlayingAndNothingStored)
     EXPECT_TRUE(audio().IsMusicOn());
     EXPECT_TRUE(music().isPlaying());
     const std::string file = folder.ReadSaveFile();
-    EXPECT_NE(file.find("CurrencyManager_PremiumCurrency"), std::string::npos) << "the file is written: " << file;
+    EXPECT_NE(file.find("CurrencyManager_PremiumCurrency"), std::string::npos)
+        << "the file is written: " << file;
     EXPECT_EQ(file.find("SettingsManager_sfx"), std::string::npos) << file;
     EXPECT_EQ(file.find("SettingsManager_music"), std::string::npos) << file;
 }
@@ -130,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
     Switches, SoundSwitchPresses,
     ::testing::Values(SoundSwitch{"SfxButton", "SettingsManager_sfx", &SettingsManager::onSFXStateChanged,
                                   &AudioManager::IsSFXOn},
-                      SoundSwitch{"MusicButton", "SettingsManager_music", &SettingsManager::onMusicStateChanged,
-                                  &AudioManager::IsMusicOn}),
+                      SoundSwitch{"MusicButton", "SettingsManager_music",
+                                  &SettingsManager::onMusicStateChanged, &AudioManager::IsMusicOn}),
     [](const auto& param) { return std::string(param.param.button); });
 
 TEST_F(SettingsPanel, TheMusicStopsAndStartsWithItsSwitchAndStaysOffInTheNextRun) {
@@ -156,7 +163,8 @@ TEST_F(SettingsPanel, VibrationStoresOneWhenItShowsOffAndZeroWhenItShowsOn) {
         const char* label;
         engine::Color colour;
     };
-    const Press presses[] = {{1, "OFF", UiTheme::muted}, {0, "ON", UiTheme::positive}, {1, "OFF", UiTheme::muted}};
+    const Press presses[] = {
+        {1, "OFF", UiTheme::muted}, {0, "ON", UiTheme::positive}, {1, "OFF", UiTheme::muted}};
     Open();
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(SettingsManager::vibrateKey));
     EXPECT_EQ(Label("VibrationButton"), "ON") << "no preference yet reads as the ON side";

@@ -44,8 +44,7 @@ std::string IntItem(int n) {
     return Item(kIntTag, "\"{\\n\\t\\\"myObject\\\": " + std::to_string(n) + "\\n}\"");
 }
 std::string BoolItem(bool on) {
-    return Item(kBoolTag, std::string("\"{\\n\\t\\\"myObject\\\": ") + (on ? "true" : "false") +
-                              "\\n}\"");
+    return Item(kBoolTag, std::string("\"{\\n\\t\\\"myObject\\\": ") + (on ? "true" : "false") + "\\n}\"");
 }
 
 // The blocks after StoreProbe_number was stored as n: in its place, or appended.
@@ -99,20 +98,36 @@ TEST(DamagedSaveFile, EntriesItCannotReadAreLeftOutAndWrittenBackAsTheyStood) {
          "is unknown",
          3,
          std::nullopt},
-        {"text for a number", {{"StoreProbe_number", kTextForNumber}}, {"number"}, "no readable",
-         std::nullopt, std::nullopt},
+        {"text for a number",
+         {{"StoreProbe_number", kTextForNumber}},
+         {"number"},
+         "no readable",
+         std::nullopt,
+         std::nullopt},
         {"number for a switch",
          {{"StoreProbe_number", IntItem(12)}, {"StoreProbe_flag", kNumberForSwitch}},
          {"flag"},
          "holds no readable SerializableObject<bool>",
          12,
          std::nullopt},
-        {"value text no JSON", {{"StoreProbe_count", kValueNoJson}}, {"count"}, "no readable",
-         std::nullopt, std::nullopt},
-        {"value without myObject", {{"StoreProbe_count", kValueWithoutMyObject}}, {"count"},
-         "no readable", std::nullopt, std::nullopt},
-        {"number beyond 32 bits", {{"StoreProbe_count", kTooBigNumber}}, {"count"}, "no readable",
-         std::nullopt, std::nullopt},
+        {"value text no JSON",
+         {{"StoreProbe_count", kValueNoJson}},
+         {"count"},
+         "no readable",
+         std::nullopt,
+         std::nullopt},
+        {"value without myObject",
+         {{"StoreProbe_count", kValueWithoutMyObject}},
+         {"count"},
+         "no readable",
+         std::nullopt,
+         std::nullopt},
+        {"number beyond 32 bits",
+         {{"StoreProbe_count", kTooBigNumber}},
+         {"count"},
+         "no readable",
+         std::nullopt,
+         std::nullopt},
         {"mixed good and bad entries",
          {{"StoreProbe_a", kNoValue},
           {"StoreProbe_flag", BoolItem(true)},
@@ -133,24 +148,20 @@ TEST(DamagedSaveFile, EntriesItCannotReadAreLeftOutAndWrittenBackAsTheyStood) {
         scene.LoadScene();
         StoreProbe& probe = scene.probe();
 
-        const std::optional<int> number =
-            probe.foundNumber ? std::optional<int>(probe.number) : std::nullopt;
+        const std::optional<int> number = probe.foundNumber ? std::optional<int>(probe.number) : std::nullopt;
         EXPECT_EQ(number, c.number);
         bool flagValue = false;
-        const std::optional<bool> flag = Vostrel::TryLoad(probe, "flag", flagValue)
-                                             ? std::optional<bool>(flagValue)
-                                             : std::nullopt;
+        const std::optional<bool> flag =
+            Vostrel::TryLoad(probe, "flag", flagValue) ? std::optional<bool>(flagValue) : std::nullopt;
         EXPECT_EQ(flag, c.flag);
         for (const std::string& key : c.unreadable) {
             SavedValue value;
             EXPECT_FALSE(Vostrel::TryLoad(probe, key, value)) << key;
-            const std::string named =
-                scene.folder.saveFile().string() + ": entry \"StoreProbe_" + key + "\"";
+            const std::string named = scene.folder.saveFile().string() + ": entry \"StoreProbe_" + key + "\"";
             EXPECT_EQ(scene.h.logs().CountContaining(named), 1) << key;
         }
         EXPECT_EQ(scene.h.logs().CountContaining(c.reason), static_cast<int>(c.unreadable.size()));
-        EXPECT_EQ(scene.h.logs().CountAtLevel(LogLevel::Warning),
-                  static_cast<int>(c.unreadable.size()));
+        EXPECT_EQ(scene.h.logs().CountAtLevel(LogLevel::Warning), static_cast<int>(c.unreadable.size()));
         EXPECT_EQ(scene.h.logs().CountAtLevel(LogLevel::Error), 0);
         EXPECT_EQ(scene.folder.CountFilesStartingWith("GameData.unreadable-"), 0);
         EXPECT_EQ(scene.folder.ReadSaveFile(), FileOf(c.file)) << "loading writes nothing";
@@ -167,8 +178,7 @@ TEST(DamagedSaveFile, EntriesItCannotReadAreLeftOutAndWrittenBackAsTheyStood) {
         // The game over: the duplicate store reads the file it knows and says nothing new.
         scene.ReloadScene();
         EXPECT_EQ(scene.probe().number, 7);
-        EXPECT_EQ(scene.h.logs().CountAtLevel(LogLevel::Warning),
-                  static_cast<int>(c.unreadable.size()) + 1);
+        EXPECT_EQ(scene.h.logs().CountAtLevel(LogLevel::Warning), static_cast<int>(c.unreadable.size()) + 1);
     }
 }
 
@@ -203,9 +213,7 @@ TEST(DamagedSaveFile, AFileThatIsNoStoreIsMovedAsideUnderItsOwnName) {
         const auto& movedTo = *aside.begin();
         EXPECT_EQ(movedTo.extension(), ".txt");
         EXPECT_EQ(SaveFolder::Read(movedTo), text) << "the broken file is kept as it was";
-        EXPECT_EQ(scene.h.logs().CountContaining(scene.folder.saveFile().string() +
-                                                 " cannot be read"),
-                  1);
+        EXPECT_EQ(scene.h.logs().CountContaining(scene.folder.saveFile().string() + " cannot be read"), 1);
         EXPECT_EQ(scene.h.logs().CountContaining("moved it to " + movedTo.string()), 1);
 
         scene.probe().number = 8;

@@ -29,7 +29,8 @@ TEST(HostileSaveFile, AnythingButAFileInItsPlaceIsNamedSetAsideAndTheGameStarts)
          "it is a named pipe (FIFO), not a file"},
         {"link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
          "it is a device, not a file"},
-        {"folder", [](const fs::path& f) { fs::create_directories(f / "old"); }, "it is a folder, not a file"},
+        {"folder", [](const fs::path& f) { fs::create_directories(f / "old"); },
+         "it is a folder, not a file"},
         {"link that loops", [](const fs::path& f) { fs::create_symlink(f, f); },
          "it is a symbolic link that loops"},
         {"file larger than any save",
@@ -68,7 +69,8 @@ TEST(HostileSaveFile, WhatWasNotFullyReadIsCopiedAsideBeforeItIsWrittenOver) {
         const char* warned;  // said when the file is read
     } cases[] = {
         {"second data object at the top",
-         R"({"data": {"StoreProbe_number": )" + entry170 + R"(}, "data": {"StoreProbe_number": )" + entry5 + "}}",
+         R"({"data": {"StoreProbe_number": )" + entry170 + R"(}, "data": {"StoreProbe_number": )" + entry5 +
+             "}}",
          "\"data\" is written twice"},
         {"a list where a value belongs", R"({"data": {"StoreProbe_number": [170, 5]}})", "cannot be read"},
         {"damaged key name", R"({"data": {"StoreProbe_numb\u0001er": )" + entry170 + "}}", "looks damaged"},
@@ -105,9 +107,9 @@ TEST(HostileSaveFile, ALinkedSaveFileIsWrittenThroughTheLink) {
     StoreScene scene;
     const fs::path target = scene.folder.path() / "synced" / "GameData.txt";
     fs::create_directories(target.parent_path());
-    SaveFolder(target.parent_path()).WriteSaveFile(
-        R"({"data": {"StoreProbe_number": {"dataType": "SerializableObject<std::int32_t>", )"
-        R"("value": "{\n\t\"myObject\": 7\n}"}}})");
+    SaveFolder(target.parent_path())
+        .WriteSaveFile(R"({"data": {"StoreProbe_number": {"dataType": "SerializableObject<std::int32_t>", )"
+                       R"("value": "{\n\t\"myObject\": 7\n}"}}})");
     fs::create_symlink(target, scene.folder.saveFile());
     scene.LoadScene();
     EXPECT_EQ(scene.probe().number, 7) << "read through the link";
@@ -124,7 +126,7 @@ TEST(HostileSaveFile, ALinkedSaveFileIsWrittenThroughTheLink) {
 // A folder that takes no file (read-only, full disk): permissions do not stop a test run as
 // root, so the store's file access refuses instead.
 class RefusingFiles : public SaveFileAccess {
-  public:
+public:
     bool refuse = true;
     bool Write(const fs::path& path, std::string_view text, std::string& error) override {
         if (!refuse) return SaveFileAccess::Write(path, text, error);
@@ -144,7 +146,8 @@ TEST(HostileSaveFile, AFolderThatTakesNoFileIsToldOnceNotAtEverySave) {
         StoreScene scene;
         scene.LoadScene();
         const std::string folder = scene.folder.path().string();
-        EXPECT_EQ(scene.h.logs().CountContaining("Save folder " + folder + " cannot be written (No space left"), 1);
+        EXPECT_EQ(
+            scene.h.logs().CountContaining("Save folder " + folder + " cannot be written (No space left"), 1);
         for (int i = 0; i < 50; ++i) {
             scene.probe().number = i;
             scene.probe().Save();
@@ -159,7 +162,8 @@ TEST(HostileSaveFile, AFolderThatTakesNoFileIsToldOnceNotAtEverySave) {
             scene.probe().number = 200 + i;
             scene.probe().Save();
         }
-        EXPECT_EQ(scene.h.logs().CountContaining("Save file not written"), 1) << "failing again after a success";
+        EXPECT_EQ(scene.h.logs().CountContaining("Save file not written"), 1)
+            << "failing again after a success";
         EXPECT_EQ(scene.h.logs().CountAtLevel(LogLevel::Error), 2);
 
         scene.h.scene().DestroyImmediate(Vostrel::instance->gameObject());

@@ -19,6 +19,8 @@ inline std::string EntryText(const std::string& key, const std::string& tag, con
            "\t\t}" + (last ? "\n" : ",\n");
 }
 
-inline std::string FileText(const std::string& entries) { return "{\n\t\"data\": {\n" + entries + "\t}\n}\n"; }
+inline std::string FileText(const std::string& entries) {
+    return "{\n\t\"data\": {\n" + entries + "\t}\n}\n";
+}
 
 }  // namespace save_file_layout

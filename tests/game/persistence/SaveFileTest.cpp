@@ -44,18 +44,14 @@ TEST(SaveFile, ValueTextsStandInTheFileAsLaidOut) {
 }
 
 TEST(SaveFile, WorkedExampleByteForByte) {
-    const GameData store =
-        StoreOf({{"CurrencyManager_PremiumCurrency", 150}, {"SettingsManager_sfx", true}});
+    const GameData store = StoreOf({{"CurrencyManager_PremiumCurrency", 150}, {"SettingsManager_sfx", true}});
     const std::string expected = FileText(
-        EntryText("CurrencyManager_PremiumCurrency", kIntTag, R"("{\n\t\"myObject\": 150\n}")",
-                  false) +
+        EntryText("CurrencyManager_PremiumCurrency", kIntTag, R"("{\n\t\"myObject\": 150\n}")", false) +
         EntryText("SettingsManager_sfx", kBoolTag, R"("{\n\t\"myObject\": true\n}")", true));
     EXPECT_EQ(store.ToFileText(), expected);
 }
 
-TEST(SaveFile, EmptyStoreIsThreeLines) {
-    EXPECT_EQ(GameData().ToFileText(), "{\n\t\"data\": { }\n}\n");
-}
+TEST(SaveFile, EmptyStoreIsThreeLines) { EXPECT_EQ(GameData().ToFileText(), "{\n\t\"data\": { }\n}\n"); }
 
 TEST(SaveFile, StoringAKeyAgainKeepsItsPlaceAndNewKeysGoLast) {
     GameData store = StoreOf({{"A_first", 1}, {"B_second", 2}});
@@ -96,10 +92,10 @@ TEST(SaveFile, EscapedKeysStayPlainAscii) {
 }
 
 TEST(SaveFile, ReadsBackWhatItWrites) {
-    const GameData store = StoreOf(
-        {{"CurrencyManager_PremiumCurrency", 2147483647},
-         {"CharacterSelectionManager_unlockedStatesKey", std::vector<bool>{true, false, true}},
-         {"Caf\xC3\xA9_\xF0\x9F\x8D\xAC", false}});
+    const GameData store =
+        StoreOf({{"CurrencyManager_PremiumCurrency", 2147483647},
+                 {"CharacterSelectionManager_unlockedStatesKey", std::vector<bool>{true, false, true}},
+                 {"Caf\xC3\xA9_\xF0\x9F\x8D\xAC", false}});
     std::string error;
     const auto read = GameData::FromFileText(store.ToFileText(), error);
     ASSERT_TRUE(read) << error;
@@ -107,9 +103,8 @@ TEST(SaveFile, ReadsBackWhatItWrites) {
 }
 
 TEST(SaveFile, AcceptsWhiteSpaceAndIgnoresUnknownMembers) {
-    const std::string text =
-        "  \r\n{\"extra\": 1, \"data\": {\"K_k\": {\"note\": [], \"dataType\": \"" + kIntTag +
-        "\", \"value\": \"{\\\"myObject\\\": 3, \\\"more\\\": null}\"}}}\n\n";
+    const std::string text = "  \r\n{\"extra\": 1, \"data\": {\"K_k\": {\"note\": [], \"dataType\": \"" +
+                             kIntTag + "\", \"value\": \"{\\\"myObject\\\": 3, \\\"more\\\": null}\"}}}\n\n";
     std::string error;
     const auto read = GameData::FromFileText(text, error);
     ASSERT_TRUE(read) << error;
@@ -149,11 +144,9 @@ TEST(SaveFile, KeepsEntriesItCannotReadWithTheReason) {
         {"{\"dataType\": 3, \"value\": " + goodValue + "}", "lacks a \"dataType\" or \"value\""},
         {"[1]", "lacks a \"dataType\" or \"value\""},
         {"{\"dataType\": \"Nope\", \"value\": " + goodValue + "}", "type Nope is unknown"},
-        {"{\"dataType\": \"" + kBoolTag + "\", \"value\": " + goodValue + "}",
-         "no readable " + kBoolTag},
+        {"{\"dataType\": \"" + kBoolTag + "\", \"value\": " + goodValue + "}", "no readable " + kBoolTag},
         {"{\"dataType\": \"" + kIntTag + "\", \"value\": \"{ }\"}", "no readable"},
-        {"{\"dataType\": \"" + kIntTag + "\", \"value\": \"{\\\"myObject\\\": 4294967296}\"}",
-         "no readable"},
+        {"{\"dataType\": \"" + kIntTag + "\", \"value\": \"{\\\"myObject\\\": 4294967296}\"}", "no readable"},
     };
     for (const Case& c : cases) {
         const std::string text = "{\"data\": {\"A_a\": {\"dataType\": \"" + kIntTag +
@@ -174,17 +167,17 @@ TEST(SaveFile, KeepsEntriesItCannotReadWithTheReason) {
 }
 
 TEST(SaveFile, StoringOverAnUnreadableEntryMakesItReadableInItsPlace) {
-    const std::string text = "{\"data\": {\"K\": {\"dataType\": \"Nope\", \"value\": \"\"}, "
-                             "\"A_a\": {\"dataType\": \"" + kIntTag +
-                             "\", \"value\": " + R"("{\n\t\"myObject\": 1\n}")" + "}}}";
+    const std::string text =
+        "{\"data\": {\"K\": {\"dataType\": \"Nope\", \"value\": \"\"}, "
+        "\"A_a\": {\"dataType\": \"" +
+        kIntTag + "\", \"value\": " + R"("{\n\t\"myObject\": 1\n}")" + "}}}";
     std::string error;
     auto read = GameData::FromFileText(text, error);
     ASSERT_TRUE(read) << error;
     read->Add("K", SavedValueCodec::TypeTagOf(5), SavedValueCodec::Encode(5));
     EXPECT_TRUE(read->UnreadableEntries().empty());
-    EXPECT_EQ(read->ToFileText(),
-              FileText(EntryText("K", kIntTag, R"("{\n\t\"myObject\": 5\n}")", false) +
-                       EntryText("A_a", kIntTag, R"("{\n\t\"myObject\": 1\n}")", true)));
+    EXPECT_EQ(read->ToFileText(), FileText(EntryText("K", kIntTag, R"("{\n\t\"myObject\": 5\n}")", false) +
+                                           EntryText("A_a", kIntTag, R"("{\n\t\"myObject\": 1\n}")", true)));
 }
 
 TEST(SaveFile, TryGetValueAnswersOnlyForStoredKeys) {

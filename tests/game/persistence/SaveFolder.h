@@ -9,7 +9,7 @@
 #include <utility>
 
 class SaveFolder {
-  public:
+public:
     // The harness's own save folder (SceneHarness::saveFolder()).
     explicit SaveFolder(std::filesystem::path path) : path_(std::move(path)) {}
 
@@ -17,9 +17,7 @@ class SaveFolder {
     std::filesystem::path saveFile() const { return path_ / "GameData.txt"; }
 
     std::string ReadSaveFile() const { return Read(saveFile()); }
-    void WriteSaveFile(const std::string& text) const {
-        std::ofstream(saveFile(), std::ios::binary) << text;
-    }
+    void WriteSaveFile(const std::string& text) const { std::ofstream(saveFile(), std::ios::binary) << text; }
     static std::string Read(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
@@ -39,6 +37,6 @@ class SaveFolder {
         return static_cast<int>(FilesStartingWith(prefix).size());
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };

@@ -22,7 +22,7 @@ using save_store_test::SaveStore;
 // The real file system, with the store's reads and writes counted and, on demand, every
 // rename refused (as a read-only folder would, also for a test run as root).
 class RecordingFiles : public SaveFileAccess {
-  public:
+public:
     int reads = 0;
     int writes = 0;
     bool refuseRenames = false;
@@ -31,8 +31,7 @@ class RecordingFiles : public SaveFileAccess {
         ++reads;
         return SaveFileAccess::Read(path, problem);
     }
-    bool Write(const std::filesystem::path& path, std::string_view text,
-               std::string& error) override {
+    bool Write(const std::filesystem::path& path, std::string_view text, std::string& error) override {
         ++writes;
         return SaveFileAccess::Write(path, text, error);
     }
@@ -52,8 +51,7 @@ struct RecordedSaveStore : SaveStore {
 
 std::string FileWithNumber(int number) {
     GameData store;
-    store.Add("StoreProbe_number", SavedValueCodec::TypeTagOf(number),
-              SavedValueCodec::Encode(number));
+    store.Add("StoreProbe_number", SavedValueCodec::TypeTagOf(number), SavedValueCodec::Encode(number));
     return store.ToFileText();
 }
 

@@ -13,7 +13,7 @@
 
 // A savable component that counts the store's Load() calls and keeps one stored number.
 class StoreProbe : public engine::Component, public IWantToBeSaved {
-  public:
+public:
     int loads = 0;
     int number = 0;
     bool foundNumber = false;
@@ -35,8 +35,7 @@ struct StoreScene {
     SaveFolder folder{h.saveFolder()};
 
     StoreScene() {
-        h.engine().sceneManager().Register(kSceneIndex, "Main",
-                                           [this](engine::Scene& s) { BuildScene(s); });
+        h.engine().sceneManager().Register(kSceneIndex, "Main", [this](engine::Scene& s) { BuildScene(s); });
     }
     void BuildScene(engine::Scene& scene) {
         scene.CreateGameObject("Probe").AddComponent<StoreProbe>();

@@ -29,10 +29,7 @@ TEST(FolderPreferences, AddReplacesRemovesOrAppends) {
         {"replace in place", {{"a", "1"}, {"b", "2"}}, {"a", "2"}, {{"a", "2"}, {"b", "2"}}},
         {"append a new key last", {{"a", "1"}}, {"b", "2"}, {{"a", "1"}, {"b", "2"}}},
         {"empty value removes", {{"a", "1"}, {"b", "2"}}, {"a", ""}, {{"b", "2"}}},
-        {"empty value for an absent key is stored",
-         {{"b", "2"}},
-         {"a", ""},
-         {{"b", "2"}, {"a", ""}}},
+        {"empty value for an absent key is stored", {{"b", "2"}}, {"a", ""}, {{"b", "2"}, {"a", ""}}},
         {"keys are case-sensitive", {{"a", "1"}}, {"A", "2"}, {{"a", "1"}, {"A", "2"}}},
     };
     for (const Case& c : cases) {

@@ -23,9 +23,9 @@ struct Deflection {
 TEST(MobileJoystick, DeflectionFollowsTheMoveFactorAndIsCappedAtHalfTheOutlineWidth) {
     // The move vector is the drag in screen pixels times moveFactor, capped at 128 canvas units.
     const Deflection cases[] = {
-        {1.f, 1.f, 50.f, 50.f},   {1.f, 1.f, 128.f, 128.f}, {1.f, 1.f, 1000.f, 128.f},
-        {2.f, 1.f, 25.f, 50.f},   {2.f, 1.f, 64.f, 128.f},  {2.f, 1.f, 1000.f, 128.f},
-        {1.f, 0.5f, 100.f, 50.f}, {1.f, 2.5f, 40.f, 100.f}, {1.f, 2.5f, 60.f, 128.f},
+        {1.f, 1.f, 50.f, 50.f},    {1.f, 1.f, 128.f, 128.f},    {1.f, 1.f, 1000.f, 128.f},
+        {2.f, 1.f, 25.f, 50.f},    {2.f, 1.f, 64.f, 128.f},     {2.f, 1.f, 1000.f, 128.f},
+        {1.f, 0.5f, 100.f, 50.f},  {1.f, 2.5f, 40.f, 100.f},    {1.f, 2.5f, 60.f, 128.f},
         {2.f, 0.5f, 100.f, 100.f}, {2.f, 0.25f, 1000.f, 128.f},
     };
     for (const Deflection& c : cases) {
@@ -125,8 +125,8 @@ TEST(MobileJoystick, FacingKeepsTheOtherRotationAngles) {
 // What a key or stick gives, next to the drag that deflects the stick fully that way.
 struct DirectSteer {
     std::vector<engine::Key> keys;
-    Vector2 stick;    // left stick tilt (0, 0: not used)
-    Vector2 drag;     // a drag far beyond the outline in the same direction
+    Vector2 stick;  // left stick tilt (0, 0: not used)
+    Vector2 drag;   // a drag far beyond the outline in the same direction
 };
 
 TEST(MobileJoystick, KeysAndTheStickSteerLikeAFullDeflection) {

@@ -9,14 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/stats/CharacterDataSO.h"
 #include "game/characters/CharacterSelectionManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IGameStateListener.h"
-#include "game/player/PlayerStatsManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/stats/CharacterDataSO.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ using engine::testing::SceneHarness;
 
 class GameoverCounter : public engine::Component, public IGameStateListener {
 public:
-    void GameStateChangedCallback(GameState gameState) override { gameovers += gameState == GameState::GAMEOVER; }
+    void GameStateChangedCallback(GameState gameState) override {
+        gameovers += gameState == GameState::GAMEOVER;
+    }
     int gameovers = 0;
 };
 
@@ -94,13 +96,14 @@ struct Hit {
 
 TEST(PlayerHealth, ArmorScalesTheDamage) {
     const Hit hits[] = {
-        {0.f, 10, 40.f},     {500.f, 10, 45.f}, {1000.f, 10, 50.f},
-        {2500.f, 10, 50.f},  {-1000.f, 10, 30.f}, {250.f, 4, 47.f},
+        {0.f, 10, 40.f},    {500.f, 10, 45.f},   {1000.f, 10, 50.f},
+        {2500.f, 10, 50.f}, {-1000.f, 10, 30.f}, {250.f, 4, 47.f},
     };
     for (const Hit& hit : hits) {
         HealthRig rig({.armor = hit.armor});
         rig.player->TakeDamage(hit.damage);
-        EXPECT_FLOAT_EQ(rig.health->health(), hit.healthLeft) << "armor " << hit.armor << ", damage " << hit.damage;
+        EXPECT_FLOAT_EQ(rig.health->health(), hit.healthLeft)
+            << "armor " << hit.armor << ", damage " << hit.damage;
         EXPECT_FLOAT_EQ(rig.bar->value(), hit.healthLeft / 50.f) << "armor " << hit.armor;
     }
 }
@@ -138,7 +141,8 @@ TEST(PlayerHealth, ADodgedHitChangesNeitherHealthNorDisplay) {
     HealthRig rig({.dodge = 100.f});
     rig.text->text = "untouched";
     int dodged = 0;
-    const engine::Connection listen = PlayerHealth::onAttackDodged.Connect([&](engine::Vector2) { ++dodged; });
+    const engine::Connection listen =
+        PlayerHealth::onAttackDodged.Connect([&](engine::Vector2) { ++dodged; });
     rig.player->TakeDamage(1000);
     EXPECT_EQ(dodged, 1);
     EXPECT_FLOAT_EQ(rig.health->health(), 50.f);
@@ -172,14 +176,14 @@ TEST(PlayerHealth, LifeStealHealsAShareOfEveryEnemyDamageUpToTheMaximum) {
         {10.f, 5, 25, 47.5f},  // heals 2.5
         {10.f, 1, 25, 50.f},   // heals only the missing 1
         {10.f, 0, 25, 50.f},   // full health: nothing
-        {0.f, 5, 25, 45.f},
-        {50.f, 20, 8, 34.f},
+        {0.f, 5, 25, 45.f},   {50.f, 20, 8, 34.f},
     };
     for (const Steal& c : cases) {
         HealthRig rig({.lifeSteal = c.lifeSteal});
         if (c.wound > 0) rig.player->TakeDamage(c.wound);
         Enemy::onDamageTaken.Invoke(c.enemyDamage, engine::Vector2(1.f, 1.f), false);
-        EXPECT_FLOAT_EQ(rig.health->health(), c.healthAfter) << "steal " << c.lifeSteal << ", wound " << c.wound;
+        EXPECT_FLOAT_EQ(rig.health->health(), c.healthAfter)
+            << "steal " << c.lifeSteal << ", wound " << c.wound;
     }
 }
 
@@ -307,14 +311,21 @@ struct HealthText {
 
 TEST(PlayerHealth, TheTextShowsTheWholePartOfTheHealthOverTheMaximum) {
     const HealthText cases[] = {
-        {37.9f, 50.f, "37 / 50"}, {0.f, 1.f, "0 / 1"}, {0.99f, 25.f, "0 / 25"}, {120.f, 120.f, "120 / 120"},
+        {37.9f, 50.f, "37 / 50"},
+        {0.f, 1.f, "0 / 1"},
+        {0.99f, 25.f, "0 / 25"},
+        {120.f, 120.f, "120 / 120"},
         {12.f, 12.5f, "12 / 12.5"},
         // Large maximums stay whole numbers, never exponent form.
-        {37.9f, 100000.f, "37 / 100000"}, {1e6f, 1e6f, "1000000 / 1000000"}, {-0.5f, 1e7f, "0 / 10000000"},
-        {2.5e8f, 1.25e9f, "250000000 / 1250000000"}, {3.f, 1234567.5f, "3 / 1234567.5"},
+        {37.9f, 100000.f, "37 / 100000"},
+        {1e6f, 1e6f, "1000000 / 1000000"},
+        {-0.5f, 1e7f, "0 / 10000000"},
+        {2.5e8f, 1.25e9f, "250000000 / 1250000000"},
+        {3.f, 1234567.5f, "3 / 1234567.5"},
     };
     for (const HealthText& c : cases) {
-        EXPECT_EQ(PlayerHealth::FormatHealth(c.health, c.maxHealth), c.text) << c.health << " of " << c.maxHealth;
+        EXPECT_EQ(PlayerHealth::FormatHealth(c.health, c.maxHealth), c.text)
+            << c.health << " of " << c.maxHealth;
     }
 }
 

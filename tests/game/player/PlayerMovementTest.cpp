@@ -24,7 +24,7 @@ TEST(PlayerController, VelocityIsTheMoveVectorTimesSpeedTimesTheStep) {
         EXPECT_FLOAT_EQ(s.controller->moveSpeed(), SteeringRig::kBaseMoveSpeed * c.factor);
         s.driver.PressAt(s.Centre());
         s.driver.MoveTo(s.Centre() + Vector2(-60.f, 80.f));  // a (-60, 80) move vector
-        s.h.Step(3);  // physics steps with the stick held
+        s.h.Step(3);                                         // physics steps with the stick held
         const Vector2 velocity = s.rig->velocity();
         const float perUnit = SteeringRig::kBaseMoveSpeed * c.factor * engine::Time::fixedDeltaTime();
         EXPECT_NEAR(velocity.x, -60.f * perUnit, 1e-4f) << "MoveSpeed " << c.moveSpeedStat;
@@ -47,7 +47,6 @@ TEST(PlayerController, ThePlayerWalksAndStopsAtTheNextStepAfterRelease) {
     s.h.StepSeconds(0.5f);
     EXPECT_EQ(s.rig->transform().position().x, stoppedAt);
 }
-
 
 TEST(PlayerAnimator, SwitchesBetweenIdleAndMoveWithTheBodysSpeed) {
     SteeringRig s;
@@ -79,8 +78,8 @@ struct Follow {
 
 TEST(CameraController, FollowsWithinItsBoundsAlwaysAtDepthMinusTen) {
     const Follow cases[] = {
-        {{0.f, 0.f}, {0.f, 0.f}},       {{3.f, -2.f}, {3.f, -2.f}},    {{10.f, 0.f}, {7.f, 0.f}},
-        {{-10.f, -10.f}, {-7.f, -3.f}}, {{7.f, 3.f}, {7.f, 3.f}},      {{-6.9f, 40.f}, {-6.9f, 3.f}},
+        {{0.f, 0.f}, {0.f, 0.f}},       {{3.f, -2.f}, {3.f, -2.f}}, {{10.f, 0.f}, {7.f, 0.f}},
+        {{-10.f, -10.f}, {-7.f, -3.f}}, {{7.f, 3.f}, {7.f, 3.f}},   {{-6.9f, 40.f}, {-6.9f, 3.f}},
     };
     engine::testing::SceneHarness h;
     auto& target = h.scene().CreateGameObject("Target");

@@ -15,11 +15,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/player/CameraController.h"
-#include "game/player/PlayerStatsManager.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerHealth.h"
-#include "game/scenes/MainScene.h"
 #include "game/player/PlayerBuilder.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/scenes/MainScene.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/SceneHarness.h"
+#include "game/characters/CharacterSelectionManager.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/stats/IPlayerStatsDependency.h"
-#include "game/player/PlayerStatsManager.h"
-#include "game/characters/CharacterSelectionManager.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ namespace {
 TEST_F(Stats, BonusForAnUnknownStatIsLoggedAndStillBroadcasts) {
     h.Step(1);
     stats->AddPlayerStat(static_cast<Stat>(12), 1.f);
-    EXPECT_EQ(h.logs().Count("The key 12 has not been found, this is not normal !!! Review your code !!!!"), 1);
+    EXPECT_EQ(h.logs().Count("The key 12 has not been found, this is not normal !!! Review your code !!!!"),
+              1);
     EXPECT_EQ(reader->broadcasts, 2);
 }
 

@@ -25,13 +25,15 @@ std::shared_ptr<const engine::AnimatorController> TwoStates() {
 }
 
 engine::RectTransform& Rect(engine::Scene& scene, const char* name, engine::Transform* parent, float size) {
-    auto& rect = *scene.CreateGameObjectWith<engine::RectTransform>(name, parent).GetComponent<engine::RectTransform>();
+    auto& rect = *scene.CreateGameObjectWith<engine::RectTransform>(name, parent)
+                      .GetComponent<engine::RectTransform>();
     rect.SetSizeDelta({size, size});
     return rect;
 }
 }  // namespace
 
-SteeringRig::SteeringRig(float canvasScale, float moveSpeedStat) : character(Mover(moveSpeedStat)), scale(canvasScale) {
+SteeringRig::SteeringRig(float canvasScale, float moveSpeedStat)
+    : character(Mover(moveSpeedStat)), scale(canvasScale) {
     engine::Input::Reset();
     engine::Canvas::SetScreenSize(static_cast<int>(1920 * scale), static_cast<int>(1080 * scale));
     {

@@ -10,10 +10,10 @@
 #include "engine/testing/SceneHarness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/RectTransform.h"
-#include "game/stats/CharacterDataSO.h"
 #include "game/player/MobileJoystick.h"
-#include "game/player/PlayerStatsManager.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerStatsManager.h"
+#include "game/stats/CharacterDataSO.h"
 
 struct SteeringRig {
     static constexpr float kBaseMoveSpeed = 2.f;

@@ -29,9 +29,9 @@
 #include "game/player/PlayerBuilder.h"
 #include "game/scenes/MainScene.h"
 #include "game/stats/ColorHolder.h"
+#include "game/weapons/WeaponMerger.h"
 #include "game/widgets/MainSceneContext.h"
 #include "game/widgets/StatContainerManager.h"
-#include "game/weapons/WeaponMerger.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ struct Snapshot {
 
 void PrintTo(const Snapshot& s, std::ostream* out) {
     *out << "premium " << s.premiumCurrency << ", player at (" << s.playerPosition.x << ", "
-         << s.playerPosition.y << "), save file:\n" << s.saveFile;
+         << s.playerPosition.y << "), save file:\n"
+         << s.saveFile;
 }
 
 Snapshot Take() {
@@ -98,8 +99,10 @@ Snapshot Take() {
 
 // Subscribers of the events a manager or the player's parts listen to.
 std::vector<size_t> Listeners() {
-    return {Candy::onCollected.ListenerCount(), Cash::onCollected.ListenerCount(),
-            Chest::onCollected.ListenerCount(), Enemy::onDamageTaken.ListenerCount(),
+    return {Candy::onCollected.ListenerCount(),
+            Cash::onCollected.ListenerCount(),
+            Chest::onCollected.ListenerCount(),
+            Enemy::onDamageTaken.ListenerCount(),
             CharacterSelectionManager::onCharacterSelected.ListenerCount(),
             GameManager::onGamePaused.ListenerCount()};
 }

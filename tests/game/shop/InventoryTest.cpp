@@ -39,7 +39,8 @@ TEST_F(Inventory, EachWeaponEntryRecyclesItsOwnSlot) {
     for (const Case& c : {Case{1, 0}, Case{2, 2}}) {
         SCOPED_TRACE("entry " + std::to_string(c.entry));
         for (int slot : {0, 2}) {
-            if (!Weapons().GetWeapons()[static_cast<size_t>(slot)]) PutWeapon(slot, *slotWeapons[slot], slot / 2);
+            if (!Weapons().GetWeapons()[static_cast<size_t>(slot)])
+                PutWeapon(slot, *slotWeapons[slot], slot / 2);
         }
         EnterShop();
         ASSERT_EQ(ShopEntries().size(), 2u);
@@ -105,7 +106,8 @@ TEST_F(Inventory, AfterAMergeThePanelShowsTheMergedWeapon) {
     EXPECT_EQ(ItemInfo().itemNameText->text, "Toffee Axe(lvl 2)");
     EXPECT_EQ(ItemInfo().itemNameText->color, ColorHolder::GetColor(1));
     EXPECT_EQ(ItemInfo().container->color, ColorHolder::GetColor(1));
-    EXPECT_EQ(ItemInfo().recyclePriceText->text, std::to_string(WeaponStatsCalculator::GetRecyclePrice(axe, 1)));
+    EXPECT_EQ(ItemInfo().recyclePriceText->text,
+              std::to_string(WeaponStatsCalculator::GetRecyclePrice(axe, 1)));
     StatDictionary stats = WeaponStatsCalculator::GetStats(axe, 1);
     ASSERT_EQ(ItemInfo().statsParent->childCount(), static_cast<int>(stats.size()));
     const auto* attack = ItemInfo().statsParent->GetChild(0)->GetComponent<StatContainer>();

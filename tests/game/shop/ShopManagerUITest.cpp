@@ -21,7 +21,8 @@ struct PanelRig : ::testing::Test {
 
     RectTransform& Panel(engine::Transform& root, const char* name, Vector2 anchorMin, Vector2 anchorMax,
                          Vector2 pivot) {
-        auto& rect = *h.scene().CreateGameObjectWith<RectTransform>(name, &root).GetComponent<RectTransform>();
+        auto& rect =
+            *h.scene().CreateGameObjectWith<RectTransform>(name, &root).GetComponent<RectTransform>();
         rect.SetAnchors(anchorMin, anchorMax);
         rect.SetPivot(pivot);
         rect.SetOffsetMin({0.f, 0.f});

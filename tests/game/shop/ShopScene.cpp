@@ -12,9 +12,9 @@
 #include "game/scenes/MainScene.h"
 #include "game/shop/InventoryItemInfo.h"
 #include "game/shop/InventoryManager.h"
+#include "game/shop/ShopItemContainer.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopManagerUI.h"
-#include "game/shop/ShopItemContainer.h"
 #include "game/stats/ObjectDataSO.h"
 #include "game/stats/WeaponDataSO.h"
 #include "game/weapons/PlayerWeapons.h"
@@ -71,14 +71,17 @@ std::vector<engine::GameObject*> ShopScene::ShopEntries() {
 }
 
 std::vector<engine::GameObject*> ShopScene::PauseEntries() {
-    return ChildrenOf(h.engine().scene().FindObjectOfType<InventoryManager>()->pauseInventoryItemsParent.get());
+    return ChildrenOf(
+        h.engine().scene().FindObjectOfType<InventoryManager>()->pauseInventoryItemsParent.get());
 }
 
 engine::Button* ShopScene::FindButton(const std::string& name) {
     return engine::UiAutomation::FindActiveButton(h.engine().scene(), name);
 }
 
-void ShopScene::Click(const std::string& name) { ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name; }
+void ShopScene::Click(const std::string& name) {
+    ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
+}
 
 void ShopScene::ShowEntry(int number) {
     Panels().ShowInventory();

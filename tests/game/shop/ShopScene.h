@@ -25,7 +25,7 @@ class Transform;
 }  // namespace engine
 
 class ShopScene : public ::testing::Test {
-  protected:
+protected:
     engine::testing::SceneHarness h{5};
     engine::testing::UiDriver driver{h.engine()};
 

@@ -26,9 +26,8 @@ struct PriceCase {
 
 TEST(WeaponStatsCalculator, PurchasePriceScalesByLevelAndTruncates) {
     const PriceCase cases[] = {
-        {10, 0, 10}, {10, 1, 13}, {10, 2, 16}, {10, 3, 20},
-        {15, 0, 15}, {15, 1, 20}, {15, 2, 25}, {15, 3, 30},
-        {0, 3, 0},   {7, 1, 9},   {7, 2, 11},
+        {10, 0, 10}, {10, 1, 13}, {10, 2, 16}, {10, 3, 20}, {15, 0, 15}, {15, 1, 20},
+        {15, 2, 25}, {15, 3, 30}, {0, 3, 0},   {7, 1, 9},   {7, 2, 11},
     };
     for (const PriceCase& c : cases) {
         const WeaponDataSO weapon = MakeWeapon(WeaponKind::Melee, c.basePrice, 0);
@@ -66,9 +65,8 @@ struct RangeCase {
 
 TEST(WeaponStatsCalculator, OnlyRangeWeaponsGrowTheirRange) {
     const RangeCase cases[] = {
-        {WeaponKind::Melee, 0, 2.f},        {WeaponKind::Melee, 3, 2.f},
-        {WeaponKind::Range, 0, 5.f},        {WeaponKind::Range, 1, 6.666667f},
-        {WeaponKind::Range, 2, 8.333334f},  {WeaponKind::Range, 3, 10.f},
+        {WeaponKind::Melee, 0, 2.f},       {WeaponKind::Melee, 3, 2.f},       {WeaponKind::Range, 0, 5.f},
+        {WeaponKind::Range, 1, 6.666667f}, {WeaponKind::Range, 2, 8.333334f}, {WeaponKind::Range, 3, 10.f},
     };
     for (const RangeCase& c : cases) {
         const float base = c.kind == WeaponKind::Melee ? 2.f : 5.f;

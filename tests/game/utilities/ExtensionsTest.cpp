@@ -16,8 +16,8 @@ TEST(ColorExtensions, ToHexRoundsHalvesToEvenClampsAndDropsAlpha) {
         const char* hex;
     } cases[] = {
         {{1.f, .5f, 0.f, 1.f}, "#FF8000"},
-        {{.5f, .5f, .5f, .2f}, "#808080"},   // 127.5 -> 128, the even neighbour
-        {{2.f, -1.f, 1.f, 0.f}, "#FF00FF"},  // clamped first
+        {{.5f, .5f, .5f, .2f}, "#808080"},                      // 127.5 -> 128, the even neighbour
+        {{2.f, -1.f, 1.f, 0.f}, "#FF00FF"},                     // clamped first
         {{10.5f / 255.f, 11.5f / 255.f, 0.f, 1.f}, "#0A0C00"},  // 10.5 -> 10, 11.5 -> 12
     };
     for (const auto& c : cases) EXPECT_EQ(ColorExtensions::ToHex(c.color), c.hex);
@@ -48,7 +48,8 @@ TEST(TransformExtensions, ClearWithoutChildrenDoesNothing) {
 
 TEST(VectorExtensions, WithReplacesOnlyTheGivenComponents) {
     EXPECT_EQ(VectorExtensions::With(engine::Vector3(3, 4, 5), std::nullopt, 0.f), engine::Vector3(3, 0, 5));
-    EXPECT_EQ(VectorExtensions::With(engine::Vector3(3, 4, 5), 1.f, std::nullopt, 2.f), engine::Vector3(1, 4, 2));
+    EXPECT_EQ(VectorExtensions::With(engine::Vector3(3, 4, 5), 1.f, std::nullopt, 2.f),
+              engine::Vector3(1, 4, 2));
     EXPECT_EQ(VectorExtensions::With(engine::Vector3(3, 4, 5)), engine::Vector3(3, 4, 5));
     EXPECT_EQ(VectorExtensions::With(engine::Vector2(3, 4), std::nullopt, -1.f), engine::Vector2(3, -1));
     EXPECT_EQ(VectorExtensions::With(engine::Vector2(3, 4), 7.f), engine::Vector2(7, 4));

@@ -3,8 +3,8 @@
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
-#include "game/waves/WaveManager.h"
 #include "game/waves/RunSummary.h"
+#include "game/waves/WaveManager.h"
 
 namespace {
 

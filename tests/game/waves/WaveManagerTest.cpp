@@ -8,17 +8,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/testing/SceneHarness.h"
+#include "engine/ui/Text.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/Zoomby.h"
-#include "game/arena/PhysicsLayers.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/IGameStateListener.h"
-#include "game/waves/WaveManager.h"
-#include "game/waves/WaveManagerUI.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerLevel.h"
-#include "engine/ui/Text.h"
+#include "game/waves/WaveManager.h"
+#include "game/waves/WaveManagerUI.h"
 #include "tests/game/enemies/EnemyTestWorld.h"
 
 namespace {
@@ -81,7 +81,9 @@ struct Waves : ::testing::Test {
         return s;
     }
 
-    int LiveEnemies() const { return static_cast<int>(waves->gameObject().GetComponentsInChildren<Enemy>().size()); }
+    int LiveEnemies() const {
+        return static_cast<int>(waves->gameObject().GetComponentsInChildren<Enemy>().size());
+    }
     void Play() {
         h.Step(1, 0.02f);  // MENU
         GameManager::instance->StartGame();
@@ -177,8 +179,8 @@ TEST_F(Waves, TheTimerShowsTheWholeSecondsLeft) {
         int frames;
         const char* text;
     };
-    const Shown cases[] = {{1, "19"}, {5, "19"}, {8, "19"}, {15, "19"}, {16, "19"}, {17, "18"},
-                           {300, "1"}, {305, "0"}, {310, "0"}, {319, "0"}};
+    const Shown cases[] = {{1, "19"},  {5, "19"},  {8, "19"},  {15, "19"}, {16, "19"},
+                           {17, "18"}, {300, "1"}, {305, "0"}, {310, "0"}, {319, "0"}};
     int frames = 0;
     for (const Shown& c : cases) {
         h.Step(c.frames - frames, 1.f / 16.f);

@@ -64,11 +64,11 @@ TEST_F(EnemyTargetsTest, EveryRequestGetsTheAnswerOfItsOwnQuery) {
     // Either may be an answer that a later frame's mischief destroys.
     const engine::Ref<Enemy> bystanderRef(bystander), lateRef(late);
     const std::vector<Request> requests = {
-        {{0.6f, 0.f}, 2.5f, kEnemies},  {{-0.6f, 0.f}, 5.f, kEnemies},  {{0.f, 0.6f}, 1.5f, kEnemies},
-        {{0.f, -0.6f}, 6.f, kEnemies},  {{0.4f, 0.4f}, 3.f, kEnemies},  {{-0.4f, -0.4f}, 4.f, kEnemies},
-        {{30.f, 0.f}, 3.f, kEnemies},    // far beyond the others
-        {{0.f, 0.f}, 4.f, 0},             // a mask with no layer
-        {{5.f, 3.f}, 9.f, kEnemies},      // wider than the first frame's reach
+        {{0.6f, 0.f}, 2.5f, kEnemies}, {{-0.6f, 0.f}, 5.f, kEnemies}, {{0.f, 0.6f}, 1.5f, kEnemies},
+        {{0.f, -0.6f}, 6.f, kEnemies}, {{0.4f, 0.4f}, 3.f, kEnemies}, {{-0.4f, -0.4f}, 4.f, kEnemies},
+        {{30.f, 0.f}, 3.f, kEnemies},  // far beyond the others
+        {{0.f, 0.f}, 4.f, 0},          // a mask with no layer
+        {{5.f, 3.f}, 9.f, kEnemies},   // wider than the first frame's reach
     };
     // Between the second and the third request of a frame, something happens to the first
     // request's answer.

@@ -33,7 +33,8 @@ struct Melee : WeaponFixture {
             const State before = sword.state();
             h.Step(1);
             if (before == State::Idle && sword.state() == State::Attack) swingStarts.push_back(frame);
-            if (before == State::Attack && sword.state() == State::Idle) hitsAtSwingEnd.push_back(hits.size());
+            if (before == State::Attack && sword.state() == State::Idle)
+                hitsAtSwingEnd.push_back(hits.size());
         }
     }
     void RunUntil(MeleeWeapon& sword, State state) {
@@ -91,17 +92,33 @@ TEST_F(Melee, TheHitBoxIsTheWorldBoundingBoxOfTheHitColliderTurnedByItsLocalAngl
     const Case cases[] = {
         // The box spans x -0.25..0.25, y 0.2..1.4 from the slot, wherever the slot is and
         // however it is turned (the sword points at its target in world space).
-        {"held away from the origin", 90.f, 1.f, 0.f, {0.f, 0.8f},
+        {"held away from the origin",
+         90.f,
+         1.f,
+         0.f,
+         {0.f, 0.8f},
          {{{0.2f, 1.35f}, 0.02f, true}, {{0.35f, 0.8f}, 0.05f, false}}},
         // Twice the size: x -0.5..0.5, y 0.4..2.8.
-        {"held by a slot scaled twice", 0.f, 2.f, 0.f, {0.f, 1.6f},
+        {"held by a slot scaled twice",
+         0.f,
+         2.f,
+         0.f,
+         {0.f, 1.6f},
          {{{0.45f, 2.7f}, 0.02f, true}, {{0.f, 2.9f}, 0.05f, false}}},
         // Aimed right: the collider lies across, its world box spans x 0.2..1.4, y -0.25..0.25.
-        {"aimed to the right", 0.f, 1.f, 0.f, {1.2f, 0.f},
+        {"aimed to the right",
+         0.f,
+         1.f,
+         0.f,
+         {1.2f, 0.f},
          {{{1.37f, 0.2f}, 0.02f, true}, {{0.8f, 0.5f}, 0.05f, false}}},
         // A hit detection turned a quarter: its world box (1.2 x 0.5) is turned a quarter
         // again, spanning x -0.25..0.25, y 0.2..1.4.
-        {"hit detection turned a quarter", 0.f, 1.f, 90.f, {0.f, 0.8f},
+        {"hit detection turned a quarter",
+         0.f,
+         1.f,
+         90.f,
+         {0.f, 0.8f},
          {{{0.f, 1.37f}, 0.02f, true}, {{0.55f, 0.8f}, 0.02f, false}}},
     };
     Vector2 slotAt{10.f, -20.f};
@@ -128,7 +145,8 @@ TEST_F(Melee, AnEnemyInTheBoxAllSwingLongIsHitOncePerSwing) {
     Run(sword, 60 * 7);
     ASSERT_GE(swingStarts.size(), 3u);
     ASSERT_GE(hitsAtSwingEnd.size(), 3u);
-    for (size_t swing = 0; swing < hitsAtSwingEnd.size(); ++swing) EXPECT_EQ(hitsAtSwingEnd[swing], swing + 1);
+    for (size_t swing = 0; swing < hitsAtSwingEnd.size(); ++swing)
+        EXPECT_EQ(hitsAtSwingEnd[swing], swing + 1);
     // The timer ran through the first second, so the first swing starts once a second has passed.
     EXPECT_NEAR(swingStarts[0], 60, 1);
     // A one-second clip at speed 1 / attackDelay, then a full delay of idling that counts

@@ -16,7 +16,8 @@ using engine::Vector2;
 struct Range : WeaponFixture {
     std::vector<int> shotFrames;
     int frame = 0;
-    engine::Connection shotConnection = RangeWeapon::onBulletShot.Connect([this] { shotFrames.push_back(frame); });
+    engine::Connection shotConnection =
+        RangeWeapon::onBulletShot.Connect([this] { shotFrames.push_back(frame); });
 
     RangeWeapon& AddPistol(const WeaponDataSO::Authored& asset = Pistol()) {
         return static_cast<RangeWeapon&>(AddWeapon(Asset(asset), {0.f, 0.f}));
@@ -63,7 +64,8 @@ TEST_F(Range, BulletsFlyAlongTheAimAtTheEnemysCentre) {
     Run(30);
     ASSERT_EQ(shotFrames.size(), 1u);
     Bullet* bullet = Bullets().front();
-    EXPECT_NEAR(bullet->transform().right().x, bullet->transform().right().y, 1e-4f) << "turned along its flight";
+    EXPECT_NEAR(bullet->transform().right().x, bullet->transform().right().y, 1e-4f)
+        << "turned along its flight";
     const engine::Vector3 p = bullet->transform().position();
     EXPECT_NEAR(p.x, p.y, 0.02f);
 }
@@ -84,7 +86,7 @@ TEST_F(Range, ABulletTouchingTwoEnemiesInOneStepDamagesOnlyTheFirst) {
 
 TEST_F(Range, ABulletThatHitsNothingIsBackAfterOneSecondAndShotAgain) {
     WeaponDataSO::Authored slow = Pistol();
-    slow.attackSpeed = 1.f / 1.5f;  // a shot every 1.5 s
+    slow.attackSpeed = 1.f / 1.5f;       // a shot every 1.5 s
     slow.Prefab.bullet.moveSpeed = 2.f;  // 2 units in its one second: never reaches the enemy
     RangeWeapon& pistol = AddPistol(slow);
     AddEnemy({0.f, 4.5f});

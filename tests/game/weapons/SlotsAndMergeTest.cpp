@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "game/drops/CurrencyManager.h"
-#include "game/weapons/WeaponMerger.h"
 #include "game/player/Player.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponMerger.h"
 #include "game/weapons/WeaponPosition.h"
 #include "game/weapons/WeaponsBuilder.h"
-#include "game/weapons/Weapon.h"
 #include "tests/game/weapons/WeaponFixture.h"
 
 namespace {
@@ -23,7 +23,8 @@ struct Slots : WeaponFixture {
     const WeaponDataSO& sword = Asset(Sword());
     const WeaponDataSO& pistol = Asset(Pistol());
     std::vector<Weapon*> merged;
-    engine::Connection mergeConnection = WeaponMerger::onMerge.Connect([this](Weapon& w) { merged.push_back(&w); });
+    engine::Connection mergeConnection =
+        WeaponMerger::onMerge.Connect([this](Weapon& w) { merged.push_back(&w); });
 
     void SetUp() override {
         engine::Scene::BuildScope build(h.scene());

@@ -20,7 +20,9 @@ const std::string kSwingFile = "Animations/Weapons/Stick Swing.json";
 const std::string kMeleeTemplate = "Animations/Weapons/Templates/MeleeWeapon.json";
 
 json SwingWithStop(json tracks = json::array()) {
-    return {{"name", "Poke"}, {"length", 1}, {"tracks", tracks},
+    return {{"name", "Poke"},
+            {"length", 1},
+            {"tracks", tracks},
             {"events", {{{"time", 1}, {"function", "StopAttack"}}}}};
 }
 
@@ -37,7 +39,8 @@ struct WeaponContent : ::testing::Test {
 };
 
 TEST_F(WeaponContent, AnOverrideSetReplacesTheTemplatesClipsByName) {
-    const json blade = {{{"path", "Blade"}, {"property", "rotationZ"}, {"keys", {{{"time", 0}, {"value", 30}}}}}};
+    const json blade = {
+        {{"path", "Blade"}, {"property", "rotationZ"}, {"keys", {{{"time", 0}, {"value", 30}}}}}};
     EXPECT_EQ(ProblemsWithOverride({{"Swing", SwingWithStop(blade)}}), Lines{});
     const auto overrides = WeaponAnimations::Override("Stick Swing", WeaponKind::Melee);
     ASSERT_NE(overrides, nullptr);
@@ -55,14 +58,18 @@ TEST_F(WeaponContent, ABrokenOverrideSetIsReportedOnTheWeapon) {
     };
     const Case cases[] = {
         {"a missing file", nullptr, "file not found"},
-        {"a clip the template does not play", {{"Slash", SwingWithStop()}},
+        {"a clip the template does not play",
+         {{"Slash", SwingWithStop()}},
          "Slash: the " + kMeleeTemplate + " states play no clip of this name"},
-        {"a swing that never ends", {{"Swing", {{"name", "Poke"}, {"length", 1}}}},
+        {"a swing that never ends",
+         {{"Swing", {{"name", "Poke"}, {"length", 1}}}},
          "Swing: a melee swing must call StopAttack (an event with \"function\": \"StopAttack\")"},
         {"a part the weapon lacks",
-         {{"Swing", SwingWithStop({{{"path", "Handle"}, {"property", "rotationZ"}, {"keys", {{{"time", 0}, {"value", 1}}}}}})}},
+         {{"Swing",
+           SwingWithStop(
+               {{{"path", "Handle"}, {"property", "rotationZ"}, {"keys", {{{"time", 0}, {"value", 1}}}}}})}},
          "Swing.tracks[0].path: the weapon has no part \"Handle\" (parts: \"\", \"Blade\", \"Blade/Sprite\", "
-              "\"Blade/Trail\", \"Blade/HitDetection\")"},
+         "\"Blade/Trail\", \"Blade/HitDetection\")"},
         {"a bad clip", {{"Swing", {{"name", "Poke"}, {"length", -1}}}}, "Swing.length: must be at least 0"},
         {"not a map of clips", json::array(), "(file): must be an object that maps clip names to clips"},
     };
@@ -83,9 +90,11 @@ TEST_F(WeaponContent, TheTemplatesStateMachineMustLetASwingEnd) {
         std::string problem;
     };
     const Case cases[] = {
-        {"no Attack state", R"({"states": [{"name": "Idle"}]})", "states: needs an \"Idle\" and an \"Attack\" state"},
-        {"an attack that stays", R"({"states": [{"name": "Idle"}, {"name": "Attack", "clip": {"name": "Swing",)"
-                                 R"( "length": 1, "events": [{"time": 1, "function": "StopAttack"}]}}]})",
+        {"no Attack state", R"({"states": [{"name": "Idle"}]})",
+         "states: needs an \"Idle\" and an \"Attack\" state"},
+        {"an attack that stays",
+         R"({"states": [{"name": "Idle"}, {"name": "Attack", "clip": {"name": "Swing",)"
+         R"( "length": 1, "events": [{"time": 1, "function": "StopAttack"}]}}]})",
          "states: the \"Attack\" state needs a clip and \"next\": \"Idle\""},
         {"a swing without StopAttack",
          R"({"states": [{"name": "Idle"}, {"name": "Attack", "next": "Idle", "clip": {"name": "Swing", "length": 1}}]})",

@@ -2,20 +2,22 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/arena/PhysicsLayers.h"
 #include "game/audio/AudioManager.h"
 #include "game/menu/SettingsManager.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "game/weapons/WeaponPrefab.h"
-#include "game/player/PlayerStatsManager.h"
 #include "game/player/Player.h"
-#include "game/arena/PhysicsLayers.h"
+#include "game/player/PlayerStatsManager.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponPrefab.h"
 
 WeaponFixture::WeaponFixture() {
     PhysicsLayers::Setup();
     h.scene().CreateGameObject("Player").AddComponent<Player>();
-    hitConnection_ = Enemy::onDamageTaken.Connect(
-        [this](int damage, engine::Vector2 position, bool critical) { hits.push_back({damage, position, critical}); });
+    hitConnection_ =
+        Enemy::onDamageTaken.Connect([this](int damage, engine::Vector2 position, bool critical) {
+            hits.push_back({damage, position, critical});
+        });
 }
 
 WeaponDataSO::Authored WeaponFixture::Sword() {

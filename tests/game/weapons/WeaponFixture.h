@@ -10,9 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Vector.h"
 #include "engine/testing/SceneHarness.h"
+#include "game/enemies/Enemy.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/stats/WeaponDataSO.h"
-#include "game/enemies/Enemy.h"
 
 namespace engine {
 class AudioSource;

@@ -15,17 +15,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/player/Player.h"
 #include "game/stats/ColorHolder.h"
 #include "game/stats/PaletteSO.h"
-#include "game/widgets/StatContainerManager.h"
-#include "game/weapons/WeaponSelectionManager.h"
-#include "game/player/Player.h"
 #include "game/weapons/PlayerWeapons.h"
-#include "game/widgets/StatContainerPrefab.h"
+#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponSelectionContainer.h"
+#include "game/weapons/WeaponSelectionManager.h"
 #include "game/weapons/WeaponsBuilder.h"
 #include "game/widgets/StatContainer.h"
-#include "game/weapons/WeaponSelectionContainer.h"
-#include "game/weapons/Weapon.h"
+#include "game/widgets/StatContainerManager.h"
+#include "game/widgets/StatContainerPrefab.h"
 #include "tests/game/weapons/WeaponFixture.h"
 
 namespace {
@@ -33,10 +33,10 @@ namespace {
 using engine::Color;
 
 struct Selection : WeaponFixture {
-    const PaletteSO palette{{Color(0.1f, 0.f, 0.f, 1.f), Color(0.2f, 0.f, 0.f, 1.f), Color(0.3f, 0.f, 0.f, 1.f),
-                             Color(0.4f, 0.f, 0.f, 1.f)},
-                            {Color(0.f, 0.1f, 0.f, 1.f), Color(0.f, 0.2f, 0.f, 1.f), Color(0.f, 0.3f, 0.f, 1.f),
-                             Color(0.f, 0.4f, 0.f, 1.f)}};
+    const PaletteSO palette{{Color(0.1f, 0.f, 0.f, 1.f), Color(0.2f, 0.f, 0.f, 1.f),
+                             Color(0.3f, 0.f, 0.f, 1.f), Color(0.4f, 0.f, 0.f, 1.f)},
+                            {Color(0.f, 0.1f, 0.f, 1.f), Color(0.f, 0.2f, 0.f, 1.f),
+                             Color(0.f, 0.3f, 0.f, 1.f), Color(0.f, 0.4f, 0.f, 1.f)}};
     const WeaponDataSO& sword = Asset(Sword());
     const WeaponDataSO& pistol = Asset(Pistol());
     WeaponSelectionManager* manager = nullptr;
@@ -48,8 +48,10 @@ struct Selection : WeaponFixture {
         engine::Scene::BuildScope build(h.scene());
         h.scene().CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
         h.scene().CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette = &palette;
-        h.scene().CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
-            StatContainerPrefab::Make();
+        h.scene()
+            .CreateGameObject("StatContainerManager")
+            .AddComponent<StatContainerManager>()
+            .statContainer = StatContainerPrefab::Make();
         auto& canvas = h.scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
         canvas.AddComponent<engine::Canvas>();
         auto& parent = h.scene().CreateGameObjectWith<engine::RectTransform>("Cards", &canvas.transform());
@@ -58,12 +60,14 @@ struct Selection : WeaponFixture {
         // Side by side, so that a tap lands on the card it aims at.
         parent.AddComponent<engine::HorizontalLayoutGroup>().spacing = 50.f;
         slots = &WeaponsBuilder::BuildSlots(h.scene(), h.scene().FindObjectOfType<Player>()->gameObject());
-        manager = &h.scene().CreateGameObject("WeaponSelectionManager").AddComponent<WeaponSelectionManager>();
+        manager =
+            &h.scene().CreateGameObject("WeaponSelectionManager").AddComponent<WeaponSelectionManager>();
         manager->containersParent = *cards;
         manager->weaponContainerPrefab = WeaponsBuilder::CardPrefab();
         manager->playerWeapons = *slots;
         manager->starterWeapons = {&sword, &pistol};
-        auto& startObject = h.scene().CreateGameObjectWith<engine::RectTransform>("StartButton", &canvas.transform());
+        auto& startObject =
+            h.scene().CreateGameObjectWith<engine::RectTransform>("StartButton", &canvas.transform());
         auto* startRect = startObject.GetComponent<engine::RectTransform>();
         startRect->SetSizeDelta({300.f, 100.f});
         startRect->SetAnchoredPosition({0.f, -480.f});  // below the cards
@@ -91,7 +95,8 @@ struct Selection : WeaponFixture {
 
     std::vector<WeaponSelectionContainer*> Cards() const {
         std::vector<WeaponSelectionContainer*> out;
-        for (engine::Transform* child : cards->children()) out.push_back(child->GetComponent<WeaponSelectionContainer>());
+        for (engine::Transform* child : cards->children())
+            out.push_back(child->GetComponent<WeaponSelectionContainer>());
         return out;
     }
     // The level index a card shows in its name: "Sword (lvl 3)" -> 2.
@@ -99,7 +104,8 @@ struct Selection : WeaponFixture {
         const std::string& text = card.nameText->text;
         return text[text.size() - 2] - '1';
     }
-    static const WeaponDataSO* WeaponOf(const WeaponSelectionContainer& card, const std::vector<const WeaponDataSO*>& all) {
+    static const WeaponDataSO* WeaponOf(const WeaponSelectionContainer& card,
+                                        const std::vector<const WeaponDataSO*>& all) {
         for (const WeaponDataSO* data : all) {
             if (card.nameText->text.rfind(data->Name() + " (lvl ", 0) == 0) return data;
         }
@@ -128,7 +134,8 @@ TEST_F(Selection, ThreeCardsShowTheirWeaponLevelAndLevelColours) {
             for (const auto& image : card.levelDependentImages) EXPECT_EQ(image->color, card.nameText->color);
             // The stat rows are the weapon's at that level: Attack first.
             ASSERT_EQ(card.statContainersParent->childCount(), 5);
-            const StatContainer* attack = card.statContainersParent->GetChild(0)->GetComponent<StatContainer>();
+            const StatContainer* attack =
+                card.statContainersParent->GetChild(0)->GetComponent<StatContainer>();
             EXPECT_EQ(attack->statText->text, "Attack");
             EXPECT_EQ(attack->statValueText->text,
                       StatContainer::FormatValue(weapon->GetStatValue(Stat::Attack) * (level / 3.f + 1.f)));
@@ -246,8 +253,10 @@ TEST_F(Selection, ACardGrowsWhenChosenAndShrinksWhenAnotherIs) {
         int frames;  // from the start of the tween
         float scale;
     };
-    const Sample growing[] = {{2, 1.0109835f}, {4, 1.0375f}, {6, 1.0640165f}, {7, 1.0721455f}, {8, 1.075f}, {12, 1.075f}};
-    const Sample shrinking[] = {{2, 1.05625f}, {4, 1.0375f}, {6, 1.01875f}, {7, 1.009375f}, {8, 1.f}, {12, 1.f}};
+    const Sample growing[] = {{2, 1.0109835f}, {4, 1.0375f}, {6, 1.0640165f},
+                              {7, 1.0721455f}, {8, 1.075f},  {12, 1.075f}};
+    const Sample shrinking[] = {{2, 1.05625f},  {4, 1.0375f}, {6, 1.01875f},
+                                {7, 1.009375f}, {8, 1.f},     {12, 1.f}};
     const auto follow = [&](const char* what, const Sample* samples, size_t count) {
         int frames = 0;
         for (size_t i = 0; i < count; ++i) {

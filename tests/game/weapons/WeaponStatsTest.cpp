@@ -43,7 +43,7 @@ TEST_F(WeaponStats, LevelAndPlayerStatsCombineWithTheirOwnRoundings) {
         const char* name;
         WeaponKind kind;
         int level;
-        float attack, attackSpeed, criticalChance, criticalPercent, range;  // the asset
+        float attack, attackSpeed, criticalChance, criticalPercent, range;       // the asset
         float pAttack, pAttackSpeed, pCriticalChance, pCriticalPercent, pRange;  // the player
         int damage;
         float attackDelay;
@@ -54,15 +54,21 @@ TEST_F(WeaponStats, LevelAndPlayerStatsCombineWithTheirOwnRoundings) {
         {"12.5 ties to even", WeaponKind::Melee, 0, 10, 1, 0, 1, 2, 25, 0, 0, 0, 0, 12, 1.f, 0, 1.f, 2.f},
         {"17.5 ties to even", WeaponKind::Melee, 0, 14, 1, 0, 1, 2, 25, 0, 0, 0, 0, 18, 1.f, 0, 1.f, 2.f},
         {"attack speed doubles", WeaponKind::Melee, 0, 1, 2, 0, 1, 2, 0, 100, 0, 0, 0, 1, 0.25f, 0, 1.f, 2.f},
-        {"critical chance scales", WeaponKind::Melee, 0, 1, 1, 10, 1, 2, 0, 0, 50, 0, 0, 1, 1.f, 15, 1.f, 2.f},
-        {"critical percent adds", WeaponKind::Melee, 0, 10, 1, 0, 1.5f, 2, 0, 0, 0, 1.2f, 0, 10, 1.f, 0, 2.7f, 2.f},
+        {"critical chance scales", WeaponKind::Melee, 0, 1, 1, 10, 1, 2, 0, 0, 50, 0, 0, 1, 1.f, 15, 1.f,
+         2.f},
+        {"critical percent adds", WeaponKind::Melee, 0, 10, 1, 0, 1.5f, 2, 0, 0, 0, 1.2f, 0, 10, 1.f, 0, 2.7f,
+         2.f},
         {"melee ignores Range", WeaponKind::Melee, 3, 1, 1, 0, 1, 2, 0, 0, 0, 0, 20, 2, 0.5f, 0, 2.f, 2.f},
         {"range adds Range / 10", WeaponKind::Range, 0, 1, 1, 0, 1, 5, 0, 0, 0, 0, 20, 1, 1.f, 0, 1.f, 7.f},
-        {"range grows with level", WeaponKind::Range, 3, 1, 1, 0, 1, 5, 0, 0, 0, 0, 20, 2, 0.5f, 0, 2.f, 12.f},
+        {"range grows with level", WeaponKind::Range, 3, 1, 1, 0, 1, 5, 0, 0, 0, 0, 20, 2, 0.5f, 0, 2.f,
+         12.f},
         // 13.33 rounds to 13 first, so 10 % more gives 14 (one rounding would give 15).
-        {"damage rounds twice", WeaponKind::Melee, 1, 10, 1, 0, 1, 2, 10, 0, 0, 0, 0, 14, 0.75f, 0, 1.3333334f, 2.f},
-        {"chance rounds twice", WeaponKind::Melee, 1, 1, 1, 10, 1, 2, 0, 0, 10, 0, 0, 1, 0.75f, 14, 1.3333334f, 2.f},
-        {"negative attack", WeaponKind::Range, 2, 9, 1, 0, 1, 5, -50, -50, 0, -0.5f, -10, 8, 1.2f, 0, 1.1666667f, 7.3333335f},
+        {"damage rounds twice", WeaponKind::Melee, 1, 10, 1, 0, 1, 2, 10, 0, 0, 0, 0, 14, 0.75f, 0,
+         1.3333334f, 2.f},
+        {"chance rounds twice", WeaponKind::Melee, 1, 1, 1, 10, 1, 2, 0, 0, 10, 0, 0, 1, 0.75f, 14,
+         1.3333334f, 2.f},
+        {"negative attack", WeaponKind::Range, 2, 9, 1, 0, 1, 5, -50, -50, 0, -0.5f, -10, 8, 1.2f, 0,
+         1.1666667f, 7.3333335f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,12 +11,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/stats/CharacterDataSO.h"
+#include "game/player/PlayerStatsDisplay.h"
 #include "game/player/PlayerStatsManager.h"
+#include "game/stats/CharacterDataSO.h"
+#include "game/widgets/StatContainer.h"
 #include "game/widgets/StatContainerManager.h"
 #include "game/widgets/StatContainerPrefab.h"
-#include "game/player/PlayerStatsDisplay.h"
-#include "game/widgets/StatContainer.h"
 
 namespace {
 
@@ -32,8 +32,10 @@ struct StatRows : ::testing::Test {
         engine::Scene::BuildScope build(h.scene());
         auto& canvas = h.scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
         canvas.AddComponent<engine::Canvas>();
-        h.scene().CreateGameObject("StatContainerManager").AddComponent<StatContainerManager>().statContainer =
-            StatContainerPrefab::Make();
+        h.scene()
+            .CreateGameObject("StatContainerManager")
+            .AddComponent<StatContainerManager>()
+            .statContainer = StatContainerPrefab::Make();
         auto& listObject = h.scene().CreateGameObjectWith<engine::RectTransform>("List", &canvas.transform());
         list = listObject.GetComponent<engine::RectTransform>();
         list->SetSizeDelta({380.f, 600.f});
@@ -42,7 +44,8 @@ struct StatRows : ::testing::Test {
 
     std::vector<StatContainer*> Rows() const {
         std::vector<StatContainer*> rows;
-        for (engine::Transform* child : list->children()) rows.push_back(child->GetComponent<StatContainer>());
+        for (engine::Transform* child : list->children())
+            rows.push_back(child->GetComponent<StatContainer>());
         return rows;
     }
     StatContainer& MakeRow() { return h.scene().Instantiate(StatContainerPrefab::Make(), list); }
@@ -56,9 +59,12 @@ TEST_F(StatRows, ARowShowsTwoDecimalsSignedInWhiteOrUnsignedInItsSignsColour) {
         Color color;
     };
     const Case cases[] = {
-        {-0.5f, true, "0.50", StatContainer::negativeColor},  {-0.5f, false, "-0.50", StatContainer::neutralColor},
-        {3.f, true, "3.00", StatContainer::positiveColor},    {3.f, false, "3.00", StatContainer::neutralColor},
-        {0.f, true, "0.00", StatContainer::neutralColor},     {-3.f, false, "-3.00", StatContainer::neutralColor},
+        {-0.5f, true, "0.50", StatContainer::negativeColor},
+        {-0.5f, false, "-0.50", StatContainer::neutralColor},
+        {3.f, true, "3.00", StatContainer::positiveColor},
+        {3.f, false, "3.00", StatContainer::neutralColor},
+        {0.f, true, "0.00", StatContainer::neutralColor},
+        {-3.f, false, "-3.00", StatContainer::neutralColor},
         {12.345f, true, "12.35", StatContainer::positiveColor},
     };
     StatContainer& row = MakeRow();
@@ -81,7 +87,8 @@ TEST_F(StatRows, GeneratingFillsTheParentInDictionaryOrderAndReplacesEarlierRows
     ASSERT_EQ(rows.size(), 3u);
     const char* names[] = {"Range", "Critical Percent", "Health Recovery Speed"};
     const char* values[] = {"-1.50", "0.00", "4.00"};
-    const char* icons[] = {"Icons/Stats/Range", "Icons/Stats/CriticalPercent", "Icons/Stats/HealthRecoverySpeed"};
+    const char* icons[] = {"Icons/Stats/Range", "Icons/Stats/CriticalPercent",
+                           "Icons/Stats/HealthRecoverySpeed"};
     for (size_t i = 0; i < rows.size(); ++i) {
         ASSERT_NE(rows[i], nullptr);
         EXPECT_EQ(rows[i]->statText->text, names[i]);
