@@ -5,6 +5,8 @@
 #include <charconv>
 #include <limits>
 
+#include "game/flow/GameVersion.h"
+
 namespace {
 
 // A seed is any whole number a 64-bit generator state can hold; "-1" must not wrap round to
@@ -47,6 +49,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
     cli.add_option("--ads", o.ads,
                    "Local house ads: on (served), off (never answered, nothing shows) or fail (every load fails)")
         ->check(CLI::IsMember({"on", "off", "fail"}));
+    cli.set_version_flag("--version", "candy-horde " + GameVersion::Text(), "Print the version and exit");
     cli.add_flag("--validate-content", o.validateContent, "Check every content file, list the problems and exit");
 
     // CLI11 wants the arguments last first.

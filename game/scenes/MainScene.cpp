@@ -9,6 +9,7 @@
 #include "game/stats/ColorHolder.h"
 #include "game/arena/Constants.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameVersion.h"
 #include "game/waves/StageWaves.h"
 #include "game/flow/UIManager.h"
 #include "game/waves/WaveManager.h"
@@ -135,6 +136,8 @@ void MainScene::BuildMenuPanel(MainSceneContext& c) {
                     UiTheme::secondary, engine::IfAlive(c.uiManager, &UIManager::ShowCharacterSelection));
     c.ui.MakeButton("SettingsButton", panel, kCentre, {300.f, -300.f}, {540.f, 110.f}, "Settings",
                     UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::ShowSettings));
+    c.ui.Label(c.ui.Rect("VersionText", panel, {1.f, 0.f}, {-24.f, 16.f}, {400.f, 50.f}), GameVersion::Label(),
+               30.f, engine::TextAnchor::LowerRight, UiTheme::text);
 }
 
 void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
