@@ -7,7 +7,7 @@ GAME := build/release/app/candy-horde
 # make install PREFIX=~/.local (DESTDIR=... for a staging root)
 PREFIX ?= /usr/local
 
-.PHONY: play test test-asan bench deps build build-asan install clean
+.PHONY: play test test-asan bench deps build build-asan install package clean
 
 deps:
 	@scripts/install-deps
@@ -35,6 +35,10 @@ bench: build
 
 install: build
 	@cmake --install build/release --prefix $(PREFIX)
+
+# The Debian package, candy-horde_<version>_amd64.deb in build/release.
+package: build
+	@cmake --build build/release --target package
 
 clean:
 	rm -rf build
