@@ -42,7 +42,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
     cli.add_option("--seed", o.seed, "Random seed, for a repeatable run")->check(CLI::Validator(SeedProblem, "SEED"));
     cli.add_option("--save-dir", o.saveDir, "Folder for the save file and preferences")
         ->check(CLI::Validator(NotEmpty, "DIR"));
-    cli.add_option("--content", o.contentDir, "Content folder (default: content next to the program, else ../share/candy-horde)");
+    cli.add_option("--content", o.contentDir,
+                   "Content folder (default: content next to the program, else ../share/candy-horde)");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
     cli.add_option("--script", o.script, "Drive the game with the commands in this file")->check(CLI::ExistingFile);
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in bot play");

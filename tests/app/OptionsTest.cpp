@@ -79,7 +79,8 @@ TEST(OptionsTest, VersionPrintsTheProjectVersionAndExits) {
     int code = -1;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(Options::Parse({"--version"}, code));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("candy-horde ") + CANDY_EXPECTED_VERSION + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("candy-horde ") + CANDY_EXPECTED_VERSION + "\n");
     EXPECT_EQ(code, 0);
 }
 
