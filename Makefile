@@ -4,8 +4,10 @@ JOBS ?= $(shell nproc)
 # the time, but a one-file edit recompiles its whole batch. CI turns it on.
 UNITY ?= OFF
 GAME := build/release/app/candy-horde
+# make install PREFIX=~/.local (DESTDIR=... for a staging root)
+PREFIX ?= /usr/local
 
-.PHONY: play test test-asan bench deps build build-asan clean
+.PHONY: play test test-asan bench deps build build-asan install package clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +32,13 @@ test-asan: build-asan
 bench: build
 	@if [ -x build/release/bench/candy-bench ]; then build/release/bench/candy-bench; \
 	 else echo "No benchmarks built yet."; fi
+
+install: build
+	@cmake --install build/release --prefix $(PREFIX)
+
+# The Debian package, candy-horde_<version>_amd64.deb in build/release.
+package: build
+	@cmake --build build/release --target package
 
 clean:
 	rm -rf build

@@ -11,6 +11,7 @@
 
 #include "app/AutoplayBot.h"
 #include "app/ButtonFinder.h"
+#include "app/ContentLocator.h"
 #include "app/Horde.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlEventPump.h"
@@ -65,10 +66,9 @@ int App::Prepare() {
         std::cerr << "candy-horde: cannot write the log file " << options_.logFile << "\n";
         return 2;
     }
-    if (!options_.contentDir.empty()) {
-        engine::Resources::SetRoot(options_.contentDir);
-        engine::SpriteLibrary::SetRoot(options_.contentDir);
-    }
+    const std::filesystem::path content = ContentLocator::ForThisProgram(options_.contentDir);
+    engine::Resources::SetRoot(content);
+    engine::SpriteLibrary::SetRoot(content);
     if (!options_.saveDir.empty()) engine::Application::SetPersistentDataPath(options_.saveDir);
     const uint64_t seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

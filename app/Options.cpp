@@ -5,6 +5,8 @@
 #include <charconv>
 #include <limits>
 
+#include "game/flow/GameVersion.h"
+
 namespace {
 
 // A seed is any whole number a 64-bit generator state can hold; "-1" must not wrap round to
@@ -43,7 +45,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
         ->check(CLI::Validator(SeedProblem, "SEED"));
     cli.add_option("--save-dir", o.saveDir, "Folder for the save file and preferences")
         ->check(CLI::Validator(NotEmpty, "DIR"));
-    cli.add_option("--content", o.contentDir, "Content folder (default: content next to the program)");
+    cli.add_option("--content", o.contentDir,
+                   "Content folder (default: content next to the program, else ../share/candy-horde)");
     cli.add_option("--log", o.logFile, "Also write the log to this file");
     cli.add_option("--script", o.script, "Drive the game with the commands in this file")
         ->check(CLI::ExistingFile);
@@ -52,6 +55,7 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
            "--ads", o.ads,
            "Local house ads: on (served), off (never answered, nothing shows) or fail (every load fails)")
         ->check(CLI::IsMember({"on", "off", "fail"}));
+    cli.set_version_flag("--version", "candy-horde " + GameVersion::Text(), "Print the version and exit");
     cli.add_flag("--validate-content", o.validateContent,
                  "Check every content file, list the problems and exit");
     cli.add_option("--perf-log", o.perfLog,

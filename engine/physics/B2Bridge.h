@@ -39,7 +39,7 @@ void ReshapeFixture(b2Fixture& fixture, const ColliderGeometry& local);
 // The exact overlap test of a query shape with a fixture. Box2D pads polygons with a thin
 // skin for stable stacking; queries leave it out so a box is exactly its size.
 bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Fixture& fixture);
-bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Shape& shape,
+bool TestOverlapExact(const b2Shape& query, const b2Transform& queryXf, const b2Shape& target,
                       const b2Transform& xf);
 
 }  // namespace engine::b2bridge

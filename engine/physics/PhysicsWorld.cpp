@@ -187,11 +187,12 @@ void PhysicsWorld::SyncTransforms() {
         const Frame2D frame = Frame2D::Of(rb->transform());
         PushRigidbodyPose(*rb, frame.pose());
         for (Collider2D* c : rb->colliders_) {
-            if (InGrid(*c) != BelongsInGrid(*c, rb)) {
-                moved.push_back(c);  // turned trigger or solid: it changes sides
-            } else if (&c->transform() == &rb->transform()) {
+            // A collider that turned trigger or solid changes sides; one whose object left the
+            // body needs a place of its own: both are moved below.
+            const bool staysPut = InGrid(*c) == BelongsInGrid(*c, rb);
+            if (staysPut && &c->transform() == &rb->transform()) {
                 SyncShape(*c, frame);
-            } else if (StillAttached(*c)) {
+            } else if (staysPut && StillAttached(*c)) {
                 SyncShape(*c, Frame2D::Of(c->transform()));
             } else {
                 moved.push_back(c);
@@ -363,7 +364,7 @@ void PhysicsWorld::DeliverTriggers() {
 
 void PhysicsWorld::DeliverTo(const TriggerSide& self, const TriggerSide& other) {
     if (!IsLive(self) || !IsLive(other)) return;
-    const Collider2D& collider = *self.collider.get();
+    const Collider2D& collider = *self.collider;
     // The collider's object hears of it, and so does its rigid body's object when apart.
     std::vector<Ref<GameObject>> receivers{Ref<GameObject>(collider.gameObject())};
     if (collider.rigidbody_ && &collider.rigidbody_->gameObject() != &collider.gameObject()) {
@@ -379,8 +380,7 @@ void PhysicsWorld::DeliverTo(const TriggerSide& self, const TriggerSide& other) 
             // A handler may have ended either side of the contact.
             if (!IsLive(self) || !IsLive(other)) return;
             Component* component = ref.get();
-            if (component && component->isActiveAndEnabled())
-                component->OnTriggerEnter2D(*other.collider.get());
+            if (component && component->isActiveAndEnabled()) component->OnTriggerEnter2D(*other.collider);
         }
     }
 }

@@ -84,8 +84,8 @@ void TriggerGrid::Query(const b2AABB& box, Visit&& visit) {
     const int y0 = row(box.lowerBound.y - reach_), y1 = row(box.upperBound.y + reach_);
     for (int y = y0; y <= y1; ++y) {
         const int rowStart = y * columns_;
-        const int first = cellStart_[static_cast<size_t>(rowStart + x0)];
-        const int last = cellStart_[static_cast<size_t>(rowStart + x1 + 1)];
+        const int first = cellStart_[static_cast<size_t>(rowStart) + static_cast<size_t>(x0)];
+        const int last = cellStart_[static_cast<size_t>(rowStart) + static_cast<size_t>(x1) + 1];
         for (int i = first; i < last; ++i) {
             const Placed& p = placed_[static_cast<size_t>(i)];
             if (!b2TestOverlap(p.box, box)) continue;

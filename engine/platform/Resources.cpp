@@ -22,7 +22,14 @@ std::optional<fs::path>& RootOverride() {
     return root;
 }
 
-fs::path ExecutableFolder() {
+std::string NormalisedExtension(const std::string& extension) {
+    if (extension.empty() || extension.front() == '.') return extension;
+    return "." + extension;
+}
+
+}  // namespace
+
+fs::path Resources::ProgramFolder() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) return self.parent_path();
@@ -35,20 +42,13 @@ fs::path ExecutableFolder() {
     return fs::current_path(ec);
 }
 
-std::string NormalisedExtension(const std::string& extension) {
-    if (extension.empty() || extension.front() == '.') return extension;
-    return "." + extension;
-}
-
-}  // namespace
-
 void Resources::SetRoot(const fs::path& root) { RootOverride() = root; }
 
 void Resources::ResetRoot() { RootOverride().reset(); }
 
 fs::path Resources::DefaultRoot() {
     if (const char* env = std::getenv("CANDY_HORDE_CONTENT"); env && *env) return fs::path(env);
-    return ExecutableFolder() / "content";
+    return ProgramFolder() / "content";
 }
 
 fs::path Resources::Root() {

@@ -30,6 +30,8 @@ public:
     static std::vector<std::string> ListFolder(const std::string& folder, const std::string& extension);
     // The absolute location of a root-relative path.
     static std::filesystem::path FullPath(const std::string& relativePath);
+    // The folder holding the running executable.
+    static std::filesystem::path ProgramFolder();
 
 private:
     static std::filesystem::path DefaultRoot();

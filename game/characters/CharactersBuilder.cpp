@@ -23,7 +23,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kRowY = 250.f;
 constexpr float kRowHeight = CharactersBuilder::buttonSize + 20.f;
 constexpr Vector2 kPicturePosition{0.f, -50.f};
@@ -64,18 +63,19 @@ void CharactersBuilder::Build(MainSceneContext& c) {
     BuildButtonRow(c, manager);
 
     RectTransform& picture =
-        c.ui.Rect("CenterCharacterImage", card, kCentre, kPicturePosition, Vector2(pictureSize));
+        c.ui.Rect("CenterCharacterImage", card, UiTheme::centre, kPicturePosition, Vector2(pictureSize));
     manager.centerCharacterImage = c.ui.Picture(picture, "");
     manager.characterInfo = BuildInfoPanel(c);
 
-    c.ui.MakeButton("CloseCharactersButton", card, kCentre, {-560.f, kBottomButtonY}, kBottomButtonSize,
-                    "Back", UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::HideCharacterSelection));
+    c.ui.MakeButton("CloseCharactersButton", card, UiTheme::centre, {-560.f, kBottomButtonY},
+                    kBottomButtonSize, "Back", UiTheme::muted,
+                    engine::IfAlive(c.uiManager, &UIManager::HideCharacterSelection));
 }
 
 void CharactersBuilder::BuildButtonRow(MainSceneContext& c, CharacterSelectionManager& manager) {
     RectTransform& card = *c.characterSelectionCard;
     RectTransform& view =
-        c.ui.Rect("CharacterRow", card, kCentre, {0.f, kRowY}, {cardSize.x - 80.f, kRowHeight});
+        c.ui.Rect("CharacterRow", card, UiTheme::centre, {0.f, kRowY}, {cardSize.x - 80.f, kRowHeight});
     // A clear image, so that a drag between two buttons also moves the row.
     c.ui.Background(view, engine::Color(0.f, 0.f, 0.f, 0.f), 0.f);
     view.gameObject().AddComponent<engine::RectMask2D>();
@@ -85,7 +85,7 @@ void CharactersBuilder::BuildButtonRow(MainSceneContext& c, CharacterSelectionMa
     const auto count = static_cast<float>(ResourcesManager::Characters().size());
     const float width = count * buttonSize + (count > 0.f ? (count - 1.f) * buttonSpacing : 0.f);
     RectTransform& content =
-        c.ui.Rect("CharacterButtons", view, kCentre, {-width / 2.f, 0.f}, {width, kRowHeight});
+        c.ui.Rect("CharacterButtons", view, UiTheme::centre, {-width / 2.f, 0.f}, {width, kRowHeight});
     content.SetPivot({0.f, 0.5f});
     content.SetAnchoredPosition({-width / 2.f, 0.f});
     auto& row = content.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
@@ -103,14 +103,14 @@ void CharactersBuilder::BuildButtonRow(MainSceneContext& c, CharacterSelectionMa
 
 CharacterInfoPanel& CharactersBuilder::BuildInfoPanel(MainSceneContext& c) {
     RectTransform& card = *c.characterSelectionCard;
-    engine::Button& buy = c.ui.MakeButton("BuyCharacterButton", card, kCentre, {0.f, kBuyButtonY},
+    engine::Button& buy = c.ui.MakeButton("BuyCharacterButton", card, UiTheme::centre, {0.f, kBuyButtonY},
                                           kBottomButtonSize, "Buy", engine::Color::white(), {});
     // The green comes from the tint, so that a Buy that cannot be used turns grey.
     const auto shade = [](float f) { return UiTheme::positive * engine::Color(f, f, f); };
     buy.colors = {UiTheme::positive, shade(0.96f), shade(0.78f), kBuyDisabledTint};
     buy.interactable = false;
 
-    RectTransform& panel = c.ui.Rect("CharacterInfoPanel", card, kCentre, kInfoPosition, kInfoSize);
+    RectTransform& panel = c.ui.Rect("CharacterInfoPanel", card, UiTheme::centre, kInfoPosition, kInfoSize);
     c.ui.Background(panel, UiTheme::bar, UiTheme::cardRadius).raycastTarget = false;
     auto& info = panel.gameObject().AddComponent<CharacterInfoPanel>(&buy);
     info.nameText =

@@ -23,8 +23,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.f};
 constexpr Vector2 kBottom{0.5f, 0.f};
 // Below the panel's title, on the right: the player's stats take the left (PlayerBuilder).
 constexpr float kContentY = -60.f;
@@ -100,12 +98,12 @@ WaveTransitionManager& WaveTransitionBuilder::BuildManager(engine::Scene& scene,
 
     const float rowWidth = cardCount * kCardSize.x + (cardCount - 1) * kCardGap;
     RectTransform& row =
-        ui.Rect("UpgradeContainers", panel, kCentre, kCardsPosition, {rowWidth, kCardSize.y});
+        ui.Rect("UpgradeContainers", panel, UiTheme::centre, kCardsPosition, {rowWidth, kCardSize.y});
     manager.upgradeContainersParent = row.gameObject();
     for (int i = 0; i < cardCount; ++i) manager.upgradeContainers.emplace_back(MakeUpgradeCard(ui, row, i));
 
     manager.chestContainerParent =
-        ui.Rect("ChestContainerParent", panel, kCentre, kCardsPosition, kChestCardSize);
+        ui.Rect("ChestContainerParent", panel, UiTheme::centre, kCardsPosition, kChestCardSize);
     manager.chestContainerPrefab = MakeChestCard();
     return manager;
 }
@@ -114,14 +112,15 @@ UpgradeContainer& WaveTransitionBuilder::MakeUpgradeCard(UiFactory& ui, engine::
                                                          int index) {
     const float x = (static_cast<float>(index) - (cardCount - 1) / 2.f) * (kCardSize.x + kCardGap);
     RectTransform& rect =
-        ui.Rect("UpgradeContainer" + std::to_string(index + 1), parent, kCentre, {x, 0.f}, kCardSize);
+        ui.Rect("UpgradeContainer" + std::to_string(index + 1), parent, UiTheme::centre, {x, 0.f}, kCardSize);
     OutlinedCard(ui, rect, UiTheme::cardOutline);
     rect.gameObject().AddComponent<engine::Button>();
     auto& card = rect.gameObject().AddComponent<UpgradeContainer>();
 
-    card.image = IconBadge(ui, rect, kTop, {0.f, -56.f}, 230.f, UiTheme::bar, 115.f);
-    card.upgradeNameText = BoldLabel(ui, ui.Rect("UpgradeName", rect, kTop, {0.f, -310.f}, {350.f, 130.f}),
-                                     50.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
+    card.image = IconBadge(ui, rect, UiTheme::top, {0.f, -56.f}, 230.f, UiTheme::bar, 115.f);
+    card.upgradeNameText =
+        BoldLabel(ui, ui.Rect("UpgradeName", rect, UiTheme::top, {0.f, -310.f}, {350.f, 130.f}), 50.f,
+                  engine::TextAnchor::MiddleCenter, UiTheme::text);
     auto& value = BoldLabel(ui, ui.Rect("UpgradeValue", rect, kBottom, {0.f, 40.f}, {350.f, 130.f}), 96.f,
                             engine::TextAnchor::MiddleCenter, UiTheme::positive);
     value.wrap = false;
@@ -140,10 +139,10 @@ engine::Prefab<ChestObjectContainer> WaveTransitionBuilder::MakeChestCard() {
         auto& card = root.gameObject().AddComponent<ChestObjectContainer>();
         card.outline = OutlinedCard(ui, root, UiTheme::cardOutline);
 
-        RectTransform& header = ui.Rect("Header", root, kTop, {0.f, -30.f}, {700.f, 90.f});
+        RectTransform& header = ui.Rect("Header", root, UiTheme::top, {0.f, -30.f}, {700.f, 90.f});
         BoldLabel(ui, header, 60.f, engine::TextAnchor::MiddleCenter, UiTheme::title).text = "Chest opened!";
-        ui.Picture(ui.Rect("ChestIcon", root, kTop, {-330.f, -24.f}, {100.f, 100.f}), "Drops/Chest");
-        ui.Picture(ui.Rect("ChestIcon", root, kTop, {330.f, -24.f}, {100.f, 100.f}), "Drops/Chest");
+        ui.Picture(ui.Rect("ChestIcon", root, UiTheme::top, {-330.f, -24.f}, {100.f, 100.f}), "Drops/Chest");
+        ui.Picture(ui.Rect("ChestIcon", root, UiTheme::top, {330.f, -24.f}, {100.f, 100.f}), "Drops/Chest");
 
         engine::Image* badge = nullptr;
         card.icon = IconBadge(ui, root, {0.f, 1.f}, {70.f, -150.f}, 320.f, UiTheme::bar, 48.f, &badge);

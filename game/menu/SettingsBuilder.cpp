@@ -12,7 +12,6 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kCardSize{1300.f, 1000.f};
-constexpr Vector2 kTop{0.5f, 1.f};
 constexpr Vector2 kSwitchSize{300.f, 110.f};
 constexpr Vector2 kLinkSize{370.f, 110.f};
 constexpr float kFirstRow = -190.f;
@@ -47,15 +46,17 @@ void SettingsBuilder::Build(MainSceneContext& c) {
     settings.VibrationBtn = vibration;
     BuildLinks(c, card);
 
-    c.ui.MakeButton("CloseSettingsButton", card, {0.5f, 0.f}, {0.f, 50.f}, {560.f, 130.f}, "Back",
+    // Back stands clear of the banner strip at the bottom centre of the screen.
+    c.ui.MakeButton("CloseSettingsButton", card, {0.5f, 0.f}, {0.f, 100.f}, {560.f, 110.f}, "Back",
                     UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::HideSettings));
 }
 
 engine::Button& SettingsBuilder::Switch(MainSceneContext& c, engine::RectTransform& card, const char* name,
                                         const char* title, float y) {
-    auto& label = c.ui.Rect(std::string(name) + "Title", card, kTop, {-230.f, y}, {640.f, kSwitchSize.y});
+    auto& label =
+        c.ui.Rect(std::string(name) + "Title", card, UiTheme::top, {-230.f, y}, {640.f, kSwitchSize.y});
     c.ui.Label(label, title, 60.f, engine::TextAnchor::MiddleLeft, UiTheme::text).bold = true;
-    return c.ui.MakeButton(name, card, kTop, {380.f, y}, kSwitchSize, SettingsManager::onLabel,
+    return c.ui.MakeButton(name, card, UiTheme::top, {380.f, y}, kSwitchSize, SettingsManager::onLabel,
                            c.settings->onColor, nullptr);
 }
 
@@ -63,12 +64,12 @@ void SettingsBuilder::BuildLinks(MainSceneContext& c, engine::RectTransform& car
     SettingsManager& settings = *c.settings;
     const float y = kFirstRow + 3.f * kRowStep - 30.f;
     const float step = kLinkSize.x + 30.f;
-    settings.privacyPolicyButton = c.ui.MakeButton("WebsiteButton", card, kTop, {-step, y}, kLinkSize,
+    settings.privacyPolicyButton = c.ui.MakeButton("WebsiteButton", card, UiTheme::top, {-step, y}, kLinkSize,
                                                    "Web Site", UiTheme::secondary, nullptr);
-    settings.askButton = c.ui.MakeButton("HelpMailButton", card, kTop, {0.f, y}, kLinkSize, "Help",
+    settings.askButton = c.ui.MakeButton("HelpMailButton", card, UiTheme::top, {0.f, y}, kLinkSize, "Help",
                                          UiTheme::secondary, nullptr);
-    engine::Button& credits = c.ui.MakeButton("CreditsButton", card, kTop, {step, y}, kLinkSize, "Credits",
-                                              UiTheme::secondary, nullptr);
+    engine::Button& credits = c.ui.MakeButton("CreditsButton", card, UiTheme::top, {step, y}, kLinkSize,
+                                              "Credits", UiTheme::secondary, nullptr);
     settings.creditsButton = credits;
     if (!c.creditsPanel) return;  // a scene without the credits keeps a button that does nothing
     engine::Ref<engine::GameObject> panel(*c.creditsPanel);

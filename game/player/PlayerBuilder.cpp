@@ -38,8 +38,6 @@ using engine::Vector3;
 namespace {
 constexpr const char* kBodyPath = "Body";
 constexpr engine::Color kHealthColor = engine::Color(1.f, 0.28f, 0.34f, 1.f);
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kTop{0.5f, 1.f};
 // The level-up list has its rows a little closer, on a card outlined like the bonus cards.
 constexpr float kPauseRowSpacing = 6.f;
 constexpr float kLevelUpRowSpacing = 4.f;
@@ -213,26 +211,27 @@ void PlayerBuilder::BuildCamera(MainSceneContext& c) {
 void PlayerBuilder::BuildPauseStats(MainSceneContext& c) {
     engine::Transform* pauseRoot = c.pauseCard->parent();
     c.pauseCard->SetAnchoredPosition(kPauseCardPosition);
-    RectTransform& card = c.ui.Rect("PlayerStats", *pauseRoot, kCentre, kPauseStatsPosition, kPauseStatsSize);
+    RectTransform& card =
+        c.ui.Rect("PlayerStats", *pauseRoot, UiTheme::centre, kPauseStatsPosition, kPauseStatsSize);
     c.ui.Background(card, UiTheme::card, UiTheme::cardRadius);
-    c.ui.Label(c.ui.Rect("Title", card, kTop, {0.f, -20.f}, {kPauseStatsSize.x - 60.f, 110.f}), "Stats", 72.f,
-               engine::TextAnchor::MiddleCenter, UiTheme::title)
+    c.ui.Label(c.ui.Rect("Title", card, UiTheme::top, {0.f, -20.f}, {kPauseStatsSize.x - 60.f, 110.f}),
+               "Stats", 72.f, engine::TextAnchor::MiddleCenter, UiTheme::title)
         .bold = true;
-    RectTransform& list = c.ui.Rect("PlayerStatContainers", card, kTop, {0.f, -140.f},
+    RectTransform& list = c.ui.Rect("PlayerStatContainers", card, UiTheme::top, {0.f, -140.f},
                                     {kPauseStatsSize.x - 80.f, kPauseStatsSize.y - 170.f});
     StatRows(c, card, list, kPauseRowSpacing);
 }
 
 void PlayerBuilder::BuildLevelUpStats(MainSceneContext& c) {
-    RectTransform& card =
-        c.ui.Rect("PlayerStats", *c.waveTransitionPanel, kCentre, kLevelUpStatsPosition, kLevelUpStatsSize);
+    RectTransform& card = c.ui.Rect("PlayerStats", *c.waveTransitionPanel, UiTheme::centre,
+                                    kLevelUpStatsPosition, kLevelUpStatsSize);
     c.ui.Background(card, UiTheme::muted, UiTheme::cardRadius).raycastTarget = false;
     c.ui.Background(c.ui.Fill("Face", card, kLevelUpOutlineWidth), UiTheme::card,
                     UiTheme::cardRadius - kLevelUpOutlineWidth)
         .raycastTarget = false;
     constexpr float kTitleSize = 60.f;
     engine::Text& title =
-        c.ui.Label(c.ui.Rect("Title", card, kTop, {0.f, -24.f}, {kLevelUpStatsSize.x - 60.f, 80.f}),
+        c.ui.Label(c.ui.Rect("Title", card, UiTheme::top, {0.f, -24.f}, {kLevelUpStatsSize.x - 60.f, 80.f}),
                    "Your Stats", kTitleSize, engine::TextAnchor::MiddleCenter, UiTheme::title);
     title.bold = true;
     title.autoSize = true;
@@ -241,7 +240,7 @@ void PlayerBuilder::BuildLevelUpStats(MainSceneContext& c) {
 
     const float rowsHeight =
         static_cast<float>(kAllStats.size()) * (StatContainerPrefab::rowHeight + kLevelUpRowSpacing);
-    RectTransform& list = c.ui.Rect("PlayerStatContainers", card, kTop, {0.f, -112.f},
+    RectTransform& list = c.ui.Rect("PlayerStatContainers", card, UiTheme::top, {0.f, -112.f},
                                     {kLevelUpStatsSize.x - 70.f, rowsHeight});
     StatRows(c, card, list, kLevelUpRowSpacing);
 }

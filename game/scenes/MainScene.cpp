@@ -13,6 +13,7 @@
 #include "game/drops/DropsBuilder.h"
 #include "game/feedback/FeedbackBuilder.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameVersion.h"
 #include "game/flow/UIManager.h"
 #include "game/levelup/WaveTransitionBuilder.h"
 #include "game/menu/MenuBuilder.h"
@@ -38,7 +39,6 @@ using engine::Vector2;
 
 namespace {
 // Where the buttons of a panel sit: a column below the title.
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kButtonSize{560.f, 130.f};
 }  // namespace
 
@@ -129,12 +129,15 @@ void MainScene::BuildMenuPanel(MainSceneContext& c) {
     c.menuPanel = &panel;
     c.uiManager->menuPanel = panel.gameObject();
     c.ui.Picture(c.ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -70.f}, {1100.f, 520.f}), "UI/Logo");
-    c.ui.MakeButton("PlayButton", panel, kCentre, {0.f, -130.f}, kButtonSize, "Play", UiTheme::primary,
-                    engine::IfAlive(c.game, &GameManager::StartWeaponSelection));
-    c.ui.MakeButton("CharactersButton", panel, kCentre, {-300.f, -300.f}, {540.f, 110.f}, "Characters",
-                    UiTheme::secondary, engine::IfAlive(c.uiManager, &UIManager::ShowCharacterSelection));
-    c.ui.MakeButton("SettingsButton", panel, kCentre, {300.f, -300.f}, {540.f, 110.f}, "Settings",
+    c.ui.MakeButton("PlayButton", panel, UiTheme::centre, {0.f, -130.f}, kButtonSize, "Play",
+                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::StartWeaponSelection));
+    c.ui.MakeButton("CharactersButton", panel, UiTheme::centre, {-300.f, -300.f}, {540.f, 110.f},
+                    "Characters", UiTheme::secondary,
+                    engine::IfAlive(c.uiManager, &UIManager::ShowCharacterSelection));
+    c.ui.MakeButton("SettingsButton", panel, UiTheme::centre, {300.f, -300.f}, {540.f, 110.f}, "Settings",
                     UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::ShowSettings));
+    c.ui.Label(c.ui.Rect("VersionText", panel, {1.f, 0.f}, {-24.f, 16.f}, {400.f, 50.f}),
+               GameVersion::Label(), 30.f, engine::TextAnchor::LowerRight, UiTheme::text);
 }
 
 void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
@@ -176,14 +179,14 @@ void MainScene::BuildEndPanels(MainSceneContext& c) {
     auto& gameover = c.ui.Panel("GameoverPanel", *c.canvas, "Game Over");
     c.gameoverPanel = &gameover;
     c.uiManager->gameoverPanel = gameover.gameObject();
-    c.ui.MakeButton("GameOverMenuButton", gameover, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
+    c.ui.MakeButton("GameOverMenuButton", gameover, UiTheme::centre, {0.f, -100.f}, kButtonSize, "Main Menu",
                     UiTheme::primary, engine::IfAlive(c.game, &GameManager::ManageGameover));
 
     auto& complete = c.ui.Panel("StageCompletePanel", *c.canvas, "Stage Complete!");
     c.stageCompletePanel = &complete;
     c.uiManager->stageCompletePanel = complete.gameObject();
-    c.ui.MakeButton("StageCompleteMenuButton", complete, kCentre, {0.f, -100.f}, kButtonSize, "Main Menu",
-                    UiTheme::positive, engine::IfAlive(c.game, &GameManager::ManageGameover));
+    c.ui.MakeButton("StageCompleteMenuButton", complete, UiTheme::centre, {0.f, -100.f}, kButtonSize,
+                    "Main Menu", UiTheme::positive, engine::IfAlive(c.game, &GameManager::ManageGameover));
 
     // How far the run got, under each title.
     auto& summary = c.scene.CreateGameObject("RunSummary").AddComponent<RunSummary>();
@@ -214,17 +217,18 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 620.f}, root);
     panels->pausePanel = *root;
     c.pauseCard = &pause;
-    c.ui.MakeButton("ResumeButton", pause, kCentre, {0.f, 0.f}, kButtonSize, "Resume", UiTheme::primary,
-                    engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
-    c.ui.MakeButton("RestartButton", pause, kCentre, {0.f, -170.f}, kButtonSize, "Restart", UiTheme::muted,
-                    engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
+    c.ui.MakeButton("ResumeButton", pause, UiTheme::centre, {0.f, 0.f}, kButtonSize, "Resume",
+                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
+    c.ui.MakeButton("RestartButton", pause, UiTheme::centre, {0.f, -170.f}, kButtonSize, "Restart",
+                    UiTheme::muted, engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
 
     auto& confirm =
         c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Restart the run?", {1200.f, 480.f}, root);
     panels->restartConfirmationPanel = *root;
     c.restartConfirmationCard = &confirm;
-    c.ui.MakeButton("ConfirmRestartButton", confirm, kCentre, {-280.f, -60.f}, {500.f, 130.f}, "Restart",
-                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::RestartFromPause));
-    c.ui.MakeButton("CancelRestartButton", confirm, kCentre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
-                    UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
+    c.ui.MakeButton("ConfirmRestartButton", confirm, UiTheme::centre, {-280.f, -60.f}, {500.f, 130.f},
+                    "Restart", UiTheme::primary, engine::IfAlive(c.game, &GameManager::RestartFromPause));
+    c.ui.MakeButton("CancelRestartButton", confirm, UiTheme::centre, {280.f, -60.f}, {500.f, 130.f},
+                    "Keep Playing", UiTheme::muted,
+                    engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
 }

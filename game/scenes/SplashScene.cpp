@@ -12,7 +12,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kSplashCentre{0.5f, 0.5f};
 
 // Shown one after the other while the game loads, half a second each.
 const char* const kLoadingTexts[] = {
@@ -46,14 +46,15 @@ void SplashScene::BuildPrivacyPanel(UiFactory& ui, engine::RectTransform& canvas
     auto& panel = ui.Panel("PrivacyPanel", canvas, "Before You Play");
     manager.privacyPanel = panel.gameObject();
     ui.Picture(ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -225.f}, {640.f, 280.f}), "UI/Logo");
-    auto& text = ui.Label(ui.Rect("PrivacyText", panel, kCentre, {0.f, -90.f}, {1400.f, 200.f}),
+    auto& text = ui.Label(ui.Rect("PrivacyText", panel, kSplashCentre, {0.f, -90.f}, {1400.f, 200.f}),
                           "Candy Horde keeps your progress and settings on this device and shows ads. "
                           "Please read our privacy policy and accept it to start playing.",
                           46.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
     text.wrap = true;
-    ui.MakeButton("PrivacyPolicyButton", panel, kCentre, {-320.f, -300.f}, {560.f, 130.f}, "Privacy Policy",
-                  UiTheme::secondary, engine::IfAlive(&manager, &SplashSceneManager::OnPrivacyButtonPressed));
-    ui.MakeButton("AcceptPolicyButton", panel, kCentre, {320.f, -300.f}, {560.f, 130.f}, "Accept",
+    ui.MakeButton("PrivacyPolicyButton", panel, kSplashCentre, {-320.f, -300.f}, {560.f, 130.f},
+                  "Privacy Policy", UiTheme::secondary,
+                  engine::IfAlive(&manager, &SplashSceneManager::OnPrivacyButtonPressed));
+    ui.MakeButton("AcceptPolicyButton", panel, kSplashCentre, {320.f, -300.f}, {560.f, 130.f}, "Accept",
                   UiTheme::primary,
                   engine::IfAlive(&manager, &SplashSceneManager::OnAcceptPolicyButtonPressed));
     // Hidden until the manager finds no consent on its first frame.
@@ -66,7 +67,7 @@ void SplashScene::BuildLoadingPanel(UiFactory& ui, engine::RectTransform& canvas
     manager.loadingPanel = panel.gameObject();
     ui.Picture(ui.Rect("Logo", panel, {0.5f, 1.f}, {0.f, -90.f}, {1100.f, 520.f}), "UI/Logo");
 
-    auto& bar = ui.Rect("LoadingBar", panel, kCentre, {0.f, -200.f}, {1100.f, 70.f});
+    auto& bar = ui.Rect("LoadingBar", panel, kSplashCentre, {0.f, -200.f}, {1100.f, 70.f});
     ui.Background(bar, UiTheme::bar, 35.f).raycastTarget = false;
     auto& fill = ui.Background(ui.Fill("Fill", bar, 8.f), UiTheme::primary, 27.f);
     fill.raycastTarget = false;
@@ -74,8 +75,8 @@ void SplashScene::BuildLoadingPanel(UiFactory& ui, engine::RectTransform& canvas
     fill.fillAmount = 0.f;
     manager.loadingBarFillImage = fill;
 
-    auto& text = ui.Label(ui.Rect("LoadingText", panel, kCentre, {0.f, -310.f}, {1400.f, 90.f}), "", 54.f,
-                          engine::TextAnchor::MiddleCenter, UiTheme::title);
+    auto& text = ui.Label(ui.Rect("LoadingText", panel, kSplashCentre, {0.f, -310.f}, {1400.f, 90.f}), "",
+                          54.f, engine::TextAnchor::MiddleCenter, UiTheme::title);
     text.bold = true;
     manager.loadingDisplayText = text;
     panel.gameObject().SetActive(false);

@@ -29,9 +29,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1.f};
 constexpr Vector2 kBottom{0.5f, 0.f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kCardRadius = 30.f;
 // The row sits between the heading and the buttons along the bottom.
 constexpr Vector2 kRowPosition{0.f, 30.f};
@@ -70,7 +68,7 @@ void ShopBuilder::Build(MainSceneContext& c) {
 }
 
 void ShopBuilder::BuildHeader(MainSceneContext& c) {
-    RectTransform& rect = c.ui.Rect("ShopHeader", *c.shopPanel, kTop, {0.f, -60.f}, {1100.f, 130.f});
+    RectTransform& rect = c.ui.Rect("ShopHeader", *c.shopPanel, UiTheme::top, {0.f, -60.f}, {1100.f, 130.f});
     engine::Text& text = ShopWidgets::BoldLabel(c.ui, rect, 88.f, UiTheme::title);
     text.text = "Shop";
     auto& header = c.scene.CreateGameObject("ShopHeader").AddComponent<ShopHeader>();
@@ -89,7 +87,8 @@ ShopManager& ShopBuilder::BuildManager(engine::Scene& scene, RectTransform& pane
     manager.AdMobManager = scene.FindObjectOfType<AdMobManager>(true);
 
     const float rowWidth = ShopManager::rowSize * cardSize.x + (ShopManager::rowSize - 1) * cardGap;
-    RectTransform& row = ui.Rect("ShopItemContainers", panel, kCentre, kRowPosition, {rowWidth, cardSize.y});
+    RectTransform& row =
+        ui.Rect("ShopItemContainers", panel, UiTheme::centre, kRowPosition, {rowWidth, cardSize.y});
     auto& layout = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = cardGap;
     layout.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -148,7 +147,7 @@ engine::Prefab<ShopItemContainer> ShopBuilder::CardPrefab() {
 }
 
 void ShopBuilder::BuildCardTop(UiFactory& ui, RectTransform& root, ShopItemContainer& card) {
-    RectTransform& badge = ui.Rect("IconBadge", root, kTop, {0.f, -30.f}, {150.f, 150.f});
+    RectTransform& badge = ui.Rect("IconBadge", root, UiTheme::top, {0.f, -30.f}, {150.f, 150.f});
     engine::Image& back = ui.Background(badge, UiTheme::text, 75.f);
     back.raycastTarget = false;
     card.levelDependentImages.emplace_back(back);
@@ -166,10 +165,11 @@ void ShopBuilder::BuildCardTop(UiFactory& ui, RectTransform& root, ShopItemConta
     card.lockImage = lockImage;
 
     card.nameText = ShopWidgets::BoldLabel(
-        ui, ui.Rect("Name", root, kTop, {0.f, -190.f}, {cardSize.x - 36.f, 92.f}), 40.f, UiTheme::text, true);
+        ui, ui.Rect("Name", root, UiTheme::top, {0.f, -190.f}, {cardSize.x - 36.f, 92.f}), 40.f,
+        UiTheme::text, true);
 
     const float listWidth = (cardSize.x - 40.f) / kCardStatScale;
-    RectTransform& stats = ui.Rect("StatContainers", root, kTop, {0.f, -292.f},
+    RectTransform& stats = ui.Rect("StatContainers", root, UiTheme::top, {0.f, -292.f},
                                    {listWidth, kCardStatRows * StatContainerPrefab::rowHeight});
     stats.SetLocalScale(engine::Vector3(kCardStatScale, kCardStatScale, 1.f));
     StatContainerPrefab::MakeList(stats, 0.f);
@@ -179,7 +179,7 @@ void ShopBuilder::BuildCardTop(UiFactory& ui, RectTransform& root, ShopItemConta
 void ShopBuilder::BuildCardBottom(UiFactory& ui, RectTransform& root, ShopItemContainer& card) {
     engine::Button& buy = ShopWidgets::TintedButton(ui, "PurchaseButton", root, kBottom, {0.f, 22.f},
                                                     {cardSize.x - 44.f, 100.f}, kPurchaseColor, nullptr);
-    RectTransform& price = ui.Rect("PriceTag", buy.transform(), kCentre, {0.f, 0.f}, {160.f, 70.f});
+    RectTransform& price = ui.Rect("PriceTag", buy.transform(), UiTheme::centre, {0.f, 0.f}, {160.f, 70.f});
     card.priceText = ShopWidgets::PriceTag(ui, price, 60.f);
     card.purchaseButton = buy;
 }

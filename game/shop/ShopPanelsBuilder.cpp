@@ -25,7 +25,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1.f};
 constexpr Vector2 kTopLeft{0.f, 1.f};
 constexpr Vector2 kTopRight{1.f, 1.f};
 constexpr float kPadding = 30.f;
@@ -129,7 +128,7 @@ RectTransform& ShopPanelsBuilder::BuildStatsPanel(MainSceneContext& c, ShopManag
                                      engine::IfAlive(&panels, &ShopManagerUI::HidePlayerStats));
     const float rowsHeight =
         static_cast<float>(kAllStats.size()) * (StatContainerPrefab::rowHeight + kStatRowSpacing);
-    RectTransform& list = c.ui.Rect("PlayerStatContainers", panel, kTop, {0.f, -150.f},
+    RectTransform& list = c.ui.Rect("PlayerStatContainers", panel, UiTheme::top, {0.f, -150.f},
                                     {sidePanelWidth - 2 * kPadding, rowsHeight});
     PlayerBuilder::StatRows(c, panel, list, kStatRowSpacing);
     return panel;
@@ -139,8 +138,8 @@ RectTransform& ShopPanelsBuilder::BuildInventoryPanel(MainSceneContext& c, ShopM
     RectTransform& panel =
         SidePanel(c, "InventoryPanel", "Inventory", false, "CloseInventoryButton",
                   engine::IfAlive(&panels, [](ShopManagerUI& ui) { ui.HideInventory(true); }));
-    RectTransform& items =
-        c.ui.Rect("InventoryItems", panel, kTop, {0.f, -150.f}, {sidePanelWidth - 2 * kPadding, 780.f});
+    RectTransform& items = c.ui.Rect("InventoryItems", panel, UiTheme::top, {0.f, -150.f},
+                                     {sidePanelWidth - 2 * kPadding, 780.f});
     EntryGrid(items, entrySize, kEntrySpacing);
     engine::Text& hint = c.ui.Label(
         c.ui.Rect("Hint", panel, {0.5f, 0.f}, {0.f, kPadding}, {sidePanelWidth - 2 * kPadding, 90.f}),
@@ -202,9 +201,9 @@ RectTransform& ShopPanelsBuilder::BuildPauseInventory(MainSceneContext& c) {
     RectTransform& card =
         c.ui.Rect("PauseInventory", *pauseRoot, {0.5f, 0.5f}, kPauseInventoryPosition, kPauseInventorySize);
     c.ui.Background(card, UiTheme::card, UiTheme::cardRadius).raycastTarget = false;
-    Title(c.ui, c.ui.Rect("Title", card, kTop, {0.f, -16.f}, {kPauseInventorySize.x - 60.f, 80.f}),
+    Title(c.ui, c.ui.Rect("Title", card, UiTheme::top, {0.f, -16.f}, {kPauseInventorySize.x - 60.f, 80.f}),
           "Inventory");
-    RectTransform& items = c.ui.Rect("PauseInventoryItems", card, kTop, {0.f, -104.f},
+    RectTransform& items = c.ui.Rect("PauseInventoryItems", card, UiTheme::top, {0.f, -104.f},
                                      {kPauseInventorySize.x - 2 * kPadding, kPauseInventorySize.y - 124.f});
     EntryGrid(items, kPauseEntrySize, 10.f);
     return items;

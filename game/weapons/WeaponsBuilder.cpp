@@ -26,8 +26,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kTop{0.5f, 1.f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr float kOutlineWidth = 10.f;
 // The chosen card: a cream ring outside its level outline and a check badge on its corner.
 constexpr float kSelectionRing = 12.f;
@@ -84,8 +82,8 @@ std::vector<const WeaponDataSO*> WeaponsBuilder::StarterWeapons() {
 
 void WeaponsBuilder::BuildWeaponSelection(MainSceneContext& c, PlayerWeapons& playerWeapons) {
     // The cards sit in a row between the title and the Start button, 70 apart face to face.
-    RectTransform& cards = c.ui.Rect("WeaponContainers", *c.weaponSelectionPanel, kCentre, kCardRowPosition,
-                                     {cardSize.x * 3.f + 200.f, cardSize.y + 60.f});
+    RectTransform& cards = c.ui.Rect("WeaponContainers", *c.weaponSelectionPanel, UiTheme::centre,
+                                     kCardRowPosition, {cardSize.x * 3.f + 200.f, cardSize.y + 60.f});
     auto& row = cards.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = 70.f - kSelectionRing * 2.f;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
@@ -142,15 +140,17 @@ void WeaponsBuilder::BuildCardFace(UiFactory& ui, RectTransform& face, WeaponSel
     ui.Background(ui.Fill("Background", face, kOutlineWidth), UiTheme::card, UiTheme::cardRadius)
         .raycastTarget = false;
 
-    RectTransform& iconBackdrop = ui.Rect("IconBackdrop", face, kTop, {0.f, -32.f}, {210.f, 210.f});
+    RectTransform& iconBackdrop = ui.Rect("IconBackdrop", face, UiTheme::top, {0.f, -32.f}, {210.f, 210.f});
     engine::Image& backdrop = ui.Background(iconBackdrop, UiTheme::text, 105.f);
     backdrop.raycastTarget = false;
     card.levelDependentImages.emplace_back(backdrop);
     card.icon = ui.Picture(ui.Fill("Icon", iconBackdrop, 24.f), "");
 
-    card.nameText = BoldLabel(ui, ui.Rect("Name", face, kTop, {0.f, -250.f}, {cardSize.x - 50.f, 70.f}), 48.f,
-                              UiTheme::text);
-    RectTransform& stats = ui.Rect("StatContainers", face, kTop, {0.f, -328.f}, {cardSize.x - 70.f, 260.f});
+    card.nameText =
+        BoldLabel(ui, ui.Rect("Name", face, UiTheme::top, {0.f, -250.f}, {cardSize.x - 50.f, 70.f}), 48.f,
+                  UiTheme::text);
+    RectTransform& stats =
+        ui.Rect("StatContainers", face, UiTheme::top, {0.f, -328.f}, {cardSize.x - 70.f, 260.f});
     StatContainerPrefab::MakeList(stats, 0.f);
     card.statContainersParent = stats;
 }

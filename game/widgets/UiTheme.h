@@ -1,6 +1,7 @@
 #pragma once
 // The look shared by every screen: candy colours on a deep plum backdrop.
 #include "engine/core/Color.h"
+#include "engine/core/Vector.h"
 
 struct UiTheme {
     static constexpr engine::Color backdrop = engine::Color(0.13f, 0.07f, 0.17f, 0.86f);
@@ -15,4 +16,7 @@ struct UiTheme {
     static constexpr engine::Color bar = engine::Color(0.1f, 0.05f, 0.12f, 0.8f);
     static constexpr float buttonRadius = 28.f;
     static constexpr float cardRadius = 36.f;
+    // Anchors every screen lays its widgets out from.
+    static constexpr engine::Vector2 centre{0.5f, 0.5f};
+    static constexpr engine::Vector2 top{0.5f, 1.f};
 };

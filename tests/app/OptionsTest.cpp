@@ -71,3 +71,17 @@ TEST(OptionsTest, OutOfRangeValuesAreRefusedWithTheirRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The version printed is the one the project declares (passed to this file by the build).
+TEST(OptionsTest, VersionPrintsTheProjectVersionAndExits) {
+    int code = -1;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Options::Parse({"--version"}, code));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("candy-horde ") + CANDY_EXPECTED_VERSION + "\n");
+    EXPECT_EQ(code, 0);
+}
+
+}  // namespace

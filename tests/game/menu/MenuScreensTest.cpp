@@ -8,8 +8,10 @@
 #include "engine/testing/SceneHarness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/characters/CharacterSelectionManager.h"
+#include "game/flow/GameVersion.h"
 #include "game/flow/UIManager.h"
 #include "game/menu/BumpyButton.h"
 #include "game/menu/CreditsScroller.h"
@@ -94,6 +96,20 @@ TEST_F(MenuScreens, TheCharacterRowRestsUntilDraggedThenSnapsACharacterToTheMidd
 
     Click("CharacterButton3");
     EXPECT_EQ(h.scene().FindObjectOfType<CharacterSelectionManager>()->SelectedCharacterIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MenuScreens, TheMenuShowsTheVersionInItsLowerRightCorner) {
+    engine::Transform* menu = canvas().Find("MenuPanel");
+    ASSERT_NE(menu, nullptr);
+    engine::Transform* label = menu->Find("VersionText");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text, GameVersion::Label());
+    auto& rect = *label->GetComponent<RectTransform>();
+    EXPECT_EQ(rect.anchorMin(), Vector2(1.f, 0.f));
 }
 
 }  // namespace
