@@ -78,18 +78,33 @@ function(candy_precompiled_headers target owner)
   endif()
 endfunction()
 
-# candy_test(name folder libs...): one GoogleTest executable of every .cpp under the folder.
+# candy_test(name folder [SHARDS n] libs...): one GoogleTest executable of every .cpp under
+# the folder. With SHARDS, CTest runs it as n tests that each take every n-th test case, so a
+# long program uses all the cores it is given.
 function(candy_test name folder)
+  cmake_parse_arguments(T "" "SHARDS" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   candy_warnings(${name})
   candy_precompiled_headers(${name} candy_test_pch)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  # A hung test fails after ten minutes instead of holding CI to its limit.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600
-    ENVIRONMENT "CANDY_HORDE_CONTENT=${PROJECT_SOURCE_DIR}/content;CANDY_HORDE_SAVE_DIR=${CMAKE_BINARY_DIR}/test-saves;SDL_AUDIODRIVER=dummy")
+  set(environment "CANDY_HORDE_CONTENT=${PROJECT_SOURCE_DIR}/content"
+                  "CANDY_HORDE_SAVE_DIR=${CMAKE_BINARY_DIR}/test-saves" "SDL_AUDIODRIVER=dummy")
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
+  endif()
+  math(EXPR last "${T_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(test ${name})
+    if(T_SHARDS GREATER 1)
+      set(test ${name}_${shard})
+    endif()
+    add_test(NAME ${test} COMMAND ${name} --gtest_brief=1)
+    # A hung test fails after ten minutes instead of holding CI to its limit.
+    set_tests_properties(${test} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
