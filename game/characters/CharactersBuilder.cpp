@@ -33,20 +33,9 @@ constexpr float kBottomButtonY = -420.f;
 // Buy sits under the character it buys, clear of the banner strip at the bottom centre.
 constexpr float kBuyButtonY = -330.f;
 constexpr float kLockSize = 64.f;
+constexpr float kLabelMinSize = 24.f;
 constexpr Vector2 kPriceChipSize{240.f, 72.f};
 // Buy while the character cannot be bought: a dim grey instead of the bright green.
-constexpr engine::Color kBuyDisabledTint{0.42f, 0.39f, 0.45f, 0.8f};
-
-engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float size, engine::Color color,
-                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    engine::Text& text = ui.Label(rect, "", size, alignment, color);
-    text.bold = true;
-    text.wrap = false;
-    text.autoSize = true;
-    text.fontSizeMin = 24.f;
-    text.fontSizeMax = size;
-    return text;
-}
 
 }  // namespace
 
@@ -106,16 +95,15 @@ CharacterInfoPanel& CharactersBuilder::BuildInfoPanel(MainSceneContext& c) {
     engine::Button& buy = c.ui.MakeButton("BuyCharacterButton", card, UiTheme::centre, {0.f, kBuyButtonY},
                                           kBottomButtonSize, "Buy", engine::Color::white(), {});
     // The green comes from the tint, so that a Buy that cannot be used turns grey.
-    const auto shade = [](float f) { return UiTheme::positive * engine::Color(f, f, f); };
-    buy.colors = {UiTheme::positive, shade(0.96f), shade(0.78f), kBuyDisabledTint};
+    buy.colors = UiFactory::TintColors(UiTheme::positive, UiTheme::disabledTint);
     buy.interactable = false;
 
     RectTransform& panel = c.ui.Rect("CharacterInfoPanel", card, UiTheme::centre, kInfoPosition, kInfoSize);
     c.ui.Background(panel, UiTheme::bar, UiTheme::cardRadius).raycastTarget = false;
     auto& info = panel.gameObject().AddComponent<CharacterInfoPanel>(&buy);
     info.nameText =
-        BoldLabel(c.ui, c.ui.Rect("Name", panel, {0.5f, 1.f}, {0.f, -20.f}, {kInfoSize.x - 40.f, 72.f}), 60.f,
-                  UiTheme::title);
+        c.ui.BoldLabel(c.ui.Rect("Name", panel, {0.5f, 1.f}, {0.f, -20.f}, {kInfoSize.x - 40.f, 72.f}), 60.f,
+                       kLabelMinSize, UiTheme::title);
     BuildPriceChip(c.ui, panel, info);
     RectTransform& stats =
         c.ui.Rect("Stats", panel, {0.5f, 1.f}, {0.f, -190.f}, {kInfoSize.x - 50.f, kInfoSize.y - 210.f});
@@ -129,8 +117,8 @@ void CharactersBuilder::BuildPriceChip(UiFactory& ui, RectTransform& panel, Char
     ui.Background(chip, UiTheme::card, kPriceChipSize.y / 2.f).raycastTarget = false;
     ui.Picture(ui.Rect("Icon", chip, {0.f, 0.5f}, {14.f, 0.f}, {52.f, 52.f}), "Icons/Premium");
     info.priceText =
-        BoldLabel(ui, ui.Rect("Amount", chip, {0.f, 0.5f}, {80.f, 0.f}, {kPriceChipSize.x - 100.f, 64.f}),
-                  48.f, UiTheme::title, engine::TextAnchor::MiddleLeft);
+        ui.BoldLabel(ui.Rect("Amount", chip, {0.f, 0.5f}, {80.f, 0.f}, {kPriceChipSize.x - 100.f, 64.f}),
+                     48.f, kLabelMinSize, UiTheme::title, engine::TextAnchor::MiddleLeft);
     info.priceContainer = chip.gameObject();
 }
 

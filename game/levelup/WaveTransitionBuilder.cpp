@@ -41,14 +41,10 @@ engine::Image& OutlinedCard(UiFactory& ui, RectTransform& rect, engine::Color ou
     return border;
 }
 
-engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float maxSize, engine::TextAnchor alignment,
-                        engine::Color color) {
-    engine::Text& text = ui.Label(rect, "", maxSize, alignment, color);
-    text.bold = true;
-    text.autoSize = true;
-    text.fontSizeMin = maxSize * 0.45f;
-    text.fontSizeMax = maxSize;
-    return text;
+// The cards' bold labels: they wrap and shrink down to 45 % of their size.
+engine::Text& Label(UiFactory& ui, RectTransform& rect, float maxSize, engine::TextAnchor alignment,
+                    engine::Color color) {
+    return ui.BoldLabel(rect, maxSize, maxSize * 0.45f, color, alignment, true);
 }
 
 // The round badge an icon sits on; returns the picture.
@@ -67,9 +63,9 @@ engine::Button& RecycleButton(UiFactory& ui, RectTransform& parent, engine::Text
     ui.Background(rect, UiTheme::muted, UiTheme::buttonRadius);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     RectTransform& label = ui.Rect("Label", rect, {0.f, 0.5f}, {24.f, 0.f}, {220.f, 100.f});
-    BoldLabel(ui, label, 56.f, engine::TextAnchor::MiddleLeft, UiTheme::text).text = "Recycle";
+    Label(ui, label, 56.f, engine::TextAnchor::MiddleLeft, UiTheme::text).text = "Recycle";
     RectTransform& price = ui.Rect("RecyclePrice", rect, {1.f, 0.5f}, {-86.f, 0.f}, {100.f, 100.f});
-    priceText = &BoldLabel(ui, price, 56.f, engine::TextAnchor::MiddleRight, UiTheme::title);
+    priceText = &Label(ui, price, 56.f, engine::TextAnchor::MiddleRight, UiTheme::title);
     ui.Picture(ui.Rect("Currency", rect, {1.f, 0.5f}, {-20.f, 0.f}, {60.f, 60.f}), "Icons/Currency");
     return button;
 }
@@ -119,10 +115,10 @@ UpgradeContainer& WaveTransitionBuilder::MakeUpgradeCard(UiFactory& ui, engine::
 
     card.image = IconBadge(ui, rect, UiTheme::top, {0.f, -56.f}, 230.f, UiTheme::bar, 115.f);
     card.upgradeNameText =
-        BoldLabel(ui, ui.Rect("UpgradeName", rect, UiTheme::top, {0.f, -310.f}, {350.f, 130.f}), 50.f,
-                  engine::TextAnchor::MiddleCenter, UiTheme::text);
-    auto& value = BoldLabel(ui, ui.Rect("UpgradeValue", rect, kBottom, {0.f, 40.f}, {350.f, 130.f}), 96.f,
-                            engine::TextAnchor::MiddleCenter, UiTheme::positive);
+        Label(ui, ui.Rect("UpgradeName", rect, UiTheme::top, {0.f, -310.f}, {350.f, 130.f}), 50.f,
+              engine::TextAnchor::MiddleCenter, UiTheme::text);
+    auto& value = Label(ui, ui.Rect("UpgradeValue", rect, kBottom, {0.f, 40.f}, {350.f, 130.f}), 96.f,
+                        engine::TextAnchor::MiddleCenter, UiTheme::positive);
     value.wrap = false;
     card.upgradeValueText = value;
     return card;
@@ -140,7 +136,7 @@ engine::Prefab<ChestObjectContainer> WaveTransitionBuilder::MakeChestCard() {
         card.outline = OutlinedCard(ui, root, UiTheme::cardOutline);
 
         RectTransform& header = ui.Rect("Header", root, UiTheme::top, {0.f, -30.f}, {700.f, 90.f});
-        BoldLabel(ui, header, 60.f, engine::TextAnchor::MiddleCenter, UiTheme::title).text = "Chest opened!";
+        Label(ui, header, 60.f, engine::TextAnchor::MiddleCenter, UiTheme::title).text = "Chest opened!";
         ui.Picture(ui.Rect("ChestIcon", root, UiTheme::top, {-330.f, -24.f}, {100.f, 100.f}), "Drops/Chest");
         ui.Picture(ui.Rect("ChestIcon", root, UiTheme::top, {330.f, -24.f}, {100.f, 100.f}), "Drops/Chest");
 
@@ -148,8 +144,8 @@ engine::Prefab<ChestObjectContainer> WaveTransitionBuilder::MakeChestCard() {
         card.icon = IconBadge(ui, root, {0.f, 1.f}, {70.f, -150.f}, 320.f, UiTheme::bar, 48.f, &badge);
         card.levelDependentImages.emplace_back(*badge);
 
-        card.nameText = BoldLabel(ui, ui.Rect("Name", root, {0.f, 1.f}, {430.f, -150.f}, {500.f, 100.f}),
-                                  64.f, engine::TextAnchor::MiddleLeft, UiTheme::text);
+        card.nameText = Label(ui, ui.Rect("Name", root, {0.f, 1.f}, {430.f, -150.f}, {500.f, 100.f}), 64.f,
+                              engine::TextAnchor::MiddleLeft, UiTheme::text);
         RectTransform& stats = ui.Rect("StatContainers", root, {0.f, 1.f}, {430.f, -270.f}, {500.f, 240.f});
         StatContainerPrefab::MakeList(stats);
         card.statContainersParent = stats;

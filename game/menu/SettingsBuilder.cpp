@@ -17,16 +17,6 @@ constexpr Vector2 kLinkSize{370.f, 110.f};
 constexpr float kFirstRow = -190.f;
 constexpr float kRowStep = -140.f;
 
-// Shows a panel above everything beside it, and any hidden panel it sits in.
-void ShowOnTop(engine::GameObject& panel) {
-    for (engine::Transform* t = &panel.transform(); t; t = t->parent()) {
-        if (t == &panel.transform() || !t->gameObject().activeSelf()) {
-            t->SetAsLastSibling();
-            t->gameObject().SetActive(true);
-        }
-    }
-}
-
 }  // namespace
 
 void SettingsBuilder::Build(MainSceneContext& c) {
@@ -74,7 +64,8 @@ void SettingsBuilder::BuildLinks(MainSceneContext& c, engine::RectTransform& car
     if (!c.creditsPanel) return;  // a scene without the credits keeps a button that does nothing
     engine::Ref<engine::GameObject> panel(*c.creditsPanel);
     settings.creditsPanel = panel;
+    // The panel's OverlayOnTop brings it in front of the settings when it is shown.
     credits.onClick.AddAuthoredListener([panel] {
-        if (panel) ShowOnTop(*panel);
+        if (panel) panel->SetActive(true);
     });
 }

@@ -23,13 +23,7 @@ engine::Image& ShopWidgets::OutlinedCard(UiFactory& ui, RectTransform& rect, eng
 
 engine::Text& ShopWidgets::BoldLabel(UiFactory& ui, RectTransform& rect, float maxSize, engine::Color color,
                                      bool wrap) {
-    engine::Text& text = ui.Label(rect, "", maxSize, engine::TextAnchor::MiddleCenter, color);
-    text.bold = true;
-    text.autoSize = true;
-    text.fontSizeMin = maxSize * 0.45f;
-    text.fontSizeMax = maxSize;
-    text.wrap = wrap;
-    return text;
+    return ui.BoldLabel(rect, maxSize, maxSize * 0.45f, color, engine::TextAnchor::MiddleCenter, wrap);
 }
 
 engine::Text& ShopWidgets::PriceTag(UiFactory& ui, RectTransform& rect, float size) {
@@ -49,8 +43,6 @@ engine::Button& ShopWidgets::TintedButton(UiFactory& ui, const std::string& name
     ui.Background(rect, engine::Color::white(), UiTheme::buttonRadius);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     if (onClick) button.onClick.AddAuthoredListener(std::move(onClick));
-    // The colour comes from the tint, so that a button that cannot be used turns grey.
-    const auto shade = [color](float f) { return color * engine::Color(f, f, f); };
-    button.colors = {color, shade(0.94f), shade(0.78f), kDisabledTint};
+    button.colors = UiFactory::TintColors(color, kDisabledTint, 0.94f);
     return button;
 }

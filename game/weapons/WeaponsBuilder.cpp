@@ -37,18 +37,6 @@ constexpr Vector2 kCardRowPosition{0.f, 10.f};
 // Start stands above the banner strip at the bottom of the screen.
 constexpr Vector2 kStartPosition{0.f, 112.f};
 constexpr Vector2 kStartSize{520.f, 110.f};
-// Start before a card is chosen: a dim grey instead of the bright pink.
-constexpr engine::Color kStartDisabledTint{0.42f, 0.39f, 0.45f, 0.8f};
-
-engine::Text& BoldLabel(UiFactory& ui, RectTransform& rect, float size, engine::Color color) {
-    engine::Text& text = ui.Label(rect, "", size, engine::TextAnchor::MiddleCenter, color);
-    text.bold = true;
-    text.autoSize = true;
-    text.fontSizeMin = 20.f;
-    text.fontSizeMax = size;
-    text.wrap = false;
-    return text;
-}
 
 }  // namespace
 
@@ -102,8 +90,7 @@ void WeaponsBuilder::BuildStartButton(MainSceneContext& c, WeaponSelectionManage
         c.ui.MakeButton("StartButton", *c.weaponSelectionPanel, {0.5f, 0.f}, kStartPosition, kStartSize,
                         "Start", engine::Color::white(), engine::IfAlive(c.game, &GameManager::StartGame));
     // The pink comes from the tint, so that a Start that waits for a card turns grey.
-    const auto shade = [](float f) { return UiTheme::primary * engine::Color(f, f, f); };
-    start.colors = {UiTheme::primary, shade(0.96f), shade(0.78f), kStartDisabledTint};
+    start.colors = UiFactory::TintColors(UiTheme::primary, UiTheme::disabledTint);
     manager.startButton = start;
 }
 
@@ -147,8 +134,8 @@ void WeaponsBuilder::BuildCardFace(UiFactory& ui, RectTransform& face, WeaponSel
     card.icon = ui.Picture(ui.Fill("Icon", iconBackdrop, 24.f), "");
 
     card.nameText =
-        BoldLabel(ui, ui.Rect("Name", face, UiTheme::top, {0.f, -250.f}, {cardSize.x - 50.f, 70.f}), 48.f,
-                  UiTheme::text);
+        ui.BoldLabel(ui.Rect("Name", face, UiTheme::top, {0.f, -250.f}, {cardSize.x - 50.f, 70.f}), 48.f,
+                     20.f, UiTheme::text);
     RectTransform& stats =
         ui.Rect("StatContainers", face, UiTheme::top, {0.f, -328.f}, {cardSize.x - 70.f, 260.f});
     StatContainerPrefab::MakeList(stats, 0.f);

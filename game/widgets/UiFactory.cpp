@@ -50,6 +50,22 @@ engine::Text& UiFactory::Label(RectTransform& rect, const std::string& text, flo
     return label;
 }
 
+engine::Text& UiFactory::BoldLabel(RectTransform& rect, float maxSize, float minSize, engine::Color color,
+                                   engine::TextAnchor alignment, bool wrap) {
+    engine::Text& text = Label(rect, "", maxSize, alignment, color);
+    text.bold = true;
+    text.autoSize = true;
+    text.fontSizeMin = minSize;
+    text.fontSizeMax = maxSize;
+    text.wrap = wrap;
+    return text;
+}
+
+engine::ColorBlock UiFactory::TintColors(engine::Color color, engine::Color disabled, float highlight) {
+    const auto shade = [color](float f) { return color * engine::Color(f, f, f); };
+    return {color, shade(highlight), shade(0.78f), disabled};
+}
+
 RectTransform& UiFactory::Panel(const std::string& name, engine::Transform& parent, const std::string& title,
                                 bool backdrop) {
     RectTransform& panel = Fill(name, parent);

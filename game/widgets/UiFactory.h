@@ -29,6 +29,14 @@ public:
     engine::Text& Label(engine::RectTransform& rect, const std::string& text, float size,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                         engine::Color color = engine::Color::white());
+    // A bold label that shrinks from maxSize down to minSize to fit its rect.
+    engine::Text& BoldLabel(engine::RectTransform& rect, float maxSize, float minSize, engine::Color color,
+                            engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                            bool wrap = false);
+    // Button colours that carry the button's colour in the tint (over a white background), so
+    // that a button which cannot be used turns to `disabled`.
+    static engine::ColorBlock TintColors(engine::Color color, engine::Color disabled,
+                                         float highlight = 0.96f);
 
     // A full-screen state panel with a backdrop and a title at the top.
     engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, const std::string& title,

@@ -14,6 +14,8 @@ struct UiTheme {
     static constexpr engine::Color text = engine::Color(1.f, 0.97f, 0.94f, 1.f);
     static constexpr engine::Color title = engine::Color(1.f, 0.85f, 0.35f, 1.f);
     static constexpr engine::Color bar = engine::Color(0.1f, 0.05f, 0.12f, 0.8f);
+    // A button that cannot be used yet (Start before a card, Buy beyond the balance).
+    static constexpr engine::Color disabledTint = engine::Color(0.42f, 0.39f, 0.45f, 0.8f);
     static constexpr float buttonRadius = 28.f;
     static constexpr float cardRadius = 36.f;
     // Anchors every screen lays its widgets out from.

@@ -1,5 +1,6 @@
 // The credits button of the settings opens the credits panel that the scene hands over, on
 // top of the settings; a scene without one keeps a button that does nothing.
+#include "game/menu/OverlayOnTop.h"
 #include "game/menu/SettingsBuilder.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ struct Credits : ::testing::Test {
         c.settings = &h.scene().CreateGameObject("SettingsManager").AddComponent<SettingsManager>();
         if (withCredits) {
             credits = &c.ui.Fill("CreditsPanel", *c.canvas).gameObject();
+            credits->AddComponent<OverlayOnTop>();
             c.creditsPanel = credits;
             credits->SetActive(false);
         }
