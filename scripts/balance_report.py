@@ -252,7 +252,7 @@ def target_checks(figures: list[Figures]) -> list[tuple[str, bool]]:
 def svg_bars(title: str, bars: list[tuple[str, float, str]], unit: str = "", band: tuple[float, float] | None = None,
              height_of: float | None = None, bar_step: int = 34) -> str:
     """A vertical bar chart: (label, value, colour) per bar; band shades a target range."""
-    width, height, left, bottom, top = max(360, 50 + bar_step * len(bars)), 230, 40, 40, 30
+    width, height, left, bottom, top = max(360, 50 + bar_step * len(bars)), 240, 40, 40, 42
     plot_h = height - bottom - top
     scale = height_of or max([v for _, v, _ in bars] + [1.0])
     y = lambda v: top + plot_h * (1 - v / scale)  # noqa: E731
@@ -438,6 +438,17 @@ def play_all(binary: Path, content: Path, names: list[str], seeds: list[int], jo
     return sorted(runs, key=lambda r: (order[r.character], r.seed))
 
 
+def read_csv(path: Path) -> list[Run]:
+    """The runs of an earlier report's runs.csv (the counterpart of write_csv)."""
+    with path.open(newline="") as source:
+        rows = list(csv.DictReader(source))
+    return [Run(row["character"], int(row["seed"]), won=row["won"] == "1", wave=int(row["wave"]),
+                waves=int(row["waves"]), seconds=float(row["seconds"]), earned=int(row["coins earned"]),
+                spent=int(row["coins spent"]), starting_weapon=row["starting weapon"],
+                weapons=row["weapons"].split(" + ") if row["weapons"] else [], problem=row["problem"])
+            for row in rows]
+
+
 def write_csv(path: Path, runs: list[Run]) -> None:
     with path.open("w", newline="") as out:
         writer = csv.writer(out)
@@ -460,7 +471,12 @@ def arguments(argv: list[str]) -> argparse.Namespace:
     parser.add_argument("--content", type=Path, default=ROOT / "content")
     parser.add_argument("--out", type=Path, default=ROOT / "build/balance", help="report folder")
     parser.add_argument("--docs", type=Path, help="also write the figures into this Markdown file's marked block")
+    parser.add_argument("--from-csv", type=Path, help="play nothing: report the runs of an earlier runs.csv")
     args = parser.parse_args(argv)
+    if args.from_csv:
+        if not args.from_csv.is_file():
+            parser.error(f"no such file {args.from_csv}")
+        return args
     if not 1 <= args.jobs <= MAX_JOBS:
         parser.error(f"--jobs must be 1 to {MAX_JOBS}, got {args.jobs}")
     if args.runs < 1:
@@ -483,7 +499,10 @@ def main(argv: list[str]) -> int:
     names = characters(args.content)
     bosses = boss_waves(args.content)
     seeds = list(range(args.first_seed, args.first_seed + args.runs))
-    runs = play_all(args.binary.resolve(), args.content.resolve(), names, seeds, args.jobs)
+    if args.from_csv:
+        runs = read_csv(args.from_csv)
+    else:
+        runs = play_all(args.binary.resolve(), args.content.resolve(), names, seeds, args.jobs)
     figures = [figures_of(name, runs, bosses) for name in names]
     waves = max((r.waves for r in runs if r.ok), default=len(json.loads((args.content / "Data/Waves.json").read_text())["waves"]))
     args.out.mkdir(parents=True, exist_ok=True)

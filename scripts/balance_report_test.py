@@ -107,6 +107,15 @@ class Targets(unittest.TestCase):
         self.assertEqual(self.verdicts(br.target_checks(figures([50], boss=(0, 0))))[2], True)
 
 
+class RunsFile(unittest.TestCase):
+    def test_runs_written_to_csv_read_back_the_same(self):
+        runs = [run(won=True, weapons=["Toffee Axe", "Candy Cane Sword"]), run(wave=4, start="", ok=False, seed=2)]
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "runs.csv"
+            br.write_csv(path, runs)
+            self.assertEqual(br.read_csv(path), runs)
+
+
 class Docs(unittest.TestCase):
     def test_the_marked_block_is_replaced_and_the_rest_kept(self):
         with tempfile.TemporaryDirectory() as folder:
