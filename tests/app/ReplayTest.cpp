@@ -56,8 +56,8 @@ protected:
         return result;
     }
     // The bot's run from a first start, recorded to name.
-    Result Record(const std::string& name, int seed) {
-        const fs::path saves = folder_.path() / ("saves-" + name);
+    Result Record(const std::string& name, int seed, const std::string& savesName = "") {
+        const fs::path saves = folder_.path() / ("saves-" + (savesName.empty() ? name : savesName));
         return Run("--autoplay --seed " + std::to_string(seed) + " --frames " + kFrames + " --save-dir " +
                    saves.string() + " --record " + Path(name));
     }
@@ -78,6 +78,19 @@ TEST_F(Replay, ARecordedBotRunReplaysToTheSameFingerprint) {
     EXPECT_EQ(replayed.code, 0) << replayed.err;
     EXPECT_EQ(FingerprintLine(replayed.out), fingerprint);
     EXPECT_NE(replayed.out.find("The replay ended as recorded."), std::string::npos) << replayed.out;
+}
+
+// The second run of a save folder starts with the consent given and the gems of the first:
+// its replay starts from those saves too, wherever it is played.
+TEST_F(Replay, ARunFromAnEarlierSaveReplaysFromThatSave) {
+    ASSERT_EQ(Record("first.replay", 3, "shared").code, 0);
+    const Result second = Record("second.replay", 3, "shared");
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_NE(ReadAll(Path("second.replay")).find("\nsave prefs.json "), std::string::npos);
+
+    const Result replayed = Run("--replay " + Path("second.replay"));
+    EXPECT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(FingerprintLine(replayed.out), FingerprintLine(second.out));
 }
 
 TEST_F(Replay, TheSameSeedGivesTheSameRunAndAnotherSeedAnother) {
