@@ -313,8 +313,7 @@ bool App::RaiseHorde(int enemies) {
 int App::CheckReplayContent() {
     std::string error;
     if (replay_->CheckContent(engine::Resources::Root(), error)) return -1;
-    std::cerr << "candy-horde: " << (replay_->mode() == ReplaySession::Mode::Replay ? "cannot replay " : "")
-              << error << "\n";
+    std::cerr << "candy-horde: " << error << "\n";
     return ReplaySession::kBadReplay;
 }
 

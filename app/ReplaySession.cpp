@@ -80,8 +80,8 @@ bool ReplaySession::CheckContent(const std::filesystem::path& root, std::string&
         return true;
     }
     if (fingerprint == file_.contentFingerprint) return true;
-    error = path_.string() + " was recorded with other content (fingerprint " + file_.contentFingerprint +
-            ", the content in " + root.string() + " has " + fingerprint +
+    error = "the replay " + path_.string() + " was recorded with other content (fingerprint " +
+            file_.contentFingerprint + ", the content in " + root.string() + " has " + fingerprint +
             "); a replay plays only with the content it was recorded with";
     return false;
 }
