@@ -21,7 +21,7 @@ ReplayFile Sample() {
     file.contentFingerprint = "0123456789abcdef";
     file.settings = {{"ads", "on"}, {"mode", "two words"}};
     // Save files hold any bytes: line breaks, spaces, zeros, high bytes.
-    file.saveFiles = {{"GameData.txt", std::string("{\n \"a\": 1 }\n\0\xff", 15)}, {"prefs.json", ""}};
+    file.saveFiles = {{"GameData.txt", std::string("{\n \"a\": 1 }\n\0\xff", 14)}, {"prefs.json", ""}};
     file.AddFrame("0.016666668 w=1280,720");
     file.AddFrame("0.016666668");
     file.AddFrame("0.016666668");
