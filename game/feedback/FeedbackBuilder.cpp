@@ -129,7 +129,7 @@ void FeedbackBuilder::BuildBossWarning(MainSceneContext& c) {
     if (!c.gamePanel) return;
     auto& banner =
         c.ui.Rect("BossWarning", *c.gamePanel, UiTheme::centre, kBossWarningPosition, kBossWarningSize);
-    c.ui.Background(banner, UiTheme::backdrop, UiTheme::cardRadius).raycastTarget = false;
+    c.ui.Background(banner, kBossWarningPlate, UiTheme::cardRadius).raycastTarget = false;
     engine::Text& text = c.ui.Label(c.ui.Fill("Text", banner, 8.f), BossWarning::kText, kBossWarningTextSize,
                                     engine::TextAnchor::MiddleCenter, kBossWarningColor);
     text.bold = true;

@@ -40,6 +40,8 @@ public:
     static constexpr engine::Vector2 kBossWarningSize{900.f, 130.f};
     static constexpr float kBossWarningTextSize = 80.f;
     static constexpr engine::Color kBossWarningColor = engine::Color(1.f, 0.3f, 0.3f, 1.f);
+    // See-through, so a spawn marker under the banner still shows.
+    static constexpr engine::Color kBossWarningPlate = engine::Color(0.1f, 0.05f, 0.12f, 0.5f);
 
     static void Build(MainSceneContext& c);
 
