@@ -29,7 +29,9 @@
 #include "game/waves/WaveManager.h"
 #include "game/waves/WaveManagerUI.h"
 #include "game/weapons/WeaponsBuilder.h"
+#include "game/widgets/InterfaceScaler.h"
 #include "game/widgets/MainSceneContext.h"
+#include "game/widgets/ScreenFit.h"
 #include "game/widgets/StatContainerManager.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
@@ -40,6 +42,9 @@ using engine::Vector2;
 namespace {
 // Where the buttons of a panel sit: a column below the title.
 constexpr Vector2 kButtonSize{560.f, 130.f};
+// The HUD grows with the interface scale until the bars at the top left would meet the wave
+// bar at the top centre; below this many canvas units it shrinks to fit instead.
+constexpr Vector2 kHudMinimumSize{1760.f, 720.f};
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
@@ -114,6 +119,7 @@ void MainScene::BuildManagers(MainSceneContext& c) {
 void MainScene::BuildCanvas(MainSceneContext& c) {
     auto& canvasObject = c.scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<InterfaceScaler>();
     c.canvas = canvasObject.GetComponent<engine::RectTransform>();
     c.uiManager = &c.scene.CreateGameObject("UIManager").AddComponent<UIManager>();
     BuildMenuPanel(c);
@@ -149,6 +155,7 @@ void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
 
 void MainScene::BuildGamePanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("GamePanel", *c.canvas, "", false);
+    panel.gameObject().GetComponent<ScreenFit>()->minimumSize = kHudMinimumSize;
     c.gamePanel = &panel;
     c.uiManager->gamePanel = panel.gameObject();
     c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-40.f, -40.f}, 120.f, "Icons/Pause",
