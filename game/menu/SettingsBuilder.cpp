@@ -17,8 +17,6 @@ namespace {
 // Raised a little, so its bottom stays clear of the banner strip on a 1280 x 720 screen.
 constexpr Vector2 kCardSize{1860.f, 900.f};
 constexpr Vector2 kCardPosition{0.f, 50.f};
-// Screen units kept free under the card: the banner's height and a gap.
-constexpr float kBannerClearance = 120.f;
 constexpr float kColumnWidth = 870.f;
 constexpr float kColumnGap = 60.f;
 // Rows hang from the card's top: each row's top edge, its height and the step to the next.
@@ -45,7 +43,7 @@ void SettingsBuilder::Build(MainSceneContext& c) {
     engine::GameObject* root = nullptr;
     auto& card = c.ui.Dialog("SettingsPanel", *c.canvas, "Settings", kCardSize, root);
     card.SetAnchoredPosition(kCardPosition);
-    card.gameObject().GetComponent<ScreenFit>()->bottomClearance = kBannerClearance;
+    card.gameObject().GetComponent<ScreenFit>()->bottomClearance = UiTheme::bannerClearance;
     c.uiManager->settingsPanel = *root;
     c.settingsCard = &card;
 

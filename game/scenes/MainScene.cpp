@@ -223,6 +223,10 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
 
     auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 620.f}, root);
     panels->pausePanel = *root;
+    // The pause screen also shows the stats and the inventory beside its card (PlayerBuilder,
+    // ShopPanelsBuilder): the whole screen is laid out for the reference size.
+    root->GetComponent<ScreenFit>()->minimumSize = {engine::Canvas::kReferenceWidth,
+                                                    engine::Canvas::kReferenceHeight};
     c.pauseCard = &pause;
     c.ui.MakeButton("ResumeButton", pause, UiTheme::centre, {0.f, 0.f}, kButtonSize, "Resume",
                     UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));

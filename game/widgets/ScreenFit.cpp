@@ -30,7 +30,7 @@ void ScreenFit::FitCard(engine::RectTransform& rect, engine::Vector2 room) {
     const engine::Vector2 size = rect.rect().size();
     if (size.x <= 0.f || size.y <= 0.f) return;
     // The free space, measured from the parent's centre.
-    const float bottom = -room.y * 0.5f + bottomClearance / InterfaceScale();
+    const float bottom = -room.y * 0.5f + bottomClearance * ReferenceUnit(rect);
     const float top = room.y * 0.5f - margin;
     const float side = room.x * 0.5f - margin;
     const engine::Vector2 at = authoredPosition_;
@@ -54,12 +54,17 @@ void ScreenFit::FitPage(engine::RectTransform& rect, engine::Vector2 room) {
     rect.SetAnchoredPosition({0.f, 0.f});
 }
 
-float ScreenFit::InterfaceScale() const {
-    for (const engine::Transform* t = &transform(); t; t = t->parent()) {
-        if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>())
-            return canvas->interfaceScale();
-    }
-    return 1.f;
+float ScreenFit::ReferenceUnit(const engine::RectTransform& rect) {
+    // Pixels per unit of the screen at interface scale 1, and of the parent as drawn.
+    const engine::Canvas* canvas = nullptr;
+    for (const engine::Transform* t = &rect; t && !canvas; t = t->parent())
+        canvas = t->gameObject().GetComponent<engine::Canvas>();
+    const engine::RectTransform* parent = rect.parentRect();
+    const float parentWidth = parent->rect().width;
+    if (!canvas || parentWidth <= 0.f) return 1.f;
+    const float referencePixels = canvas->scaleFactor() / canvas->interfaceScale();
+    const float parentPixels = parent->GetWorldBounds().width / parentWidth;
+    return parentPixels > 0.f ? referencePixels / parentPixels : 1.f;
 }
 
 void ScreenFit::SetScale(engine::RectTransform& rect, float scale) {

@@ -83,6 +83,10 @@ RectTransform& UiFactory::Panel(const std::string& name, engine::Transform& pare
 RectTransform& UiFactory::Dialog(const std::string& name, engine::Transform& parent, const std::string& title,
                                  Vector2 size, engine::GameObject*& root) {
     RectTransform& backdrop = Fill(name, parent);
+    // The overlay needs room for its card; what does not fit shrinks as a whole.
+    auto& fit = backdrop.gameObject().AddComponent<ScreenFit>();
+    fit.mode = ScreenFit::Mode::Page;
+    fit.minimumSize = size + engine::Vector2(2.f * fit.margin);
     Background(backdrop, UiTheme::backdrop, 0.f);
     root = &backdrop.gameObject();
     RectTransform& card = Rect("Card", backdrop, {0.5f, 0.5f}, {0.f, 0.f}, size);

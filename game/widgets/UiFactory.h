@@ -44,7 +44,8 @@ public:
                                  bool backdrop = true);
     // An overlay: a dimmed full-screen backdrop (returned through `root`) with a centred card
     // of the given size carrying the title; returns the card, where the controls go. The card
-    // shrinks when it would not fit on the screen (its ScreenFit).
+    // shrinks when it would not fit on the screen (its ScreenFit); so does the overlay as a
+    // whole, when more than the card is put on it (raise the backdrop's minimumSize then).
     engine::RectTransform& Dialog(const std::string& name, engine::Transform& parent,
                                   const std::string& title, engine::Vector2 size, engine::GameObject*& root);
     // A rounded button with a centred label; the click calls onClick (an authored listener).

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
@@ -21,6 +22,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/feedback/DamageText.h"
+#include "game/menu/OptionsPanel.h"
 #include "game/persistence/PlayerOptions.h"
 #include "game/scenes/MainScene.h"
 #include "game/weapons/RangeWeapon.h"
@@ -39,6 +41,8 @@ struct Case {
     const char* shown;
     std::function<bool(OptionsAfterRestart&)> inForce;
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 struct OptionsAfterRestart : ::testing::TestWithParam<Case> {
     static constexpr int kWidth = 1280;
@@ -143,5 +147,19 @@ TEST_P(OptionsAfterRestart, IsShownAndInForce) {
 
 INSTANTIATE_TEST_SUITE_P(EachOption, OptionsAfterRestart, ::testing::ValuesIn(kCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST(InterfaceSize, StepsLandOnTheQuartersFromAnyStoredScale) {
+    const struct {
+        float from;
+        int direction;
+        float to;
+    } cases[] = {
+        {1.f, 1, 1.25f},    {1.f, -1, 0.75f},   {1.1f, 1, 1.25f}, {1.1f, -1, 1.f},
+        {0.76f, -1, 0.75f}, {1.2499f, 1, 1.5f}, {1.5f, 1, 1.75f}, {1.5f, -1, 1.25f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(OptionsPanel::StepFrom(c.from, c.direction), c.to) << c.from << " by " << c.direction;
+    }
+}
 
 }  // namespace

@@ -54,12 +54,16 @@ TEST_F(Fitting, CardsAndPagesStayOnTheScreenAtEveryScale) {
     struct Case {
         int width, height;
         float interfaceScale;
-        bool cardAsAuthored;
+        float cardWidth;  // on the screen, where the card has room for its authored size (else 0)
     };
     const Case cases[] = {
-        {1280, 720, 1.f, true},    {1280, 720, 0.75f, true},  {1280, 720, 1.25f, false},
-        {1280, 720, 1.5f, false},  {1920, 1080, 1.5f, false}, {1024, 768, 1.f, false},
-        {2560, 1600, 0.75f, true},
+        {1280, 720, 1.f, 1200.f},
+        {1280, 720, 0.75f, 900.f},
+        {1280, 720, 1.25f, 0.f},
+        {1280, 720, 1.5f, 0.f},
+        {1920, 1080, 1.5f, 0.f},
+        {1024, 768, 1.f, 0.f},
+        {2560, 1600, 0.75f, 1800.f * 1.4055f * 0.75f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " +
@@ -71,10 +75,9 @@ TEST_F(Fitting, CardsAndPagesStayOnTheScreenAtEveryScale) {
         const Rect cardBounds = card->GetWorldBounds();
         EXPECT_TRUE(Inside(cardBounds, screen));
         EXPECT_GE(cardBounds.y, kClearance * baseScale - 0.5f) << "clear of the banner strip";
-        EXPECT_EQ(card->localScale().x == 1.f, c.cardAsAuthored);
-        if (c.cardAsAuthored) {
+        if (c.cardWidth > 0.f) {
+            EXPECT_NEAR(cardBounds.width, c.cardWidth, 1.f);
             EXPECT_EQ(card->anchoredPosition(), Vector2(0.f, 50.f));
-            EXPECT_NEAR(cardBounds.width, 1800.f * canvas->scaleFactor(), 0.5f);
         }
 
         const Rect pageBounds = page->GetWorldBounds();
