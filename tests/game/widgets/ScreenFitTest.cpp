@@ -108,4 +108,23 @@ TEST_F(Fitting, ASmallCardGrowsWithTheInterfaceWhileItFits) {
     }
 }
 
+TEST_F(Fitting, ATallCardLeavesTheBannerStripFreeAtEveryScale) {
+    engine::GameObject* backdrop = nullptr;
+    RectTransform* tall = nullptr;
+    {
+        engine::Scene::BuildScope build(h.scene());
+        tall = &ui.Dialog("Tall", *canvas->rectTransform(), "Tall", {1000.f, 1300.f}, backdrop);
+        tall->gameObject().GetComponent<ScreenFit>()->bottomClearance = kClearance;
+    }
+    // The banner keeps its size on the screen whatever the interface scale.
+    const float banner = kClearance * engine::Canvas::ScaleFor(1280, 720, canvas->matchWidthOrHeight);
+    for (const float scale : {0.75f, 1.f, 1.25f, 1.5f}) {
+        SCOPED_TRACE(scale);
+        Show(1280, 720, scale);
+        const Rect bounds = tall->GetWorldBounds();
+        EXPECT_NEAR(bounds.y, banner, 0.5f) << "as low as the strip allows, since it is too tall";
+        EXPECT_LE(bounds.yMax(), 720.f + 0.5f);
+    }
+}
+
 }  // namespace
