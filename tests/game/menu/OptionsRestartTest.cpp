@@ -34,7 +34,7 @@ using engine::testing::UiDriver;
 
 struct OptionsAfterRestart;
 
-struct Case {
+struct OptionCase {
     const char* name;
     std::function<void(OptionsAfterRestart&)> choose;  // on the open settings panel
     const char* shownBy;                               // the object whose text shows the choice
@@ -42,9 +42,9 @@ struct Case {
     std::function<bool(OptionsAfterRestart&)> inForce;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
 
-struct OptionsAfterRestart : ::testing::TestWithParam<Case> {
+struct OptionsAfterRestart : ::testing::TestWithParam<OptionCase> {
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     engine::testing::SceneHarness h;
@@ -92,7 +92,7 @@ struct OptionsAfterRestart : ::testing::TestWithParam<Case> {
     static float BaseScale() { return engine::Canvas::ScaleFor(kWidth, kHeight, 0.5f); }
 };
 
-const Case kCases[] = {
+const OptionCase kOptionCases[] = {
     {"MusicVolume", [](OptionsAfterRestart& t) { t.SlideTo("MusicVolumeSlider", 0.3f); },
      "MusicVolumeSliderText", "30 %",
      [](OptionsAfterRestart& t) {
@@ -127,7 +127,7 @@ const Case kCases[] = {
 };
 
 TEST_P(OptionsAfterRestart, IsShownAndInForce) {
-    const Case& c = GetParam();
+    const OptionCase& c = GetParam();
     EXPECT_FALSE(c.inForce(*this)) << "the default is in force before the choice";
     Load();
     ASSERT_TRUE(Click("SettingsButton"));
@@ -145,7 +145,7 @@ TEST_P(OptionsAfterRestart, IsShownAndInForce) {
     EXPECT_EQ(h.logs().CountAtLevel(engine::LogLevel::Error), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachOption, OptionsAfterRestart, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EachOption, OptionsAfterRestart, ::testing::ValuesIn(kOptionCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(InterfaceSize, StepsLandOnTheQuartersFromAnyStoredScale) {

@@ -19,29 +19,30 @@ namespace {
 
 using engine::PlayerPrefs;
 
-struct Option {
+struct StoredOption {
     const char* key;
     std::function<float()> read;  // a switch reads as 0 or 1
     std::function<void(float)> write;
     float fallback;
 };
 
-const Option kMusic{PlayerOptions::musicVolumeKey, &PlayerOptions::MusicVolume,
-                    &PlayerOptions::SetMusicVolume, 1.f};
-const Option kEffects{PlayerOptions::effectsVolumeKey, &PlayerOptions::EffectsVolume,
-                      &PlayerOptions::SetEffectsVolume, 1.f};
-const Option kShake{PlayerOptions::screenShakeKey, [] { return PlayerOptions::ScreenShake() ? 1.f : 0.f; },
-                    [](float on) { PlayerOptions::SetScreenShake(on != 0.f); }, 1.f};
-const Option kNumbers{PlayerOptions::damageNumbersKey,
-                      [] { return PlayerOptions::DamageNumbers() ? 1.f : 0.f; },
-                      [](float on) { PlayerOptions::SetDamageNumbers(on != 0.f); }, 1.f};
-const Option kFlashing{PlayerOptions::reducedFlashingKey,
-                       [] { return PlayerOptions::ReducedFlashing() ? 1.f : 0.f; },
-                       [](float on) { PlayerOptions::SetReducedFlashing(on != 0.f); }, 0.f};
-const Option kScale{PlayerOptions::interfaceScaleKey, &PlayerOptions::InterfaceScale,
-                    &PlayerOptions::SetInterfaceScale, 1.f};
+const StoredOption kMusicOption{PlayerOptions::musicVolumeKey, &PlayerOptions::MusicVolume,
+                                &PlayerOptions::SetMusicVolume, 1.f};
+const StoredOption kEffectsOption{PlayerOptions::effectsVolumeKey, &PlayerOptions::EffectsVolume,
+                                  &PlayerOptions::SetEffectsVolume, 1.f};
+const StoredOption kShakeOption{PlayerOptions::screenShakeKey,
+                                [] { return PlayerOptions::ScreenShake() ? 1.f : 0.f; },
+                                [](float on) { PlayerOptions::SetScreenShake(on != 0.f); }, 1.f};
+const StoredOption kNumbersOption{PlayerOptions::damageNumbersKey,
+                                  [] { return PlayerOptions::DamageNumbers() ? 1.f : 0.f; },
+                                  [](float on) { PlayerOptions::SetDamageNumbers(on != 0.f); }, 1.f};
+const StoredOption kFlashingOption{PlayerOptions::reducedFlashingKey,
+                                   [] { return PlayerOptions::ReducedFlashing() ? 1.f : 0.f; },
+                                   [](float on) { PlayerOptions::SetReducedFlashing(on != 0.f); }, 0.f};
+const StoredOption kScaleOption{PlayerOptions::interfaceScaleKey, &PlayerOptions::InterfaceScale,
+                                &PlayerOptions::SetInterfaceScale, 1.f};
 
-struct Options : ::testing::Test {
+struct StoredOptions : ::testing::Test {
     engine::testing::SceneHarness h;  // a fresh process with its own data folder
 
     static std::string Read(const std::filesystem::path& path) {
@@ -61,13 +62,13 @@ struct Options : ::testing::Test {
     }
 };
 
-TEST_F(Options, EachOptionIsKeptInThePreferencesFileAcrossARestart) {
+TEST_F(StoredOptions, EachOptionIsKeptInThePreferencesFileAcrossARestart) {
     struct Case {
-        Option option;
+        StoredOption option;
         float chosen;
     };
-    const Case cases[] = {{kMusic, 0.3f},  {kEffects, 0.55f}, {kShake, 0.f},
-                          {kNumbers, 0.f}, {kFlashing, 1.f},  {kScale, 1.25f}};
+    const Case cases[] = {{kMusicOption, 0.3f},  {kEffectsOption, 0.55f}, {kShakeOption, 0.f},
+                          {kNumbersOption, 0.f}, {kFlashingOption, 1.f},  {kScaleOption, 1.25f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option.key);
         EXPECT_FLOAT_EQ(c.option.read(), c.option.fallback) << "the default before any choice";
@@ -84,16 +85,16 @@ TEST_F(Options, EachOptionIsKeptInThePreferencesFileAcrossARestart) {
     EXPECT_EQ(h.logs().lines().size(), 0u);
 }
 
-TEST_F(Options, SettersClampIntoTheRangeAndIgnoreWhatIsNoNumber) {
+TEST_F(StoredOptions, SettersClampIntoTheRangeAndIgnoreWhatIsNoNumber) {
     struct Case {
-        Option option;
+        StoredOption option;
         float given;
         float kept;
     };
     const Case cases[] = {
-        {kMusic, 1.7f, 1.f},  {kMusic, -0.5f, 0.f},  {kEffects, 4.f, 1.f},
-        {kEffects, 0.f, 0.f}, {kScale, 0.2f, 0.75f}, {kScale, 3.f, 1.5f},
-        {kScale, 1.1f, 1.1f}, {kScale, NAN, 1.f},    {kMusic, NAN, 1.f},
+        {kMusicOption, 1.7f, 1.f},  {kMusicOption, -0.5f, 0.f},  {kEffectsOption, 4.f, 1.f},
+        {kEffectsOption, 0.f, 0.f}, {kScaleOption, 0.2f, 0.75f}, {kScaleOption, 3.f, 1.5f},
+        {kScaleOption, 1.1f, 1.1f}, {kScaleOption, NAN, 1.f},    {kMusicOption, NAN, 1.f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option.key) + " given " + std::to_string(c.given));
@@ -103,21 +104,23 @@ TEST_F(Options, SettersClampIntoTheRangeAndIgnoreWhatIsNoNumber) {
     }
 }
 
-TEST_F(Options, ABadStoredValueIsRefusedByNameAndTheOthersAreKept) {
+TEST_F(StoredOptions, ABadStoredValueIsRefusedByNameAndTheOthersAreKept) {
     struct Case {
-        Option option;
+        StoredOption option;
         const char* stored;  // as written in the file
     };
     const Case cases[] = {
-        {kMusic, "7"},   {kMusic, "-0.1"},      {kMusic, "\"loud\""}, {kEffects, "1.01"},
-        {kScale, "0.5"}, {kScale, "2"},         {kScale, "\"big\""},  {kShake, "2"},
-        {kShake, "0.5"}, {kNumbers, "\"off\""}, {kFlashing, "-1"},
+        {kMusicOption, "7"},         {kMusicOption, "-0.1"},  {kMusicOption, "\"loud\""},
+        {kEffectsOption, "1.01"},    {kScaleOption, "0.5"},   {kScaleOption, "2"},
+        {kScaleOption, "\"big\""},   {kShakeOption, "2"},     {kShakeOption, "0.5"},
+        {kNumbersOption, "\"off\""}, {kFlashingOption, "-1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.option.key) + " = " + c.stored);
         h.logs().Clear();
         // A good value of another option stands beside the bad one.
-        const char* otherKey = std::string(c.option.key) == kMusic.key ? kEffects.key : kMusic.key;
+        const char* otherKey =
+            std::string(c.option.key) == kMusicOption.key ? kEffectsOption.key : kMusicOption.key;
         WritePrefs(std::string("{\"") + otherKey + "\": 0.25, \"VibrateOn\": 1, \"" + c.option.key +
                    "\": " + c.stored + "}");
         EXPECT_FLOAT_EQ(c.option.read(), c.option.fallback);
@@ -137,7 +140,7 @@ TEST_F(Options, ABadStoredValueIsRefusedByNameAndTheOthersAreKept) {
     }
 }
 
-TEST_F(Options, AChangeIsAnnouncedOnceAndARepeatNotAtAll) {
+TEST_F(StoredOptions, AChangeIsAnnouncedOnceAndARepeatNotAtAll) {
     int changes = 0;
     const engine::Connection counting = PlayerOptions::onChanged.Connect([&changes] { ++changes; });
     PlayerOptions::SetDamageNumbers(false);
