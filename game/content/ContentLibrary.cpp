@@ -11,6 +11,7 @@
 #include "game/content/ContentFile.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentRules.h"
+#include "game/content/SpriteFileCheck.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ ContentLibrary ContentLibrary::Load(ContentProblems& problems) {
     library.stage_ = ContentLoader::LoadStage(problems);
     library.player_ = ContentLoader::LoadPlayer(problems);
     library.ads_ = ContentLoader::LoadAds(problems);
+    SpriteFileCheck::Check(problems);
     library.CheckAcrossFiles(problems);
     library.ListAssets();
     return library;

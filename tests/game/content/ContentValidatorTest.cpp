@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -369,6 +371,18 @@ TEST(ContentValidator, ValuesTheGameCannotTakeAreRefusedWithShortLines) {
              while (segments.size() < 200000) segments.push_back(segments[0]);
          },
          {waves + ": waves[0].segments: must hold at most 32 entries, got 200000"}},
+        {"a sound of 200 layers",
+         "Sounds/Swing.json",
+         [](json& j) {
+             j = {{"layers", json::array()}};
+             while (j["layers"].size() < 200) j["layers"].push_back({{"wave", "sine"}, {"duration", 0.01}});
+         },
+         {ContentTree::peaShooter +
+              ": AttackSound: sound \"Swing\" cannot be made: Sounds/Swing.json: layers: "
+              "must hold at most 16 layers, got 200",
+          ContentTree::stick +
+              ": AttackSound: sound \"Swing\" cannot be made: Sounds/Swing.json: layers: must "
+              "hold at most 16 layers, got 200"}},
         {"a million numbers in a window",
          waves,
          [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = json(std::vector<int>(1000000, 7)); },
@@ -402,6 +416,35 @@ TEST(ContentValidator, FilesThatAreNoFilesAreNamed) {
              std::filesystem::create_symlink("Waves.json", t.root() / ContentTree::waves);
          },
          {ContentTree::waves + ": (file): is a symbolic link that loops (too many levels of links)"}},
+        {"a sprite of random bytes",
+         [](const ContentTree& t) { t.WriteText("Sprites/Enemies/Blob.svg", "\x8f\x01\xfe<< garbage \xff"); },
+         {"Sprites/Enemies/Blob.svg: (file): is not an SVG picture that can be drawn (Couldn't parse SVG "
+          "image)"}},
+        {"an empty sprite",
+         [](const ContentTree& t) { t.WriteText("Sprites/Weapons/Stick.svg", ""); },
+         {"Sprites/Weapons/Stick.svg: (file): is empty, not an SVG picture"}},
+        {"a sprite without a size",
+         [](const ContentTree& t) {
+             t.WriteText("Sprites/Bullets/Pea.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+         },
+         {"Sprites/Bullets/Pea.svg: (file): is not an SVG picture that can be drawn (Couldn't parse SVG "
+          "image)"}},
+        {"a folder in a sprite's place",
+         [](const ContentTree& t) {
+             t.Remove("Sprites/Objects/Gem.svg");
+             std::filesystem::create_directories(t.root() / "Sprites/Objects/Gem.svg/inner");
+         },
+         {"Sprites/Objects/Gem.svg: (file): is a folder, not a file"}},
+        {"a named pipe in a sprite's place",
+         [](const ContentTree& t) {
+             t.Remove("Sprites/Enemies/Zoomby.svg");
+             ASSERT_EQ(::mkfifo((t.root() / "Sprites/Enemies/Zoomby.svg").c_str(), 0600), 0);
+         },
+         {"Sprites/Enemies/Zoomby.svg: (file): is a named pipe (FIFO), not a file"}},
+        {"a sprite no data file names",
+         [](const ContentTree& t) { t.WriteText("Sprites/UI/Button.svg", "not a picture"); },
+         {"Sprites/UI/Button.svg: (file): is not an SVG picture that can be drawn (Couldn't parse SVG "
+          "image)"}},
     };
     for (const auto& c : cases) {
         ContentTree tree;
