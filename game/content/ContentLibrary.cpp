@@ -11,6 +11,7 @@
 #include "game/content/ContentFile.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentRules.h"
+#include "game/content/SoundFileCheck.h"
 #include "game/content/SpriteFileCheck.h"
 
 namespace {
@@ -76,6 +77,7 @@ ContentLibrary ContentLibrary::Load(ContentProblems& problems) {
     library.player_ = ContentLoader::LoadPlayer(problems);
     library.ads_ = ContentLoader::LoadAds(problems);
     SpriteFileCheck::Check(problems);
+    SoundFileCheck::Check(problems);  // after the weapons, whose sounds are checked already
     library.CheckAcrossFiles(problems);
     library.ListAssets();
     return library;

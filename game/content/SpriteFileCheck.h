@@ -4,7 +4,6 @@
 // files name. A file that is no picture (random bytes, empty, a folder or a pipe under its
 // name) is a problem of that file; without this check it would only warn when first drawn.
 #include <string>
-#include <vector>
 
 #include "game/content/ContentProblems.h"
 
@@ -19,8 +18,5 @@ public:
     static void Check(ContentProblems& problems);
 
 private:
-    // The root-relative paths ("Sprites/Enemies/Blob.svg") of everything named *.svg,
-    // folders included.
-    static std::vector<std::string> ListSvgPaths();
     static void CheckFile(const std::string& relativePath, ContentProblems& problems);
 };

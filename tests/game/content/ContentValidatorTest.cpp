@@ -453,6 +453,48 @@ TEST(ContentValidator, FilesThatAreNoFilesAreNamed) {
     }
 }
 
+// The event sounds and the tunes are named in code, not in data: their files are checked too,
+// against the same limits, without being made.
+TEST(ContentValidator, SoundsAndTunesNoDataFileNamesAreChecked) {
+    std::string layers;
+    for (int i = 0; i < 200; ++i) layers += std::string(i ? "," : "") + R"({"wave": "sine", "duration": 60})";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string text;
+        Lines expected;
+    } cases[] = {
+        {"an event sound of 200 layers of 60 s",
+         "Sounds/Feedback/Dodge.json",
+         R"({"layers": [)" + layers + "]}",
+         {"Sounds/Feedback/Dodge.json: layers: must hold at most 16 layers, got 200"}},
+        {"an event sound at 96 kHz",
+         "Sounds/Feedback/Dodge.json",
+         R"({"sampleRate": 96000, "wave": "sine", "duration": 0.1})",
+         {"Sounds/Feedback/Dodge.json: sampleRate: must be between 8000 and 48000"}},
+        {"an event sound that is not JSON",
+         "Sounds/Feedback/Dodge.json",
+         "beep",
+         {"Sounds/Feedback/Dodge.json: not valid JSON (parse error at line 1, column 1: syntax error while "
+          "parsing value - invalid literal; last read: 'b')"}},
+        {"a tune whose loop lasts two days",
+         "Music/Menu Theme.json",
+         R"({"tempo": 20, "stepsPerBeat": 1, "lengthSteps": 65536, "instruments": {"a": {}},
+             "channels": [{"instrument": "a", "notes": "C4"}]})",
+         {"Music/Menu Theme.json: lengthSteps: the loop lasts 196608 s, more than 120 s"}},
+    };
+    for (const auto& c : cases) {
+        ContentTree tree;
+        tree.WriteText(c.file, c.text);
+        EXPECT_EQ(ContentValidator::Validate().problems, c.expected) << c.what;
+    }
+    ContentTree tree;
+    tree.WriteText("Sounds/Feedback/Dodge.json", R"({"wave": "noise", "duration": 0.05})");
+    tree.WriteText("Music/Menu Theme.json",
+                   R"({"instruments": {"a": {}}, "channels": [{"instrument": "a", "notes": "C4 E4"}]})");
+    EXPECT_EQ(ContentValidator::Validate().problems, Lines{}) << "good ones pass";
+}
+
 // Keys written twice, nested deep: the list stops at 100 lines, each line short, and says
 // how many more there are.
 TEST(ContentValidator, AFloodOfProblemsIsCutShort) {
