@@ -371,6 +371,23 @@ TEST(ContentValidator, ValuesTheGameCannotTakeAreRefusedWithShortLines) {
              while (segments.size() < 200000) segments.push_back(segments[0]);
          },
          {waves + ": waves[0].segments: must hold at most 32 entries, got 200000"}},
+        {"an ad that takes a day to load",
+         ContentTree::ads,
+         [](json& j) { j["loadSeconds"] = 86400; },
+         {ContentTree::ads + ": loadSeconds: must be between 0 and 60, got 86400"}},
+        {"a rewarded ad that never ends",
+         ContentTree::ads,
+         [](json& j) { j["rewardSeconds"] = 1e30; },
+         {ContentTree::ads + ": rewardSeconds: must be greater than 0 and at most 60, got 1e+30"}},
+        {"an ad picture larger than any texture",
+         ContentTree::ads,
+         [](json& j) { j["fullScreen"][0]["pictures"][0]["height"] = 1e30; },
+         {ContentTree::ads + ": fullScreen[0].pictures[0].height: must be greater than 0 and at most 10000, "
+                             "got 1e+30"}},
+        {"an ad title far off its background",
+         ContentTree::ads,
+         [](json& j) { j["banners"][0]["titleBox"][0] = -1e30; },
+         {ContentTree::ads + ": banners[0].titleBox: must be between -10000 and 10000, got -1e+30"}},
         {"a sound of 200 layers",
          "Sounds/Swing.json",
          [](json& j) {

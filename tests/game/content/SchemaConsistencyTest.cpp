@@ -51,11 +51,17 @@ struct Sample {
 };
 
 const std::vector<Sample> kSamples = {
-    {"character.schema.json", ContentTree::hero},       {"weapon.schema.json", ContentTree::stick},
-    {"weapon.schema.json", ContentTree::peaShooter},    {"object.schema.json", ContentTree::gem},
-    {"enemy.schema.json", ContentTree::blob},           {"enemy.schema.json", ContentTree::boss},
-    {"stat-icons.schema.json", ContentTree::statIcons}, {"palette.schema.json", ContentTree::palette},
-    {"waves.schema.json", ContentTree::waves},          {"player.schema.json", ContentTree::player},
+    {"character.schema.json", ContentTree::hero},
+    {"weapon.schema.json", ContentTree::stick},
+    {"weapon.schema.json", ContentTree::peaShooter},
+    {"object.schema.json", ContentTree::gem},
+    {"enemy.schema.json", ContentTree::blob},
+    {"enemy.schema.json", ContentTree::boss},
+    {"stat-icons.schema.json", ContentTree::statIcons},
+    {"palette.schema.json", ContentTree::palette},
+    {"waves.schema.json", ContentTree::waves},
+    {"player.schema.json", ContentTree::player},
+    {"ads.schema.json", ContentTree::ads},
 };
 
 TEST(SchemaConsistency, AFieldIsMissingForTheValidatorExactlyWhenTheSchemaRequiresIt) {
