@@ -57,16 +57,36 @@ void SetAside(const fs::path& path, const std::string& problem) {
         " and started with none");
 }
 
-// Parses the text, noting keys of the top-level object that are written twice (the reader
-// keeps the last one).
-json ParseNotingRepeats(const std::string& text, std::vector<std::string>& repeated) {
-    std::set<std::string> keys;
-    return json::parse(text, [&](int depth, json::parse_event_t event, json& parsed) {
-        if (event == json::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second)
-            repeated.push_back(parsed.get<std::string>());
+// Notes the keys of the top-level object that are written twice (the reader keeps the last
+// one). It reads the text as a stream of events and builds nothing: a parse with a callback
+// looks over every sibling at each object's end, which grows slow on a long list.
+class RepeatedKeys : public json::json_sax_t {
+public:
+    std::vector<std::string> repeated;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return ++depth_, true; }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override { return ++depth_, true; }
+    bool end_array() override { return --depth_, true; }
+    bool key(string_t& name) override {
+        if (depth_ == 1 && !seen_.insert(name).second) repeated.push_back(name);
         return true;
-    });
-}
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    int depth_ = 0;
+    std::set<std::string> seen_;
+};
 
 // The supported values of the parsed text; what it holds beyond them is told and makes the
 // file one to copy before saving.
@@ -74,10 +94,9 @@ json ReadValues(const fs::path& path, const std::string& text) {
     PrefsState& state = State();
     const std::string where = "Player preferences " + path.string();
     const std::string kept = "; a copy of the file is kept before the next save";
-    std::vector<std::string> repeated;
     json parsed;
     try {
-        parsed = ParseNotingRepeats(text, repeated);
+        parsed = json::parse(text);
     } catch (const json::parse_error& e) {
         Log::Warning(where + " are not valid JSON and were ignored (" + e.what() + ")" + kept);
         state.unreadBytes = text;
@@ -88,7 +107,9 @@ json ReadValues(const fs::path& path, const std::string& text) {
         state.unreadBytes = text;
         return json::object();
     }
-    for (const std::string& key : repeated) {
+    RepeatedKeys keys;
+    json::sax_parse(text, &keys);
+    for (const std::string& key : keys.repeated) {
         Log::Warning(where + ": key \"" + key + "\" is written twice; the last value counts" + kept);
         state.unreadBytes = text;
     }
