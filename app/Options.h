@@ -15,11 +15,14 @@ struct Options {
     std::string logFile;           // the log is also written here
     std::string script;            // drives the game from a file of commands
     bool autoplay = false;         // the built-in player bot
+    std::optional<int> character;  // the character the bot plays, 1 for the first
     bool validateContent = false;  // check the content tree and exit
     std::string ads;           // "on", "off" or "fail": how the local ad network answers (empty: as authored)
     std::string perfLog;       // frame times, phase by phase, one line a second
     std::optional<int> horde;  // a crowded run of this many enemies at once (frame checks)
     bool noVsync = false;      // the window draws as fast as it can
+    std::string record;        // the run is recorded to this file
+    std::string replay;        // plays the run recorded in this file
 
     // Reads argv. Returns nullopt when the program should exit at once, with the message
     // printed and exitCode set: 0 after --help, 2 for a bad command line.
