@@ -29,7 +29,9 @@
 #include "game/waves/WaveManager.h"
 #include "game/waves/WaveManagerUI.h"
 #include "game/weapons/WeaponsBuilder.h"
+#include "game/widgets/InterfaceScaler.h"
 #include "game/widgets/MainSceneContext.h"
+#include "game/widgets/ScreenFit.h"
 #include "game/widgets/StatContainerManager.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
@@ -42,6 +44,9 @@ namespace {
 constexpr Vector2 kButtonSize{560.f, 130.f};
 // The wave's plate at the top of the game screen lets a spawn marker under it show through.
 constexpr engine::Color kWavePlate = engine::Color(0.1f, 0.05f, 0.12f, 0.55f);
+// The HUD grows with the interface scale until the bars at the top left would meet the wave
+// bar at the top centre; below this many canvas units it shrinks to fit instead.
+constexpr Vector2 kHudMinimumSize{1320.f, 720.f};
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
@@ -93,7 +98,9 @@ void MainScene::BuildWorld(MainSceneContext& c) {
 }
 
 void MainScene::BuildManagers(MainSceneContext& c) {
-    c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    auto& eventSystem = c.scene.CreateGameObject("EventSystem");
+    eventSystem.AddComponent<engine::EventSystem>();
+    UiFactory::AddNavigator(eventSystem);
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     // Every card and panel takes its level and rarity colours from the one live palette.
     c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette =
@@ -116,6 +123,7 @@ void MainScene::BuildManagers(MainSceneContext& c) {
 void MainScene::BuildCanvas(MainSceneContext& c) {
     auto& canvasObject = c.scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<InterfaceScaler>();
     c.canvas = canvasObject.GetComponent<engine::RectTransform>();
     c.uiManager = &c.scene.CreateGameObject("UIManager").AddComponent<UIManager>();
     BuildMenuPanel(c);
@@ -151,12 +159,17 @@ void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
 
 void MainScene::BuildGamePanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("GamePanel", *c.canvas, "", false);
+    panel.gameObject().GetComponent<ScreenFit>()->minimumSize = kHudMinimumSize;
     c.gamePanel = &panel;
     c.uiManager->gamePanel = panel.gameObject();
     // A compact strip along the top: the bars in the corner, the wave and its timer in a
     // small plate in the middle, so as little of the arena as can be hides under them.
-    c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-24.f, -24.f}, 96.f, "Icons/Pause",
-                    engine::IfAlive(c.game, &GameManager::PauseButtonCallback));
+    engine::Button& pause =
+        c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-24.f, -24.f}, 96.f, "Icons/Pause",
+                        engine::IfAlive(c.game, &GameManager::PauseButtonCallback));
+    // Keys and the controller's Start pause a wave; a focus frame here would only sit in the
+    // corner while the arrows steer the hero.
+    UiFactory::Focus(pause).SetEnabled(false);
 
     auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -16.f}, {360.f, 118.f});
     c.ui.Background(waveBar, kWavePlate, UiTheme::cardRadius);
@@ -220,9 +233,15 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
 
     auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 620.f}, root);
     panels->pausePanel = *root;
+    // The pause screen also shows the stats and the inventory beside its card (PlayerBuilder,
+    // ShopPanelsBuilder): the whole screen is laid out for the reference size.
+    root->GetComponent<ScreenFit>()->minimumSize = {engine::Canvas::kReferenceWidth,
+                                                    engine::Canvas::kReferenceHeight};
     c.pauseCard = &pause;
-    c.ui.MakeButton("ResumeButton", pause, UiTheme::centre, {0.f, 0.f}, kButtonSize, "Resume",
-                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
+    engine::Button& resume =
+        c.ui.MakeButton("ResumeButton", pause, UiTheme::centre, {0.f, 0.f}, kButtonSize, "Resume",
+                        UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
+    UiFactory::Focus(resume).isBack = true;
     c.ui.MakeButton("RestartButton", pause, UiTheme::centre, {0.f, -170.f}, kButtonSize, "Restart",
                     UiTheme::muted, engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
 
@@ -232,7 +251,8 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     c.restartConfirmationCard = &confirm;
     c.ui.MakeButton("ConfirmRestartButton", confirm, UiTheme::centre, {-280.f, -60.f}, {500.f, 130.f},
                     "Restart", UiTheme::primary, engine::IfAlive(c.game, &GameManager::RestartFromPause));
-    c.ui.MakeButton("CancelRestartButton", confirm, UiTheme::centre, {280.f, -60.f}, {500.f, 130.f},
-                    "Keep Playing", UiTheme::muted,
-                    engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
+    engine::Button& cancel = c.ui.MakeButton(
+        "CancelRestartButton", confirm, UiTheme::centre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
+        UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
+    UiFactory::Focus(cancel).isBack = true;
 }

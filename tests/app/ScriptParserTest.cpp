@@ -71,6 +71,8 @@ TEST(ScriptParserTest, BadLinesAreRejectedWithTheirLineNumber) {
         // Numbers beyond what a run can do: waits that never end, points far off any screen.
         {"wait 1e20\n", "line 1: wait needs a number of seconds, 0 to 3600, got 1e20"},
         {"quit\nwait 3600.5\n", "line 2: wait needs a number of seconds, 0 to 3600, got 3600.5"},
+        {"waitfor Play timeout 1e20\n",
+         "line 1: waitfor's timeout needs a number of seconds, 0 to 3600, got 1e20"},
         {"press 1e30 5\n", "line 1: press needs X and Y in screen pixels, -16384 to 16384, got 1e30"},
         {"drag 5 -20000\n", "line 1: drag needs X and Y in screen pixels, -16384 to 16384, got -20000"},
         {"screenshot\n", "line 1: screenshot needs a file name"},
