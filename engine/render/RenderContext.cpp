@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteTextureCache.h"
 
 namespace engine {
@@ -44,11 +45,9 @@ std::array<SDL_FPoint, 4> CornerUvs(const TextureRegion& picture, const Rect& uv
     return {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)};
 }
 
-void AppendQuad(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const Quad& quad,
-                SDL_Color color, const std::array<SDL_FPoint, 4>& uvs) {
-    const int base = static_cast<int>(vertices.size());
-    for (size_t i = 0; i < 4; ++i) vertices.push_back({{quad[i].x, quad[i].y}, color, uvs[i]});
-    for (int index : {0, 1, 2, 0, 2, 3}) indices.push_back(base + index);
+// A quad's corners as SDL vertices.
+void Corners(const Quad& quad, SDL_Color color, const std::array<SDL_FPoint, 4>& uvs, SDL_Vertex (&out)[4]) {
+    for (size_t i = 0; i < 4; ++i) out[i] = {{quad[i].x, quad[i].y}, color, uvs[i]};
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ Quad RenderContext::ScreenQuad(const Matrix4& localToScreen, const Rect& local) 
 
 void RenderContext::DrawTexture(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
                                 bool flipX, bool flipY) {
-    if (!picture || !CopyRotated(picture, quad, color, uv, flipX, flipY)) {
+    if (resources_.batch || !picture || !CopyRotated(picture, quad, color, uv, flipX, flipY)) {
         DrawGeometry(picture, quad, color, uv, flipX, flipY);
     }
 }
@@ -136,10 +135,24 @@ bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, 
 
 void RenderContext::DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
                                  bool flipX, bool flipY) {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    AppendQuad(vertices, indices, quad, ToSdl(color), CornerUvs(picture, uv, flipX, flipY));
-    SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(), 4, indices.data(), 6);
+    SDL_Vertex corners[4];
+    Corners(quad, ToSdl(color), CornerUvs(picture, uv, flipX, flipY), corners);
+    DrawCorners(picture.texture, corners);
+}
+
+void RenderContext::DrawCorners(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
+    Batched([&](QuadBatch& batch) { batch.AddQuad(texture, corners); });
+}
+
+template <class Add>
+void RenderContext::Batched(const Add& add) {
+    if (resources_.batch) {
+        add(*resources_.batch);
+        return;
+    }
+    QuadBatch now(renderer_);
+    add(now);
+    now.Flush();
 }
 
 TextureRegion RenderContext::SpriteTexture(const std::string& sprite, Vector2 wantedPixels, bool silhouette) {
@@ -187,27 +200,19 @@ void RenderContext::FillConvex(const std::vector<Vector2>& outline, Color color)
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(outline.size());
     for (const Vector2& p : outline) vertices.push_back({{p.x, p.y}, c, {0.f, 0.f}});
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
-    }
-    SDL_RenderGeometry(&renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    Batched([&](QuadBatch& batch) { batch.AddFan(nullptr, vertices); });
 }
 
 void RenderContext::DrawQuads(const TextureRegion& picture, std::span<const Quad> quads,
                               std::span<const Color> colors) {
-    if (quads.empty()) return;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(quads.size() * 4);
-    indices.reserve(quads.size() * 6);
     const auto uvs = CornerUvs(picture, {0, 0, 1, 1}, false, false);
-    for (size_t i = 0; i < quads.size(); ++i) {
-        AppendQuad(vertices, indices, quads[i], ToSdl(i < colors.size() ? colors[i] : Color::white()), uvs);
-    }
-    SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    Batched([&](QuadBatch& batch) {
+        for (size_t i = 0; i < quads.size(); ++i) {
+            SDL_Vertex corners[4];
+            Corners(quads[i], ToSdl(i < colors.size() ? colors[i] : Color::white()), uvs, corners);
+            batch.AddQuad(picture.texture, corners);
+        }
+    });
 }
 
 TextImage RenderContext::Text(const std::string& text, int pixelSize, bool bold) {
@@ -215,6 +220,8 @@ TextImage RenderContext::Text(const std::string& text, int pixelSize, bool bold)
 }
 
 void RenderContext::SetClip(const Rect* screenRect) {
+    // What waits in the batch was meant for the clip that held when it was asked for.
+    if (resources_.batch) resources_.batch->Flush();
     if (!screenRect) {
         SDL_RenderSetClipRect(&renderer_, nullptr);
         return;

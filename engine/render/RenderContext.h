@@ -17,10 +17,12 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
 class Camera;
+class QuadBatch;
 class SpriteTextureCache;
 
 using Quad = std::array<Vector2, 4>;
@@ -29,6 +31,8 @@ struct RenderResources {
     SpriteTextureCache& sprites;
     TextTextureCache& texts;
     TextureRegion dot;  // a white disc with a soft edge, for particles
+    // Where pictures are gathered into batches of triangles; null draws each one at once.
+    QuadBatch* batch = nullptr;
 };
 
 class RenderContext {
@@ -79,12 +83,17 @@ public:
     static constexpr Color kMissingColor{1.f, 0.f, 1.f, 1.f};
 
 private:
-    // Quads that are only turned, scaled and mirrored go through SDL's copy call, which every
-    // backend draws fast; sheared ones become two triangles.
+    // Unbatched, quads that are only turned, scaled and mirrored go through SDL's copy call,
+    // which every backend draws fast; sheared ones become two triangles.
     bool CopyRotated(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv, bool flipX,
                      bool flipY);
     void DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv, bool flipX,
                       bool flipY);
+    // Two triangles, into the batch when there is one.
+    void DrawCorners(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
+    // Gives add the frame's batch, or a batch of its own drawn as soon as add returns.
+    template <class Add>
+    void Batched(const Add& add);
 
     SDL_Renderer& renderer_;
     RenderResources resources_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/FontCache.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteTextureCache.h"
 #include "engine/render/TextTextureCache.h"
 
@@ -63,12 +64,25 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
     fonts_ = std::make_unique<FontCache>();
     sprites_ = std::make_unique<SpriteTextureCache>(*renderer_);
     texts_ = std::make_unique<TextTextureCache>(*renderer_, *fonts_);
+    if (WantsBatching(settings.batching)) {
+        batch_ = std::make_unique<QuadBatch>(*renderer_);
+        // The batch may still hold pictures of an atlas page that is about to be rewritten.
+        sprites_->SetBeforeChange([batch = batch_.get()] { batch->Flush(); });
+    }
     dot_ = MakeDot();
     return true;
 }
 
+bool RenderDevice::WantsBatching(Batching batching) const {
+    if (batching != Batching::Auto) return batching == Batching::On;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 RenderDevice::~RenderDevice() {
     // Pictures go before the renderer that owns them, the renderer before its window.
+    batch_.reset();
     texts_.reset();
     sprites_.reset();
     fonts_.reset();
@@ -106,7 +120,7 @@ SDL_Texture* RenderDevice::MakeDot() const {
 }
 
 RenderResources RenderDevice::resources() const {
-    return {*sprites_, *texts_, {dot_, {0, 0, kDotPixels, kDotPixels}, kDotPixels, kDotPixels}};
+    return {*sprites_, *texts_, {dot_, {0, 0, kDotPixels, kDotPixels}, kDotPixels, kDotPixels}, batch_.get()};
 }
 
 void RenderDevice::OutputSize(int& width, int& height) const {
@@ -120,6 +134,7 @@ void RenderDevice::Clear(Color color) {
 }
 
 void RenderDevice::EndFrame() {
+    if (batch_) batch_->Flush();
     sprites_->EndFrame();
     texts_->EndFrame();
 }

@@ -16,6 +16,7 @@ struct SDL_Window;
 namespace engine {
 
 class FontCache;
+class QuadBatch;
 class SpriteTextureCache;
 class TextTextureCache;
 
@@ -46,6 +47,7 @@ private:
     RenderDevice() = default;
     bool Start(const RenderSettings& settings, std::string& error);
     SDL_Texture* MakeDot() const;
+    bool WantsBatching(Batching batching) const;
 
     RenderBackend backend_ = RenderBackend::None;
     bool videoStarted_ = false;
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SpriteTextureCache> sprites_;
     std::unique_ptr<TextTextureCache> texts_;
+    std::unique_ptr<QuadBatch> batch_;  // null: every picture is drawn as it is asked for
     SDL_Texture* dot_ = nullptr;
 };
 

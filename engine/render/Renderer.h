@@ -32,6 +32,11 @@ class Scene;
 
 enum class RenderBackend { None, Window, Offscreen };
 
+// Whether consecutive pictures of one texture are handed to SDL as one batch of triangles.
+// Auto batches everywhere but on SDL's software renderer, whose copy call filters a turned or
+// scaled picture smoothly where its triangles sample the nearest pixel.
+enum class Batching { Auto, On, Off };
+
 struct RenderSettings {
     RenderBackend backend = RenderBackend::None;
     int width = 1280;  // pixels
@@ -42,6 +47,7 @@ struct RenderSettings {
     // false: Render draws nothing, frames are drawn only when asked for (SaveScreenshot,
     // ReadPixels, DrawFrame): for a headless run that only wants its last frame.
     bool drawEachFrame = true;
+    Batching batching = Batching::Auto;
 };
 
 class Renderer : public EngineSystem {

@@ -102,6 +102,7 @@ float SpriteTextureCache::StepScale(int step) {
 
 TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPixels, bool silhouette) {
     if (libraryGeneration_ != SpriteLibrary::generation()) {
+        if (beforeChange_) beforeChange_();
         Clear();
         libraryGeneration_ = SpriteLibrary::generation();
     }
@@ -118,6 +119,7 @@ TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPix
     const float stepScale = StepScale(step);
     const int width = std::clamp(static_cast<int>(std::ceil(natural.x * stepScale)), 1, kMaxPixels);
     const int height = std::clamp(static_cast<int>(std::ceil(natural.y * stepScale)), 1, kMaxPixels);
+    if (beforeChange_) beforeChange_();
     Entry entry = Rasterise(name, width, height, silhouette);
     entry.lastUsed = frame_;
     // A failed picture is remembered too, so it is not tried (and logged) every frame.

@@ -4,6 +4,7 @@
 // scale tween reuses a few pictures instead of rasterising every frame. The pictures share
 // a few large atlas pages, so a frame of many different sprites still draws in few batches;
 // pictures unused for a while are dropped.
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -29,6 +30,10 @@ public:
     // allow); empty when the sprite is missing or cannot be rasterised. A silhouette is the
     // sprite's shape in plain white, its edges as soft as the picture's (for hit flashes).
     TextureRegion Get(const std::string& name, Vector2 wantedPixels, bool silhouette = false);
+
+    // Called before a picture is rasterised, since that may rewrite or drop the pages that
+    // pictures already handed out live in.
+    void SetBeforeChange(std::function<void()> beforeChange) { beforeChange_ = std::move(beforeChange); }
 
     // Called once per drawn frame: drops pictures unused for many frames.
     void EndFrame();
@@ -70,6 +75,7 @@ private:
     long long frame_ = 0;
     int rasterisations_ = 0;
     int libraryGeneration_ = 0;
+    std::function<void()> beforeChange_;
 };
 
 }  // namespace engine

@@ -36,11 +36,14 @@ protected:
 
     void WriteSprite(const std::string& name, const std::string& svg) const;
     // Opens an offscreen renderer of this size (fails the test if it cannot).
-    engine::Renderer& OpenOffscreen(int width, int height);
+    engine::Renderer& OpenOffscreen(int width, int height,
+                                    engine::Batching batching = engine::Batching::Auto);
     // A camera at (x, y, -10) showing orthographicSize units above and below its centre.
     engine::Camera& AddCamera(float orthographicSize, engine::Color background, float x = 0.f, float y = 0.f);
     // Draws the scene as it stands and keeps the pixels for At().
     void Capture();
+    // The last capture, 0xAARRGGBB row by row from the top-left corner.
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
     // Pixel of the last capture, from the top-left corner.
     Rgb At(int x, int y) const;
     // How many pixels of the last capture in [x0, x1) x [y0, y1) satisfy the test.
