@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ struct KeyboardRun : ::testing::Test {
     engine::testing::SceneHarness h;
 
     KeyboardRun() {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        EXPECT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        EXPECT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     ~KeyboardRun() override { engine::Time::SetTimeScale(1.f); }
