@@ -17,6 +17,11 @@ class PlayerHealth : public engine::Component, public IPlayerStatsDependency {
 public:
     // Raised with the player's position when a hit is dodged.
     static inline engine::Event<engine::Vector2> onAttackDodged;
+    // Health lost to a hit that was not dodged (after armor, at most the health left).
+    static inline engine::Event<float> onDamageTaken;
+    // Health gained back by recovery over time, and by life steal on the weapons' hits.
+    static inline engine::Event<float> onHealthRecovered;
+    static inline engine::Event<float> onLifeStolen;
 
     // Authored
     int32_t baseMaxHealth = 0;
