@@ -1,5 +1,8 @@
 #include "game/runs/RunStatisticsTracker.h"
 
+#include <chrono>
+#include <ctime>
+
 #include "engine/core/Time.h"
 #include "game/characters/CharacterSelectionManager.h"
 #include "game/drops/Candy.h"
@@ -8,11 +11,25 @@
 #include "game/enemies/Enemy.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerLevel.h"
+#include "game/runs/RunHistory.h"
 #include "game/runs/RunStatisticsPanel.h"
 #include "game/stats/CharacterDataSO.h"
 #include "game/waves/WaveManager.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponSelectionManager.h"
+
+namespace {
+
+std::string LocalTimeNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M", &local);
+    return stamp;
+}
+
+}  // namespace
 
 void RunStatisticsTracker::Awake() {
     ConnectEnemiesAndWeapons();
@@ -92,8 +109,23 @@ void RunStatisticsTracker::Finish(bool stageComplete) {
     finished_ = true;
     const engine::Ref<RunStatisticsPanel>& panel = stageComplete ? stageCompletePanel : gameoverPanel;
     if (panel) panel->Show(statistics_, WaveCount());
+    if (keepHistory) RunHistory(RunHistory::DefaultPath()).Append(Record(stageComplete));
 }
 
 int RunStatisticsTracker::WaveCount() const {
     return waveManager ? static_cast<int>(waveManager->waves.size()) : statistics_.wavesSurvived();
+}
+
+RunRecord RunStatisticsTracker::Record(bool stageComplete) const {
+    RunRecord run;
+    run.character = statistics_.character();
+    run.startingWeapon = statistics_.startingWeapon();
+    run.stageComplete = stageComplete;
+    run.wavesSurvived = statistics_.wavesSurvived();
+    run.waveCount = WaveCount();
+    run.secondsSurvived = statistics_.secondsSurvived();
+    run.enemiesDefeated = statistics_.enemiesDefeated();
+    run.levelReached = statistics_.levelReached();
+    run.finishedAt = LocalTimeNow();
+    return run;
 }

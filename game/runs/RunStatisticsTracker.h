@@ -3,13 +3,14 @@
 // broadcasts for the waves and the time, the enemies' defeats, the weapons' hits, the hits,
 // dodges and healing of the player, the pickups, the wallet's changes, the level ups, the
 // character chosen and the starting weapon. When the run ends (GAMEOVER or STAGECOMPLETE) it
-// shows the figures on that end screen, once.
+// shows the figures on that end screen and adds the run to the run history, once.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/flow/IGameStateListener.h"
+#include "game/runs/RunRecord.h"
 #include "game/runs/RunStatistics.h"
 
 class RunStatisticsPanel;
@@ -21,9 +22,12 @@ public:
     engine::Ref<WaveManager> waveManager;  // the number of waves of the stage
     engine::Ref<RunStatisticsPanel> gameoverPanel;
     engine::Ref<RunStatisticsPanel> stageCompletePanel;
+    bool keepHistory = true;  // add finished runs to the run history file
 
     const RunStatistics& statistics() const { return statistics_; }
     bool finished() const { return finished_; }
+    // The run as the history keeps it.
+    RunRecord Record(bool stageComplete) const;
 
     void GameStateChangedCallback(GameState gameState) override;
 

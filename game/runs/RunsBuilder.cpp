@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/IfAlive.h"
+#include "game/runs/BestRunsView.h"
 #include "game/runs/QuickRetry.h"
 #include "game/runs/RunStatisticsPanel.h"
 #include "game/runs/RunStatisticsTracker.h"
@@ -33,6 +34,7 @@ void RunsBuilder::Build(MainSceneContext& c) {
     tracker.gameoverPanel = BuildStatisticsPanel(c, *c.gameoverPanel);
     tracker.stageCompletePanel = BuildStatisticsPanel(c, *c.stageCompletePanel);
     BuildRetryButtons(c, object.AddComponent<QuickRetry>());
+    BuildBestRuns(c);
 }
 
 RectTransform& RunsBuilder::Column(MainSceneContext& c, RectTransform& panel, const char* name,
@@ -110,4 +112,24 @@ void RunsBuilder::BuildRetryButtons(MainSceneContext& c, QuickRetry& retry) {
     // The pause dialog's middle place, between Resume and the way to the menu (MainScene).
     c.ui.MakeButton("RetryButton", *c.pauseCard, UiTheme::centre, {0.f, UiTheme::pauseRetryY},
                     UiTheme::pauseButtonSize, "Retry", UiTheme::secondary, again);
+}
+
+void RunsBuilder::BuildBestRuns(MainSceneContext& c) {
+    // Left of the logo and above the Characters button: each character's name with its best
+    // run on the line under it.
+    constexpr Vector2 size{420.f, 540.f};
+    RectTransform& card = c.ui.Rect("BestRunsCard", *c.menuPanel, {0.f, 0.5f}, {24.f, 45.f}, size);
+    c.ui.Background(card, UiTheme::card, UiTheme::cardRadius).raycastTarget = false;
+    c.ui.BoldLabel(c.ui.Rect("Heading", card, UiTheme::top, {0.f, -10.f}, {size.x - 40.f, 70.f}), 44.f, 28.f,
+                   UiTheme::title)
+        .text = "Best Runs";
+    auto& view = card.gameObject().AddComponent<BestRunsView>();
+    const Vector2 listSize{size.x - 48.f, size.y - 100.f};
+    view.names = c.ui.Label(c.ui.Rect("BestNames", card, kTopLeft, {24.f, -90.f}, listSize), "", kLineSize,
+                            TextAnchor::UpperLeft, UiTheme::text);
+    view.names->bold = true;
+    view.results = c.ui.Label(c.ui.Rect("BestResults", card, kTopLeft, {40.f, -90.f}, listSize), "",
+                              kLineSize, TextAnchor::UpperLeft, UiTheme::title);
+    view.note = c.ui.Label(c.ui.Rect("BestNote", card, UiTheme::bottom, {0.f, 24.f}, {size.x - 48.f, 200.f}),
+                           "", 30.f, TextAnchor::LowerCenter, UiTheme::text);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The run's figures and retry in the main scene: the statistics tracker, the
+// The run's figures, retry and history in the main scene: the statistics tracker, the
 // figures on the game over and stage complete screens, Retry beside Main Menu on both and in
-// the pause dialog. Runs after the panels are built.
+// the pause dialog, and the card of best runs on the menu. Runs after the panels are built.
 #include "engine/core/Vector.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -32,4 +32,5 @@ private:
                                    float x, float width, engine::TextAnchor alignment);
     static void BuildWeaponRows(MainSceneContext& c, engine::RectTransform& column, RunStatisticsPanel& view);
     static void BuildRetryButtons(MainSceneContext& c, QuickRetry& retry);
+    static void BuildBestRuns(MainSceneContext& c);
 };

@@ -1,6 +1,6 @@
 // Retry and the end of a run in the real main scene: Retry on either end screen and in the
 // pause dialog reloads the scene straight into the starting weapon choice, with the character
-// that played; the end screen shows the run's figures.
+// that played; the end screen shows the run's figures, and the menu the best run.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,6 +18,8 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
 #include "game/player/Player.h"
+#include "game/runs/BestRunsView.h"
+#include "game/runs/RunHistory.h"
 #include "game/runs/RunStatisticsPanel.h"
 #include "game/scenes/MainScene.h"
 #include "game/stats/CharacterDataSO.h"
@@ -110,10 +112,12 @@ TEST_F(RetryRun, MainMenuAfterARetriedRunStillGoesToTheMenu) {
     EXPECT_FALSE(Shown(ui().weaponSelectionPanel));
 }
 
-TEST_F(RetryRun, TheEndScreenShowsTheRun) {
+TEST_F(RetryRun, TheEndScreenShowsTheRunAndTheMenuItsBest) {
     StartWithTheSecondCharacter();
     const std::string name = ResourcesManager::Characters()[1]->Name();
     h.StepSeconds(3.f);
+    // Enemy bullets still in flight can fell the player more than once.
+    GameManager::instance->SetGameState(GameState::GAMEOVER);
     GameManager::instance->SetGameState(GameState::GAMEOVER);
     h.Step(1);
     EXPECT_NE(TextOf("HeroText").find(name + " with "), std::string::npos) << TextOf("HeroText");
@@ -121,6 +125,18 @@ TEST_F(RetryRun, TheEndScreenShowsTheRun) {
     const std::string values = TextOf("FigureValues");
     EXPECT_EQ(values.rfind("0:0", 0), 0u) << "a few seconds: " << values;
     EXPECT_NE(values.find("\n0 of "), std::string::npos) << "no wave survived: " << values;
+
+    RunHistory history(RunHistory::DefaultPath());
+    history.Load();
+    ASSERT_EQ(history.runs().size(), 1u) << "the run went into the history once";
+    EXPECT_EQ(history.runs()[0].character, name);
+    EXPECT_FALSE(history.runs()[0].startingWeapon.empty());
+
+    Click("GameOverMenuButton");
+    h.Step(2);
+    EXPECT_EQ(TextOf("BestNames"), name);
+    EXPECT_EQ(TextOf("BestResults").rfind("\n0 of ", 0), 0u) << "under the name: " << TextOf("BestResults");
+    EXPECT_EQ(TextOf("BestNote"), "");
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ struct RunScene {
             candy = &scene.CreateGameObject("Candy").AddComponent<Candy>();
             cash = &scene.CreateGameObject("Cash").AddComponent<Cash>();
             tracker = &scene.CreateGameObject("RunStatistics").AddComponent<RunStatisticsTracker>();
+            tracker->keepHistory = false;
         });
         h.engine().sceneManager().LoadSceneImmediately(1);
         h.Step(1);
