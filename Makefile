@@ -1,7 +1,7 @@
 # Candy Horde — the two everyday commands are `make play` and `make test`.
 JOBS ?= $(shell nproc)
 # UNITY=ON compiles each target in batches of files: a build from scratch takes well under half
-# the time, but a one-file edit recompiles its whole batch. CI turns it on.
+# the time, but a one-file edit recompiles its whole batch. CI turns it on for the sanitizer build.
 UNITY ?= OFF
 GAME := build/release/app/candy-horde
 # make install PREFIX=~/.local (DESTDIR=... for a staging root)

@@ -193,7 +193,7 @@ int App::Run() {
     }
     BuildScenes();
     if (options_.horde && !RaiseHorde(*options_.horde)) return 1;
-    if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(*engine_, 1);
+    if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(*engine_, 1, options_.character);
     RunLoop();
     Finish();
     if (bot_) Log::Info(bot_->Summary());

@@ -29,7 +29,8 @@ constexpr float kDangerRadius = 5.f;
 bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
 }  // namespace
 
-AutoplayBot::AutoplayBot(engine::Engine& engine, int runs) : engine_(engine), runsWanted_(runs) {}
+AutoplayBot::AutoplayBot(engine::Engine& engine, int runs, std::optional<int> character)
+    : engine_(engine), runsWanted_(runs), characterChoice_(character) {}
 
 std::string_view AutoplayBot::NameOf(Screen screen) {
     switch (screen) {
@@ -76,6 +77,7 @@ void AutoplayBot::BeforeFrame() {
     const Screen now = Observe();
     if (now != screen_) OnScreenChanged(screen_, now);
     secondsOnScreen_ += engine::Time::unscaledDeltaTime();
+    runLog_.Watch(now == Screen::Game, engine::Time::deltaTime());
     if (now != Screen::Game && secondsOnScreen_ > kStuckSeconds) {
         engine::Log::Error("Autoplay: stuck on the " + std::string(NameOf(now)) + " screen");
         stuck_ = finished_ = true;
@@ -93,7 +95,12 @@ void AutoplayBot::OnScreenChanged(Screen from, Screen to) {
     if (from == Screen::Game) ReleaseStick();
     if (to == Screen::Game) ++wavesSeen_;
     if (to == Screen::Shop) shopper_.BeginVisit();
-    if (to == Screen::GameOver || to == Screen::StageComplete) endings_.emplace_back(NameOf(to));
+    if (from == Screen::Menu && to == Screen::WeaponSelection) runLog_.Begin(engine_.scene());
+    if (to == Screen::GameOver || to == Screen::StageComplete) {
+        endings_.emplace_back(NameOf(to));
+        runLog_.End(engine_.scene(), endings_.back());
+        engine::Log::Info(runLog_.Line(static_cast<int>(endings_.size())));
+    }
     if (to == Screen::Menu && (from == Screen::GameOver || from == Screen::StageComplete)) ++runsDone_;
     screen_ = to;
     secondsOnScreen_ = 0.f;
@@ -103,13 +110,7 @@ void AutoplayBot::OnScreenChanged(Screen from, Screen to) {
 void AutoplayBot::Act(Screen screen) {
     switch (screen) {
         case Screen::Consent: TapFirst({"AcceptPolicyButton"}); break;
-        case Screen::Menu:
-            if (runsDone_ >= runsWanted_) {
-                finished_ = true;
-            } else {
-                TapFirst({"PlayButton"});
-            }
-            break;
+        case Screen::Menu: LeaveMenu(); break;
         case Screen::WeaponSelection:
             // A card first (Start stays greyed until one is chosen), then Start.
             if (secondsOnScreen_ < 1.f && TapContaining("WeaponCard")) break;
@@ -126,6 +127,20 @@ void AutoplayBot::Act(Screen screen) {
         case Screen::StageComplete: TapFirst({"StageCompleteMenuButton"}); break;
         case Screen::Unknown: break;
     }
+}
+
+void AutoplayBot::LeaveMenu() {
+    if (runsDone_ >= runsWanted_) {
+        finished_ = true;
+        return;
+    }
+    const AutoplayCharacterChoice::Step step = characterChoice_.Next(engine_.scene());
+    if (!step.problem.empty()) {
+        engine::Log::Error("Autoplay: " + step.problem);
+        finished_ = true;
+        return;
+    }
+    TapFirst({step.button.empty() ? std::string_view("PlayButton") : std::string_view(step.button)});
 }
 
 void AutoplayBot::Shop() {

@@ -4,18 +4,24 @@
 // card and Start, a bonus card, the shop's offers, rerolls and inventory as AutoplayShopper
 // decides, then the next wave, back to the menu at the end) and, during a wave, holds the
 // joystick and steers away from the enemies that come too close. It feeds engine::Input once
-// per frame, before the engine runs the frame, and ends after the given number of runs.
+// per frame, before the engine runs the frame, and ends after the given number of runs. Given
+// a character, it chooses (or buys) that one on the menu before each run; it logs one line
+// per finished run (AutoplayRunLog).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/AutoplayCharacterChoice.h"
+#include "app/AutoplayRunLog.h"
 #include "app/AutoplayShopper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Vector.h"
 
 class AutoplayBot {
 public:
-    AutoplayBot(engine::Engine& engine, int runs);
+    // character: 1 for the first in the menu; none plays the one the save remembers.
+    AutoplayBot(engine::Engine& engine, int runs, std::optional<int> character = std::nullopt);
 
     void BeforeFrame();
     bool finished() const { return finished_; }
@@ -49,6 +55,7 @@ private:
     bool TapContaining(std::string_view fragment);
     void TapAt(engine::Vector2 point);
     void Shop();
+    void LeaveMenu();
     void Steer();
     void ReleaseStick();
     engine::Vector2 EscapeDirection() const;
@@ -66,6 +73,8 @@ private:
     int wavesSeen_ = 0;
     std::vector<std::string> endings_;
     AutoplayShopper shopper_;
+    AutoplayCharacterChoice characterChoice_;
+    AutoplayRunLog runLog_;
     bool finished_ = false;
     bool stuck_ = false;
 };

@@ -36,12 +36,6 @@ Step Tap(const std::string& button) { return {Kind::Tap, button}; }
 Step Wait() { return {Kind::Wait, ""}; }
 Step Leave() { return {Kind::Leave, ""}; }
 
-std::vector<Weapon*> Carried() {
-    if (!Player::instance) return {};
-    auto* weapons = Player::instance->GetComponent<PlayerWeapons>();
-    return weapons ? weapons->GetWeapons() : std::vector<Weapon*>{};
-}
-
 std::vector<ShopItemContainer*> CardsOf(const ShopManager& shop) {
     std::vector<ShopItemContainer*> cards;
     if (!shop.containersParent) return cards;
@@ -72,6 +66,12 @@ Slide SlideOf(const engine::Ref<engine::RectTransform>& panel, engine::Vector2 o
 }
 
 }  // namespace
+
+std::vector<Weapon*> AutoplayShopper::Carried() {
+    if (!Player::instance) return {};
+    auto* weapons = Player::instance->GetComponent<PlayerWeapons>();
+    return weapons ? weapons->GetWeapons() : std::vector<Weapon*>{};
+}
 
 void AutoplayShopper::BeginVisit() {
     ++visits_;

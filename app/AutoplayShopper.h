@@ -7,6 +7,7 @@
 // rewarded ad for a free reroll now and then and whenever its coins allow nothing else. It
 // counts what it did for the run report.
 #include <string>
+#include <vector>
 
 namespace engine {
 class Scene;
@@ -14,6 +15,7 @@ class Scene;
 class ObjectDataSO;
 class ShopItemContainer;
 class ShopManager;
+class Weapon;
 
 class AutoplayShopper {
 public:
@@ -45,6 +47,9 @@ public:
     int merges() const { return merges_; }
     int rerolls() const { return rerolls_; }
     int recycles() const { return recycles_; }
+
+    // The player's weapon slots (nullptr for an empty one); empty without a player.
+    static std::vector<Weapon*> Carried();
 
 private:
     Step MergeStep();

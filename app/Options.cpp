@@ -50,7 +50,12 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
     cli.add_option("--log", o.logFile, "Also write the log to this file");
     cli.add_option("--script", o.script, "Drive the game with the commands in this file")
         ->check(CLI::ExistingFile);
-    cli.add_flag("--autoplay", o.autoplay, "Let the built-in bot play");
+    CLI::Option* autoplay = cli.add_flag("--autoplay", o.autoplay, "Let the built-in bot play");
+    cli.add_option("--character", o.character,
+                   "With --autoplay: the bot plays character N of the menu (1 for the first), buying it "
+                   "if it is locked and the premium currency allows")
+        ->check(CLI::Range(1, 1000))
+        ->needs(autoplay);
     cli.add_option(
            "--ads", o.ads,
            "Local house ads: on (served), off (never answered, nothing shows) or fail (every load fails)")

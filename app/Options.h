@@ -15,6 +15,7 @@ struct Options {
     std::string logFile;           // the log is also written here
     std::string script;            // drives the game from a file of commands
     bool autoplay = false;         // the built-in player bot
+    std::optional<int> character;  // the character the bot plays, 1 for the first
     bool validateContent = false;  // check the content tree and exit
     std::string ads;           // "on", "off" or "fail": how the local ad network answers (empty: as authored)
     std::string perfLog;       // frame times, phase by phase, one line a second

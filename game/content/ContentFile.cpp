@@ -27,9 +27,8 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
         return std::nullopt;
     }
     nlohmann::json parsed;
-    DuplicateKeyFinder finder;
     try {
-        parsed = nlohmann::json::parse(text, std::ref(finder));
+        parsed = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         // The parser reports by exception; it never leaves this function.
         problems.Add(relativePath, kWholeFile, "not valid JSON: " + ContentFields::ParserMessage(e.what()));
@@ -40,6 +39,8 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
                      "expected an object at the top, got " + ContentFields::DescribeType(parsed));
         return std::nullopt;
     }
+    DuplicateKeyFinder finder;
+    finder.Scan(text);
     if (!finder.duplicates().empty()) {
         for (const std::string& path : finder.duplicates()) {
             problems.Add(relativePath, path, "written twice in the same object (only the last would count)");

@@ -35,7 +35,7 @@ std::string ProblemOf(const Json& entry) {
 std::vector<std::string> DuplicatesIn(const std::string& text, const std::string& where) {
     DuplicateKeyFinder finder;
     std::vector<std::string> found;
-    if (nlohmann::json::parse(text, std::ref(finder), false).is_discarded()) return found;
+    if (!finder.Scan(text)) return found;
     for (const std::string& path : finder.duplicates())
         found.push_back(where + "\"" + path + "\" is written twice (only the last one was read)");
     if (finder.count() > finder.duplicates().size())

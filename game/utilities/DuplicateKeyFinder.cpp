@@ -2,8 +2,31 @@
 
 using nlohmann::json;
 
-void DuplicateKeyFinder::BeginElement() {
+bool DuplicateKeyFinder::Scan(const std::string& text) { return json::sax_parse(text, this); }
+
+bool DuplicateKeyFinder::Value() {
     if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
+    return true;
+}
+
+bool DuplicateKeyFinder::Open(bool isArray) {
+    Value();  // a list or an object is itself an element of its parent
+    frames_.push_back({isArray, -1, {}, {}});
+    return true;
+}
+
+bool DuplicateKeyFinder::Close() {
+    if (!frames_.empty()) frames_.pop_back();
+    return true;
+}
+
+bool DuplicateKeyFinder::key(string_t& name) {
+    if (frames_.empty()) return true;
+    Frame& object = frames_.back();
+    object.key = name;
+    if (!object.keys.insert(object.key).second && ++count_ <= kMaxRecorded)
+        duplicates_.push_back(PathOf(object.key));
+    return true;
 }
 
 std::string DuplicateKeyFinder::PathOf(const std::string& key) const {
@@ -20,28 +43,4 @@ std::string DuplicateKeyFinder::PathOf(const std::string& key) const {
     }
     if (!path.empty()) path.append(".");
     return path.append(key);
-}
-
-bool DuplicateKeyFinder::operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
-    switch (event) {
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-            BeginElement();
-            frames_.push_back({event == json::parse_event_t::array_start, -1, {}, {}});
-            break;
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            if (!frames_.empty()) frames_.pop_back();
-            break;
-        case json::parse_event_t::key:
-            if (!frames_.empty() && parsed.is_string()) {
-                Frame& object = frames_.back();
-                object.key = parsed.get<std::string>();
-                if (!object.keys.insert(object.key).second && ++count_ <= kMaxRecorded)
-                    duplicates_.push_back(PathOf(object.key));
-            }
-            break;
-        case json::parse_event_t::value: BeginElement(); break;
-    }
-    return true;
 }

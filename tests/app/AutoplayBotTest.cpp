@@ -12,9 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "game/characters/CharacterSelectionManager.h"
+#include "game/content/ResourcesManager.h"
+#include "game/drops/CurrencyManager.h"
 #include "game/flow/SplashSceneManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/stats/CharacterDataSO.h"
 
 namespace {
 
@@ -68,6 +72,29 @@ TEST_F(Autoplay, StuckScreenIsReportedAsAnError) {
     EXPECT_TRUE(bot.stuck());
     EXPECT_TRUE(bot.finished());
     EXPECT_EQ(h.logs().Count("Autoplay: stuck on the menu screen"), 1);
+}
+
+// Asked for a character, the bot chooses it on the menu (buying it with the first start's
+// gems) and the run plays it; one it cannot play stops the bot with the reason.
+TEST_F(Autoplay, PlaysTheCharacterAskedForOrSaysWhyItCannot) {
+    const auto& characters = ResourcesManager::Characters();
+    ASSERT_GE(characters.size(), 2u);
+    ASSERT_LE(characters[1]->PurchasePrice(), CurrencyManager::kStartingGift);
+    const int past = static_cast<int>(characters.size()) + 1;
+    AutoplayBot missing(h.engine(), 1, past);
+    Play(missing, 60);
+    EXPECT_TRUE(missing.finished());
+    EXPECT_EQ(h.logs().Count("Autoplay: there is no character " + std::to_string(past) + " (the menu has " +
+                             std::to_string(characters.size()) + ")"),
+              1);
+
+    AutoplayBot second(h.engine(), 1, 2);
+    Play(second, 60 * 6);
+    EXPECT_FALSE(second.stuck()) << second.Summary();
+    const auto* selection = h.scene().FindObjectOfType<CharacterSelectionManager>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->LastSelectedCharacterIndex(), 1);
+    EXPECT_GE(h.logs().Count("Game state: WEAPONSELECTION"), 1) << "Play was tapped after the choice";
 }
 
 // A first start, as the game makes it: the bot accepts the privacy consent, waits out the

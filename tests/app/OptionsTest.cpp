@@ -10,7 +10,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     int code = -1;
     const auto o = Options::Parse(
         {"--headless", "--frames", "120", "--screenshot", "a.png", "--seed", "42", "--save-dir", "/tmp/s",
-         "--content", "/tmp/c", "--log", "run.log", "--autoplay", "--validate-content"},
+         "--content", "/tmp/c", "--log", "run.log", "--autoplay", "--character", "3", "--validate-content"},
         code);
     ASSERT_TRUE(o);
     EXPECT_EQ(code, 0);
@@ -22,6 +22,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->contentDir, "/tmp/c");
     EXPECT_EQ(o->logFile, "run.log");
     EXPECT_TRUE(o->autoplay);
+    EXPECT_EQ(o->character, 3);
     EXPECT_TRUE(o->validateContent);
 
     const auto plain = Options::Parse({}, code);
@@ -29,6 +30,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_FALSE(plain->headless);
     EXPECT_FALSE(plain->frames);
     EXPECT_FALSE(plain->seed);
+    EXPECT_FALSE(plain->character);
 }
 
 TEST(OptionsTest, BadCommandLinesExitWithUsageError) {
@@ -55,6 +57,9 @@ TEST(OptionsTest, OutOfRangeValuesAreRefusedWithTheirRange) {
         {{"--seed", "99999999999999999999999"}, "from 0 to 18446744073709551615"},
         {{"--seed", "12abc"}, "from 0 to 18446744073709551615, got \"12abc\""},
         {{"--save-dir", ""}, "--save-dir: must not be empty"},
+        {{"--autoplay", "--character", "0"}, "--character: Value 0 not in range 1 to 1000"},
+        // Only the bot chooses a character from the command line.
+        {{"--character", "2"}, "--character requires --autoplay"},
     };
     for (const auto& c : cases) {
         int code = -1;

@@ -21,6 +21,9 @@ struct Rgb {
 };
 std::ostream& operator<<(std::ostream& out, const Rgb& c);
 
+inline const Rgb kRed{255, 0, 0};
+inline const Rgb kGreen{0, 128, 0};
+
 // A square SVG (size x size pixels) split into a left and a right half of two colours.
 std::string HalvesSvg(int size, const std::string& left, const std::string& right);
 // A square SVG of one colour.

@@ -22,9 +22,10 @@ using engine::Vector2;
 using engine::Vector3;
 using rendertest::Rgb;
 
-const Rgb kRed{255, 0, 0};
+using rendertest::kGreen;
+using rendertest::kRed;
+
 const Rgb kBlue{0, 0, 255};
-const Rgb kGreen{0, 128, 0};
 const Rgb kBlack{0, 0, 0};
 const Color kGreenBackground = Color::FromBytes(0, 128, 0);
 

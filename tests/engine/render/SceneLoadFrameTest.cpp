@@ -14,8 +14,8 @@ namespace {
 using engine::Color;
 using rendertest::Rgb;
 
-const Rgb kRed{255, 0, 0};
-const Rgb kGreen{0, 128, 0};
+using rendertest::kGreen;
+using rendertest::kRed;
 
 // Hides its panel before the first frame, the way the game's panels are chosen by state.
 class HidesPanelAtStart : public engine::Component {

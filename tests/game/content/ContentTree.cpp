@@ -26,7 +26,7 @@ fs::path FreshFolder() {
     return folder;
 }
 
-json Character(const std::string& name, int price) {
+json CharacterEntry(const std::string& name, int price) {
     json c = {{"Name", name}, {"Sprite", "Characters/" + name}, {"PurchasePrice", price}};
     for (const char* stat :
          {"attack", "attackSpeed", "criticalChance", "criticalPercent", "moveSpeed", "maxHealth", "range",
@@ -37,7 +37,7 @@ json Character(const std::string& name, int price) {
     return c;
 }
 
-json Weapon(const std::string& name, const std::string& prefab) {
+json WeaponEntry(const std::string& name, const std::string& prefab) {
     return {{"Name", name},
             {"Sprite", "Weapons/" + name},
             {"PurchasePrice", 10},
@@ -53,7 +53,7 @@ json Weapon(const std::string& name, const std::string& prefab) {
             {"range", 3}};
 }
 
-json Enemy(const std::string& name, const std::string& prefab) {
+json EnemyEntry(const std::string& name, const std::string& prefab) {
     return {{"Name", name},
             {"Prefab", prefab},
             {"Sprite", "Enemies/" + name},
@@ -89,14 +89,14 @@ ContentTree::~ContentTree() {
 }
 
 void ContentTree::WriteValidTree() const {
-    Write(hero, Character("Hero", 0));
-    Write(rogue, Character("Rogue", 30));
+    Write(hero, CharacterEntry("Hero", 0));
+    Write(rogue, CharacterEntry("Rogue", 30));
 
-    json stick = Weapon("Stick", "MeleeWeapon");
+    json stick = WeaponEntry("Stick", "MeleeWeapon");
     stick["hitBox"] = {{"width", 0.5}, {"height", 1.2}, {"offset", 0.8}};
     stick["starter"] = true;
     Write(ContentTree::stick, stick);
-    json pea = Weapon("Pea Shooter", "RangeWeapon");
+    json pea = WeaponEntry("Pea Shooter", "RangeWeapon");
     pea["bullet"] = {{"sprite", "Bullets/Pea"}, {"moveSpeed", 10}, {"radius", 0.1}};
     Write(peaShooter, pea);
 
@@ -107,8 +107,8 @@ void ContentTree::WriteValidTree() const {
                 {"Rarity", 3},
                 {"statDatas", {{{"stat", "Armor"}, {"value", 5}}, {{"stat", "Luck"}, {"value", -2}}}}});
 
-    Write(blob, Enemy("Blob", "MeleeEnemy"));
-    json zoomby = Enemy("Zoomby", "Zoomby");
+    Write(blob, EnemyEntry("Blob", "MeleeEnemy"));
+    json zoomby = EnemyEntry("Zoomby", "Zoomby");
     zoomby["bullet"] = {{"sprite", "Bullets/Spit"}, {"moveSpeed", 6}, {"angularSpeed", 90}, {"radius", 0.3}};
     zoomby["maxIdleDuration"] = 2;
     zoomby["attackShots"] = 8;

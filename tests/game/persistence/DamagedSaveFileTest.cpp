@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "game/persistence/Vostrel.h"
+#include "tests/game/persistence/SaveFileLayout.h"
 #include "tests/game/persistence/SaveStoreScene.h"
 
 namespace {
@@ -16,8 +17,8 @@ using engine::LogLevel;
 using save_store_test::kEmptyFile;
 using save_store_test::StoreScene;
 
-const std::string kIntTag = "SerializableObject<std::int32_t>";
-const std::string kBoolTag = "SerializableObject<bool>";
+using save_file_layout::kBoolTag;
+using save_file_layout::kIntTag;
 
 // One entry of the file under "data": its key and its JSON exactly as the printer lays it
 // out after the key, inner lines at three tabs and deeper.
