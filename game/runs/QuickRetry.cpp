@@ -4,7 +4,7 @@
 #include "game/flow/GameManager.h"
 
 namespace {
-[[maybe_unused]] const bool kResetRegistered = engine::ResetHooks::Add(&QuickRetry::Reset);
+[[maybe_unused]] const bool kRetryResetRegistered = engine::ResetHooks::Add(&QuickRetry::Reset);
 }  // namespace
 
 void QuickRetry::Retry() {

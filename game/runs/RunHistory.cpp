@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFormatVersion = 1;
 
-Json ToJson(const RunRecord& run) {
+Json RecordToJson(const RunRecord& run) {
     return Json{{"character", run.character},
                 {"startingWeapon", run.startingWeapon},
                 {"stageComplete", run.stageComplete},
@@ -28,7 +28,7 @@ Json ToJson(const RunRecord& run) {
 
 // Reads the field into out; false when it is missing or of another kind.
 template <class T>
-bool Field(const Json& entry, const char* key, T& out) {
+bool ReadField(const Json& entry, const char* key, T& out) {
     const auto found = entry.find(key);
     if (found == entry.end()) return false;
     if constexpr (std::is_same_v<T, std::string>) {
@@ -44,14 +44,16 @@ bool Field(const Json& entry, const char* key, T& out) {
     return true;
 }
 
-bool FromJson(const Json& entry, RunRecord& run) {
-    return entry.is_object() && Field(entry, "character", run.character) &&
-           Field(entry, "startingWeapon", run.startingWeapon) &&
-           Field(entry, "stageComplete", run.stageComplete) &&
-           Field(entry, "wavesSurvived", run.wavesSurvived) && Field(entry, "waveCount", run.waveCount) &&
-           Field(entry, "secondsSurvived", run.secondsSurvived) &&
-           Field(entry, "enemiesDefeated", run.enemiesDefeated) &&
-           Field(entry, "levelReached", run.levelReached) && Field(entry, "finishedAt", run.finishedAt);
+bool RecordFromJson(const Json& entry, RunRecord& run) {
+    return entry.is_object() && ReadField(entry, "character", run.character) &&
+           ReadField(entry, "startingWeapon", run.startingWeapon) &&
+           ReadField(entry, "stageComplete", run.stageComplete) &&
+           ReadField(entry, "wavesSurvived", run.wavesSurvived) &&
+           ReadField(entry, "waveCount", run.waveCount) &&
+           ReadField(entry, "secondsSurvived", run.secondsSurvived) &&
+           ReadField(entry, "enemiesDefeated", run.enemiesDefeated) &&
+           ReadField(entry, "levelReached", run.levelReached) &&
+           ReadField(entry, "finishedAt", run.finishedAt);
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ SaveFileAccess& RunHistory::Files() {
 
 std::string RunHistory::ToText(const std::vector<RunRecord>& runs) {
     Json list = Json::array();
-    for (const RunRecord& run : runs) list.push_back(ToJson(run));
+    for (const RunRecord& run : runs) list.push_back(RecordToJson(run));
     return Json{{"version", kFormatVersion}, {"runs", list}}.dump(2) + "\n";
 }
 
@@ -84,7 +86,7 @@ std::optional<std::vector<RunRecord>> RunHistory::FromText(const std::string& te
     std::vector<RunRecord> runs;
     for (const Json& entry : root["runs"]) {
         RunRecord run;
-        if (!FromJson(entry, run)) {
+        if (!RecordFromJson(entry, run)) {
             reason =
                 "run " + std::to_string(runs.size() + 1) + " lacks a figure or has one of the wrong kind";
             return std::nullopt;

@@ -22,8 +22,8 @@ constexpr float kColumnsHeight = 430.f;
 constexpr float kHeadingHeight = 64.f;
 constexpr float kLineSize = 32.f;
 constexpr float kWeaponRowHeight = 56.f;
-constexpr Vector2 kTopLeft{0.f, 1.f};
-constexpr Vector2 kTopRight{1.f, 1.f};
+constexpr Vector2 kCardTopLeft{0.f, 1.f};
+constexpr Vector2 kCardTopRight{1.f, 1.f};
 constexpr Vector2 kEndRetryPosition{-UiTheme::endButtonsX, UiTheme::endButtonsY};
 }  // namespace
 
@@ -75,7 +75,7 @@ RunStatisticsPanel& RunsBuilder::BuildStatisticsPanel(MainSceneContext& c, RectT
 
 engine::Text& RunsBuilder::TableText(MainSceneContext& c, RectTransform& column, const char* name, float x,
                                      float width, TextAnchor alignment) {
-    RectTransform& rect = c.ui.Rect(name, column, kTopLeft, {x, -kHeadingHeight - 16.f},
+    RectTransform& rect = c.ui.Rect(name, column, kCardTopLeft, {x, -kHeadingHeight - 16.f},
                                     {width, kColumnsHeight - kHeadingHeight - 32.f});
     engine::Text& text = c.ui.Label(rect, "", kLineSize, alignment,
                                     alignment == TextAnchor::UpperLeft ? UiTheme::text : UiTheme::title);
@@ -125,10 +125,10 @@ void RunsBuilder::BuildBestRuns(MainSceneContext& c) {
         .text = "Best Runs";
     auto& view = card.gameObject().AddComponent<BestRunsView>();
     const Vector2 listSize{size.x - 48.f, size.y - 100.f};
-    view.names = c.ui.Label(c.ui.Rect("BestNames", card, kTopLeft, {24.f, -90.f}, listSize), "", kLineSize,
-                            TextAnchor::UpperLeft, UiTheme::text);
+    view.names = c.ui.Label(c.ui.Rect("BestNames", card, kCardTopLeft, {24.f, -90.f}, listSize), "",
+                            kLineSize, TextAnchor::UpperLeft, UiTheme::text);
     view.names->bold = true;
-    view.results = c.ui.Label(c.ui.Rect("BestResults", card, kTopLeft, {40.f, -90.f}, listSize), "",
+    view.results = c.ui.Label(c.ui.Rect("BestResults", card, kCardTopLeft, {40.f, -90.f}, listSize), "",
                               kLineSize, TextAnchor::UpperLeft, UiTheme::title);
     view.note = c.ui.Label(c.ui.Rect("BestNote", card, UiTheme::bottom, {0.f, 24.f}, {size.x - 48.f, 200.f}),
                            "", 30.f, TextAnchor::LowerCenter, UiTheme::text);

@@ -57,7 +57,7 @@ struct RunScene {
     const RunStatistics& figures() const { return tracker->statistics(); }
 };
 
-struct Case {
+struct EventCase {
     const char* what;
     std::function<void(RunScene&)> events;
     std::function<double(const RunStatistics&)> figure;
@@ -65,7 +65,7 @@ struct Case {
 };
 
 TEST(RunStatistics, EachEventCountsTowardItsFigure) {
-    const std::vector<Case> cases = {
+    const std::vector<EventCase> cases = {
         {"defeats count per kind",
          [](RunScene&) {
              for (const char* kind : {"Gumdrop Grunt", "Zoomby", "Gumdrop Grunt"})
@@ -192,7 +192,7 @@ TEST(RunStatistics, EachEventCountsTowardItsFigure) {
          [](RunScene& r) { WeaponSelectionManager::onStartingWeaponGiven.Invoke(r.blaster, 2); },
          [](const RunStatistics& s) { return s.startingWeaponLevel(); }, 3},
     };
-    for (const Case& c : cases) {
+    for (const EventCase& c : cases) {
         RunScene run;
         c.events(run);
         EXPECT_NEAR(c.figure(run.figures()), c.expected, 0.02) << c.what;
