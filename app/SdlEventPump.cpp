@@ -104,6 +104,7 @@ void SdlEventPump::Poll(SDL_Window* window) {
 }
 
 void SdlEventPump::Handle(const SDL_Event& event, SDL_Window* window) {
+    if (!feedsInput_ && event.type != SDL_QUIT) return;
     switch (event.type) {
         case SDL_QUIT: engine::Application::Quit(); break;
         case SDL_KEYDOWN:

@@ -14,6 +14,9 @@ public:
 
     // Handles every pending event. window may be null (no window: only quit and devices).
     void Poll(SDL_Window* window);
+    // false: only a window close is handled; the input, focus and devices are left alone (a
+    // replay gives the recorded ones).
+    void SetFeedsInput(bool feeds) { feedsInput_ = feeds; }
     // Between a window and the whole screen (the F11 key).
     static void ToggleFullscreen(SDL_Window* window);
 
@@ -27,4 +30,5 @@ private:
     void CloseController(SDL_JoystickID id);
 
     SDL_GameController* controller_ = nullptr;
+    bool feedsInput_ = true;
 };

@@ -48,6 +48,8 @@ public:
 
     // Extension point for subclasses, invoked when the spawn sequence completes.
     engine::Event<> onSpawnSequenceCompleted;
+    // Raised by every hit this enemy takes, after its health went down.
+    engine::Event<> onHit;
 
     void TakeDamage(int damage, bool isCriticalHit);
     // Death: the event, then the particles and the removal.

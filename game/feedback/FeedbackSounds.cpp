@@ -10,14 +10,15 @@
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
 #include "game/enemies/Enemy.h"
+#include "game/feedback/BossWarning.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerLevel.h"
 
 namespace {
 constexpr const char* kNames[FeedbackSounds::kCueCount] = {
-    "Enemy Hit",  "Critical Hit", "Enemy Death", "Boss Death",   "Player Hurt",
-    "Dodge",      "Candy Pickup", "Cash Pickup", "Chest Pickup", "Level Up",
-    "Button Tap", "Wave Start",   "Wave End",    "Game Over",    "Stage Complete",
+    "Enemy Hit",  "Critical Hit", "Enemy Death", "Boss Death",     "Boss Arrival", "Player Hurt",
+    "Dodge",      "Candy Pickup", "Cash Pickup", "Chest Pickup",   "Level Up",     "Button Tap",
+    "Wave Start", "Wave End",     "Game Over",   "Stage Complete",
 };
 constexpr double kNever = -1000.0;
 }  // namespace
@@ -52,6 +53,7 @@ void FeedbackSounds::Connect() {
         [this](int, engine::Vector2, bool critical) { Play(critical ? Cue::CriticalHit : Cue::EnemyHit); });
     deathConnection_ = Enemy::onPassedAway.Connect([this](engine::Vector2) { Play(Cue::EnemyDeath); });
     bossDeathConnection_ = Enemy::onBossPassedAway.Connect([this](engine::Vector2) { Play(Cue::BossDeath); });
+    bossArrivalConnection_ = BossWarning::onBossAnnounced.Connect([this] { Play(Cue::BossArrival); });
     dodgeConnection_ = PlayerHealth::onAttackDodged.Connect([this](engine::Vector2) { Play(Cue::Dodge); });
     candyConnection_ = Candy::onCollected.Connect([this](Candy&) { Play(Cue::CandyPickup); });
     cashConnection_ = Cash::onCollected.Connect([this](Cash&) { Play(Cue::CashPickup); });

@@ -1,7 +1,7 @@
 #pragma once
 // A sound for every event a player should hear: hits and critical hits, deaths of enemies and
-// of the boss, the hero hurt and dodging, candy, cash and chest pickups, level-ups, button
-// presses, the start and end of a wave, game over and stage complete. Each cue has its own
+// of the boss, the warning of a boss's arrival, the hero hurt and dodging, candy, cash and chest pickups,
+// level-ups, button presses, the start and end of a wave, game over and stage complete. Each cue has its own
 // source under this object, plays only while sound effects are on (AudioManager), and
 // repeats at most every kMinGap seconds, so a burst of hits reads as a rattle, not a roar.
 #include <array>
@@ -25,6 +25,7 @@ public:
         CriticalHit,
         EnemyDeath,
         BossDeath,
+        BossArrival,
         PlayerHurt,
         Dodge,
         CandyPickup,
@@ -69,6 +70,7 @@ private:
     engine::Connection hitConnection_;
     engine::Connection deathConnection_;
     engine::Connection bossDeathConnection_;
+    engine::Connection bossArrivalConnection_;
     engine::Connection dodgeConnection_;
     engine::Connection candyConnection_;
     engine::Connection cashConnection_;

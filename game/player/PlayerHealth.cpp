@@ -44,10 +44,11 @@ void PlayerHealth::TakeDamage(int damage) {
     }
     const float realDamage =
         engine::Mathf::Clamp(1.f - armor_ / 1000.f, 0.f, 10000.f) * static_cast<float>(damage);
-    const float lost = std::min(realDamage, health_);
-    health_ -= lost;
-    onDamageTaken.Invoke(lost);
+    const float taken = std::min(realDamage, health_);
+    health_ -= taken;
+    onDamageTaken.Invoke(taken);
     UpdateUI();
+    if (taken > 0.f) onHurt.Invoke();
     if (health_ <= 0.f) PassAway();
 }
 
@@ -76,7 +77,8 @@ void PlayerHealth::RecoverHealth() {
 }
 
 void PlayerHealth::PassAway() {
-    if (GameManager::instance) GameManager::instance->SetGameState(GameState::GAMEOVER);
+    onPassedAway.Invoke();
+    if (endsRunOnDeath && GameManager::instance) GameManager::instance->SetGameState(GameState::GAMEOVER);
 }
 
 std::string PlayerHealth::FormatHealth(float health, float maxHealth) {

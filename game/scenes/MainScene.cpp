@@ -42,6 +42,8 @@ namespace {
 // Where the buttons of a panel sit: a column below the title.
 constexpr Vector2 kButtonSize{560.f, 130.f};
 constexpr Vector2 kEndMenuPosition{UiTheme::endButtonsX, UiTheme::endButtonsY};
+// The wave's plate at the top of the game screen lets a spawn marker under it show through.
+constexpr engine::Color kWavePlate = engine::Color(0.1f, 0.05f, 0.12f, 0.55f);
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
@@ -155,19 +157,21 @@ void MainScene::BuildGamePanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("GamePanel", *c.canvas, "", false);
     c.gamePanel = &panel;
     c.uiManager->gamePanel = panel.gameObject();
-    c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-40.f, -40.f}, 120.f, "Icons/Pause",
+    // A compact strip along the top: the bars in the corner, the wave and its timer in a
+    // small plate in the middle, so as little of the arena as can be hides under them.
+    c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-24.f, -24.f}, 96.f, "Icons/Pause",
                     engine::IfAlive(c.game, &GameManager::PauseButtonCallback));
 
-    auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -30.f}, {520.f, 180.f});
-    c.ui.Background(waveBar, UiTheme::bar, UiTheme::cardRadius);
-    auto& waveText = c.ui.Label(c.ui.Rect("WaveText", waveBar, {0.5f, 1.f}, {0.f, -10.f}, {500.f, 80.f}), "",
-                                60.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
+    auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -16.f}, {360.f, 118.f});
+    c.ui.Background(waveBar, kWavePlate, UiTheme::cardRadius);
+    auto& waveText = c.ui.Label(c.ui.Rect("WaveText", waveBar, {0.5f, 1.f}, {0.f, -6.f}, {340.f, 50.f}), "",
+                                40.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
     waveText.bold = true;
-    auto& timerText = c.ui.Label(c.ui.Rect("TimerText", waveBar, {0.5f, 0.f}, {0.f, 10.f}, {500.f, 90.f}), "",
-                                 76.f, engine::TextAnchor::MiddleCenter, UiTheme::title);
+    auto& timerText = c.ui.Label(c.ui.Rect("TimerText", waveBar, {0.5f, 0.f}, {0.f, 6.f}, {340.f, 62.f}), "",
+                                 56.f, engine::TextAnchor::MiddleCenter, UiTheme::title);
     timerText.bold = true;
-    auto& xpBar = c.ui.Bar("XpBar", panel, {0.f, 1.f}, {40.f, -40.f}, {560.f, 56.f}, UiTheme::positive);
-    auto& levelText = c.ui.Label(c.ui.Fill("LevelText", xpBar.transform()), "", 40.f,
+    auto& xpBar = c.ui.Bar("XpBar", panel, {0.f, 1.f}, {24.f, -24.f}, {420.f, 42.f}, UiTheme::positive);
+    auto& levelText = c.ui.Label(c.ui.Fill("LevelText", xpBar.transform()), "", 30.f,
                                  engine::TextAnchor::MiddleCenter, UiTheme::text);
     levelText.bold = true;
     auto* level = c.player->GetComponent<PlayerLevel>();

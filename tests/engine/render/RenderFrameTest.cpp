@@ -49,6 +49,35 @@ protected:
     }
 };
 
+TEST_F(RenderFrame, AFlashLaysWhiteOverTheSpritesShapeOnly) {
+    struct Case {
+        const char* name;
+        float flash;
+        Rgb left, right;
+    };
+    const Case cases[] = {
+        {"no flash", 0.f, kRed, kBlue},
+        {"half", 0.5f, {255, 128, 128}, {128, 128, 255}},
+        {"full", 1.f, {255, 255, 255}, {255, 255, 255}},
+    };
+    auto& sprite = AddSprite("Halves", {0.f, 0.f, 0.f}, {2.f, 4.f});  // pixels 90..110 x 30..70
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprite.flash = c.flash;
+        Capture();
+        EXPECT_TRUE(At(93, 50).Near(c.left)) << At(93, 50);
+        EXPECT_TRUE(At(107, 50).Near(c.right)) << At(107, 50);
+        // Around the picture the floor shows as it was.
+        EXPECT_TRUE(At(80, 50).Near(kGreen)) << At(80, 50);
+        EXPECT_TRUE(At(100, 20).Near(kGreen)) << At(100, 20);
+    }
+    // A faded sprite flashes as faintly as it shows.
+    sprite.flash = 1.f;
+    sprite.color.a = 0.5f;
+    Capture();
+    EXPECT_TRUE(At(93, 50).Near({191, 160, 128})) << At(93, 50);
+}
+
 TEST_F(RenderFrame, SpriteCoversItsWorldRectangleAndFacesByTheYRotation) {
     struct Case {
         const char* name;

@@ -10,6 +10,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/drops/Chest.h"
 #include "game/enemies/Enemy.h"
+#include "game/feedback/BossWarning.h"
 #include "game/feedback/FeedbackSounds.h"
 #include "game/menu/SettingsManager.h"
 #include "game/player/PlayerHealth.h"
@@ -54,6 +55,7 @@ const Trigger kTriggers[] = {
      Cue::CriticalHit},
     {"an enemy dies", [](Sounds&) { Enemy::onPassedAway.Invoke(engine::Vector2(0.f)); }, Cue::EnemyDeath},
     {"the boss dies", [](Sounds&) { Enemy::onBossPassedAway.Invoke(engine::Vector2(0.f)); }, Cue::BossDeath},
+    {"a boss is announced", [](Sounds&) { BossWarning::onBossAnnounced.Invoke(); }, Cue::BossArrival},
     {"a dodge", [](Sounds&) { PlayerHealth::onAttackDodged.Invoke(engine::Vector2(0.f)); }, Cue::Dodge},
     {"a chest", [](Sounds&) { Chest::onCollected.Invoke(); }, Cue::ChestPickup},
     {"a button press", [](Sounds& s) { s.Press(); }, Cue::ButtonTap},
