@@ -25,6 +25,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "game/ads/AdMobManager.h"
@@ -32,6 +33,8 @@
 #include "game/content/ContentValidator.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/utilities/ImageUtilities.h"
+#include "game/utilities/ScreenshotFiles.h"
 
 using engine::Log;
 
@@ -280,6 +283,8 @@ void App::RunFrame(float dt) {
     if (engine::Input::GetKeyDown(engine::Key::F3)) monitor_.ToggleOverlay(*engine_);
     engine_->RunFrame(dt);
     replay_->AfterFrame(engine_->scene());
+    // After the frame, so the picture shows the frame the player just saw.
+    if (engine::Input::GetKeyDown(engine::Key::F12)) SaveScreenToPictures();
     engine::AudioSystem::Update(dt);
     // Settings stick even if the program is killed later.
     if (engine::PlayerPrefs::IsDirty()) engine::PlayerPrefs::Save();
@@ -342,6 +347,20 @@ bool App::SaveScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+void App::SaveScreenToPictures() {
+    if (!renderer_ || !renderer_->isOpen()) {
+        Log::Warning("F12: nothing is drawn in this run, so there is no screen to save");
+        return;
+    }
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    if (!renderer_->ReadPixels(pixels, width, height)) return;  // the renderer logged why
+    const std::filesystem::path file =
+        ScreenshotFiles::Save(engine::Texture2D::FromArgb(pixels, width, height),
+                              ImageUtilities::GetAndroidDCIMPath(), std::chrono::system_clock::now());
+    if (!file.empty()) Log::Info("Screenshot saved to " + file.string());
 }
 
 bool App::ShowAd(const std::string& kind, std::string& error) {

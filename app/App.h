@@ -60,6 +60,8 @@ private:
     void WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) const;
     bool ShouldStop(long long frame) const;
     void Finish();
+    // F12: the screen as a PNG in the player's pictures folder, under the game's name.
+    void SaveScreenToPictures();
     // --horde: the crowded run, right after the main scene is built.
     bool RaiseHorde(int enemies);
     // --record and --replay: after the content loaded, its fingerprint; at the end, the

@@ -143,7 +143,6 @@ void FeedbackBuilder::BuildBossWarning(MainSceneContext& c) {
 void FeedbackBuilder::BuildPauseControls(MainSceneContext& c) {
     auto& controls = c.scene.CreateGameObject("PauseControls").AddComponent<PauseControls>();
     if (c.game) controls.gameManager = *c.game;
-    if (c.uiManager) controls.uiManager = *c.uiManager;
 }
 
 void FeedbackBuilder::BuildSounds(MainSceneContext& c) {

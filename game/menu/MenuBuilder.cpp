@@ -68,8 +68,10 @@ void MenuBuilder::BuildCreditsPanel(MainSceneContext& c) {
     roll.gameObject().AddComponent<CreditsScroller>().scrollSpeed = creditsScrollSpeed;
 
     engine::Ref<engine::GameObject> panel(root);
-    c.ui.MakeButton("CloseCreditsButton", card, {0.5f, 0.f}, {0.f, 40.f}, kCloseSize, "Back", UiTheme::muted,
-                    engine::IfAlive(panel, [](engine::GameObject& credits) { credits.SetActive(false); }));
+    engine::Button& back = c.ui.MakeButton(
+        "CloseCreditsButton", card, {0.5f, 0.f}, {0.f, 40.f}, kCloseSize, "Back", UiTheme::muted,
+        engine::IfAlive(panel, [](engine::GameObject& credits) { credits.SetActive(false); }));
+    UiFactory::Focus(back).isBack = true;
     root->SetActive(false);
 }
 

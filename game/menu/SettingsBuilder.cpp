@@ -37,8 +37,10 @@ void SettingsBuilder::Build(MainSceneContext& c) {
     BuildLinks(c, card);
 
     // Back stands clear of the banner strip at the bottom centre of the screen.
-    c.ui.MakeButton("CloseSettingsButton", card, {0.5f, 0.f}, {0.f, 100.f}, {560.f, 110.f}, "Back",
-                    UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::HideSettings));
+    engine::Button& back =
+        c.ui.MakeButton("CloseSettingsButton", card, {0.5f, 0.f}, {0.f, 100.f}, {560.f, 110.f}, "Back",
+                        UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::HideSettings));
+    UiFactory::Focus(back).isBack = true;
 }
 
 engine::Button& SettingsBuilder::Switch(MainSceneContext& c, engine::RectTransform& card, const char* name,

@@ -97,7 +97,9 @@ void MainScene::BuildWorld(MainSceneContext& c) {
 }
 
 void MainScene::BuildManagers(MainSceneContext& c) {
-    c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    auto& eventSystem = c.scene.CreateGameObject("EventSystem");
+    eventSystem.AddComponent<engine::EventSystem>();
+    UiFactory::AddNavigator(eventSystem);
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     // Every card and panel takes its level and rarity colours from the one live palette.
     c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette =
@@ -159,8 +161,12 @@ void MainScene::BuildGamePanel(MainSceneContext& c) {
     c.uiManager->gamePanel = panel.gameObject();
     // A compact strip along the top: the bars in the corner, the wave and its timer in a
     // small plate in the middle, so as little of the arena as can be hides under them.
-    c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-24.f, -24.f}, 96.f, "Icons/Pause",
-                    engine::IfAlive(c.game, &GameManager::PauseButtonCallback));
+    engine::Button& pause =
+        c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-24.f, -24.f}, 96.f, "Icons/Pause",
+                        engine::IfAlive(c.game, &GameManager::PauseButtonCallback));
+    // Keys and the controller's Start pause a wave; a focus frame here would only sit in the
+    // corner while the arrows steer the hero.
+    UiFactory::Focus(pause).SetEnabled(false);
 
     auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -16.f}, {360.f, 118.f});
     c.ui.Background(waveBar, kWavePlate, UiTheme::cardRadius);
@@ -229,9 +235,10 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 630.f}, root);
     panels->pausePanel = *root;
     c.pauseCard = &pause;
-    c.ui.MakeButton("ResumeButton", pause, UiTheme::centre, {0.f, UiTheme::pauseRetryY + 135.f},
-                    UiTheme::pauseButtonSize, "Resume", UiTheme::primary,
-                    engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
+    engine::Button& resume = c.ui.MakeButton(
+        "ResumeButton", pause, UiTheme::centre, {0.f, UiTheme::pauseRetryY + 135.f}, UiTheme::pauseButtonSize,
+        "Resume", UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
+    UiFactory::Focus(resume).isBack = true;
     c.ui.MakeButton("RestartButton", pause, UiTheme::centre, {0.f, UiTheme::pauseRetryY - 135.f},
                     UiTheme::pauseButtonSize, "Quit to Menu", UiTheme::muted,
                     engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
@@ -244,7 +251,8 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     c.ui.MakeButton("ConfirmRestartButton", confirm, UiTheme::centre, {-280.f, -60.f}, {500.f, 130.f},
                     "Quit to Menu", UiTheme::primary,
                     engine::IfAlive(c.game, &GameManager::RestartFromPause));
-    c.ui.MakeButton("CancelRestartButton", confirm, UiTheme::centre, {280.f, -60.f}, {500.f, 130.f},
-                    "Keep Playing", UiTheme::muted,
-                    engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
+    engine::Button& cancel = c.ui.MakeButton(
+        "CancelRestartButton", confirm, UiTheme::centre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
+        UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
+    UiFactory::Focus(cancel).isBack = true;
 }

@@ -28,7 +28,9 @@ void SplashScene::Build(engine::Scene& scene) {
     cameraObject.tag = "MainCamera";
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = engine::Color::FromBytes(43, 24, 52);
-    scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    auto& eventSystem = scene.CreateGameObject("EventSystem");
+    eventSystem.AddComponent<engine::EventSystem>();
+    UiFactory::AddNavigator(eventSystem);
 
     auto& canvasObject = scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
@@ -54,9 +56,10 @@ void SplashScene::BuildPrivacyPanel(UiFactory& ui, engine::RectTransform& canvas
     ui.MakeButton("PrivacyPolicyButton", panel, kSplashCentre, {-320.f, -300.f}, {560.f, 130.f},
                   "Privacy Policy", UiTheme::secondary,
                   engine::IfAlive(&manager, &SplashSceneManager::OnPrivacyButtonPressed));
-    ui.MakeButton("AcceptPolicyButton", panel, kSplashCentre, {320.f, -300.f}, {560.f, 130.f}, "Accept",
-                  UiTheme::primary,
-                  engine::IfAlive(&manager, &SplashSceneManager::OnAcceptPolicyButtonPressed));
+    engine::Button& accept = ui.MakeButton(
+        "AcceptPolicyButton", panel, kSplashCentre, {320.f, -300.f}, {560.f, 130.f}, "Accept",
+        UiTheme::primary, engine::IfAlive(&manager, &SplashSceneManager::OnAcceptPolicyButtonPressed));
+    UiFactory::Focus(accept).isDefault = true;
     // Hidden until the manager finds no consent on its first frame.
     panel.gameObject().SetActive(false);
 }

@@ -90,6 +90,19 @@ RectTransform& UiFactory::Dialog(const std::string& name, engine::Transform& par
     return card;
 }
 
+engine::Focusable& UiFactory::Focus(engine::Button& button) {
+    auto* focusable = button.GetComponent<engine::Focusable>();
+    return focusable ? *focusable : button.gameObject().AddComponent<engine::Focusable>();
+}
+
+engine::FocusNavigator& UiFactory::AddNavigator(engine::GameObject& eventSystem) {
+    auto& navigator = eventSystem.AddComponent<engine::FocusNavigator>();
+    navigator.frameColor = UiTheme::focus;
+    navigator.edgeColor = UiTheme::focusEdge;
+    navigator.cornerRadius = UiTheme::buttonRadius + 26.f;
+    return navigator;
+}
+
 engine::Button& UiFactory::MakeButton(const std::string& name, engine::Transform& parent, Vector2 anchor,
                                       Vector2 position, Vector2 size, const std::string& label,
                                       engine::Color color, std::function<void()> onClick) {
@@ -97,6 +110,7 @@ engine::Button& UiFactory::MakeButton(const std::string& name, engine::Transform
     Background(rect, color, UiTheme::buttonRadius);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     if (onClick) button.onClick.AddAuthoredListener(std::move(onClick));
+    Focus(button);
     RectTransform& labelRect = Fill("Label", rect, 12.f);
     engine::Text& text = Label(labelRect, label, 56.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
     text.bold = true;
@@ -113,6 +127,7 @@ engine::Button& UiFactory::IconButton(const std::string& name, engine::Transform
     Background(rect, UiTheme::card, size * 0.3f);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     if (onClick) button.onClick.AddAuthoredListener(std::move(onClick));
+    Focus(button);
     Picture(Fill("Icon", rect, size * 0.18f), icon);
     return button;
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -45,6 +47,14 @@ public:
     // of the given size carrying the title; returns the card, where the controls go.
     engine::RectTransform& Dialog(const std::string& name, engine::Transform& parent,
                                   const std::string& title, engine::Vector2 size, engine::GameObject*& root);
+    // Puts a button within reach of the keyboard and a game controller (the one Focusable of
+    // its object, added when it has none). The factory's buttons have it already.
+    static engine::Focusable& Focus(engine::Button& button);
+
+    // The keyboard and controller navigation of a scene, with the theme's focus frame: on the
+    // scene's EventSystem object.
+    static engine::FocusNavigator& AddNavigator(engine::GameObject& eventSystem);
+
     // A rounded button with a centred label; the click calls onClick (an authored listener).
     engine::Button& MakeButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, const std::string& label,

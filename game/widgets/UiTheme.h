@@ -16,6 +16,10 @@ struct UiTheme {
     static constexpr engine::Color bar = engine::Color(0.1f, 0.05f, 0.12f, 0.8f);
     // A button that cannot be used yet (Start before a card, Buy beyond the balance).
     static constexpr engine::Color disabledTint = engine::Color(0.42f, 0.39f, 0.45f, 0.8f);
+    // The keyboard and controller focus: a lemon band with a deep plum edge, clear on every
+    // button colour and on the backdrop.
+    static constexpr engine::Color focus = engine::Color(1.f, 0.93f, 0.25f, 1.f);
+    static constexpr engine::Color focusEdge = engine::Color(0.1f, 0.04f, 0.13f, 0.95f);
     static constexpr float buttonRadius = 28.f;
     static constexpr float cardRadius = 36.f;
     // Anchors every screen lays its widgets out from.

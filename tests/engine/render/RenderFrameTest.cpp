@@ -259,6 +259,32 @@ TEST_F(RenderFrame, RectMaskClipsEverythingBelowIt) {
     EXPECT_TRUE(At(150, 80).Near(kBlue)) << "outside the mask nothing is clipped: " << At(150, 80);
 }
 
+TEST_F(RenderFrame, ABorderedImageDrawsOnlyTheBandAlongItsEdge) {
+    auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& frameObject =
+        scene().CreateGameObjectWith<engine::RectTransform>("Frame", &canvasObject.transform());
+    auto& frame = static_cast<engine::RectTransform&>(frameObject.transform());
+    frame.SetAnchors({0.f, 0.f}, {1.f, 1.f});  // the whole screen
+    frame.SetSizeDelta({0.f, 0.f});
+    frame.SetAnchoredPosition({0.f, 0.f});
+    auto& image = frameObject.AddComponent<engine::Image>();
+    image.color = Color::FromBytes(255, 255, 0);
+    const float unitsPerPixel = 1.f / engine::Canvas::ScaleFor(200, 100, 0.5f);
+    image.borderWidth = 10.f * unitsPerPixel;  // 10 screen pixels
+    image.cornerRadius = 20.f * unitsPerPixel;
+    harness.Step();
+    Capture();
+    for (const auto& [x, y] : {std::pair{4, 50}, {195, 50}, {100, 4}, {100, 95}}) {
+        EXPECT_TRUE(At(x, y).Near({255, 255, 0})) << "on the band at " << x << "," << y << ": " << At(x, y);
+    }
+    for (const auto& [x, y] : {std::pair{100, 50}, {15, 50}, {100, 15}}) {
+        EXPECT_TRUE(At(x, y).Near(kGreen))
+            << "inside the band the world shows at " << x << "," << y << ": " << At(x, y);
+    }
+    EXPECT_TRUE(At(1, 1).Near(kGreen)) << "outside the rounded corner: " << At(1, 1);
+}
+
 TEST_F(RenderFrame, UiTextIsDrawnInsideItsRectangle) {
     engine::Camera::main()->backgroundColor = Color::black();
     auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
