@@ -1,13 +1,13 @@
 #include "engine/render/SpriteTextureCache.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SvgRasteriser.h"
 
 namespace engine {
 
@@ -130,11 +130,10 @@ SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name,
     const std::string* source = SpriteLibrary::Source(name);
     if (!source) return entry;
     ++rasterisations_;
-    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    SDL_Surface* picture = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
-    if (stream) SDL_RWclose(stream);
+    std::string error;
+    SDL_Surface* picture = SvgRasteriser::Rasterise(*source, width, height, error);
     if (!picture) {
-        Log::Warning("Sprite \"" + name + "\" could not be rasterised: " + IMG_GetError());
+        Log::Warning("Sprite \"" + name + "\" could not be rasterised: " + error);
         return entry;
     }
     if (silhouette) picture = WhiteSilhouette(picture);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/feedback/FlashSettings.h"
+#include "game/persistence/PlayerOptions.h"
 
 void HitFlash::Follow(engine::Event<>& hits) {
     hitConnection_ = hits.Connect([this] { Flash(); });
@@ -15,7 +15,7 @@ void HitFlash::Flash() {
     Apply();
 }
 
-float HitFlash::strength() const { return FlashSettings::flashesOn() ? remaining_ / kDuration : 0.f; }
+float HitFlash::strength() const { return !PlayerOptions::ReducedFlashing() ? remaining_ / kDuration : 0.f; }
 
 void HitFlash::Update() {
     if (remaining_ <= 0.f) return;

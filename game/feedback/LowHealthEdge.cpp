@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/feedback/FlashSettings.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/player/PlayerHealth.h"
 
 namespace {
@@ -18,7 +18,7 @@ bool LowHealthEdge::isLow() const {
 
 float LowHealthEdge::alpha() const {
     if (!isLow()) return 0.f;
-    if (!FlashSettings::flashesOn()) return kDimAlpha;
+    if (PlayerOptions::ReducedFlashing()) return kDimAlpha;
     // A cosine from bright at the start of each beat down to dim and back.
     const float beat = 0.5f + 0.5f * std::cos(kTwoPi * phase_ / kPulseSeconds);
     return kDimAlpha + (kBrightAlpha - kDimAlpha) * beat;

@@ -1,6 +1,6 @@
 #pragma once
 // A red glow along the edges of the screen while the hero's health is low, pulsing like a
-// heartbeat over game time (a pause holds it). With flashes off (FlashSettings) the glow
+// heartbeat over game time (a pause holds it). With reduced flashing the glow
 // stays on, steady, without the pulse.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

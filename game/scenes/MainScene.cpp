@@ -30,7 +30,9 @@
 #include "game/waves/WaveManager.h"
 #include "game/waves/WaveManagerUI.h"
 #include "game/weapons/WeaponsBuilder.h"
+#include "game/widgets/InterfaceScaler.h"
 #include "game/widgets/MainSceneContext.h"
+#include "game/widgets/ScreenFit.h"
 #include "game/widgets/StatContainerManager.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
@@ -44,6 +46,9 @@ constexpr Vector2 kButtonSize{560.f, 130.f};
 constexpr Vector2 kEndMenuPosition{UiTheme::endButtonsX, UiTheme::endButtonsY};
 // The wave's plate at the top of the game screen lets a spawn marker under it show through.
 constexpr engine::Color kWavePlate = engine::Color(0.1f, 0.05f, 0.12f, 0.55f);
+// The HUD grows with the interface scale until the bars at the top left would meet the wave
+// bar at the top centre; below this many canvas units it shrinks to fit instead.
+constexpr Vector2 kHudMinimumSize{1320.f, 720.f};
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
@@ -122,6 +127,7 @@ void MainScene::BuildManagers(MainSceneContext& c) {
 void MainScene::BuildCanvas(MainSceneContext& c) {
     auto& canvasObject = c.scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<InterfaceScaler>();
     c.canvas = canvasObject.GetComponent<engine::RectTransform>();
     c.uiManager = &c.scene.CreateGameObject("UIManager").AddComponent<UIManager>();
     BuildMenuPanel(c);
@@ -157,6 +163,7 @@ void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
 
 void MainScene::BuildGamePanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("GamePanel", *c.canvas, "", false);
+    panel.gameObject().GetComponent<ScreenFit>()->minimumSize = kHudMinimumSize;
     c.gamePanel = &panel;
     c.uiManager->gamePanel = panel.gameObject();
     // A compact strip along the top: the bars in the corner, the wave and its timer in a
@@ -234,6 +241,10 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     // Resume on top, Retry (RunsBuilder) in the middle, the way to the menu at the bottom.
     auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 630.f}, root);
     panels->pausePanel = *root;
+    // The pause screen also shows the stats and the inventory beside its card (PlayerBuilder,
+    // ShopPanelsBuilder): the whole screen is laid out for the reference size.
+    root->GetComponent<ScreenFit>()->minimumSize = {engine::Canvas::kReferenceWidth,
+                                                    engine::Canvas::kReferenceHeight};
     c.pauseCard = &pause;
     engine::Button& resume = c.ui.MakeButton(
         "ResumeButton", pause, UiTheme::centre, {0.f, UiTheme::pauseRetryY + 135.f}, UiTheme::pauseButtonSize,

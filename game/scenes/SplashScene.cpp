@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/flow/SplashSceneManager.h"
+#include "game/widgets/InterfaceScaler.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
 
@@ -34,6 +35,7 @@ void SplashScene::Build(engine::Scene& scene) {
 
     auto& canvasObject = scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<InterfaceScaler>();
     auto& canvas = *canvasObject.GetComponent<engine::RectTransform>();
 
     auto& manager = scene.CreateGameObject("SplashSceneManager").AddComponent<SplashSceneManager>();

@@ -1,5 +1,6 @@
 #include "game/widgets/UiFactory.h"
 
+#include "game/widgets/ScreenFit.h"
 #include "game/widgets/UiTheme.h"
 
 using engine::RectTransform;
@@ -69,6 +70,7 @@ engine::ColorBlock UiFactory::TintColors(engine::Color color, engine::Color disa
 RectTransform& UiFactory::Panel(const std::string& name, engine::Transform& parent, const std::string& title,
                                 bool backdrop) {
     RectTransform& panel = Fill(name, parent);
+    panel.gameObject().AddComponent<ScreenFit>().mode = ScreenFit::Mode::Page;
     if (backdrop) Background(panel, UiTheme::backdrop, 0.f);
     if (!title.empty()) {
         RectTransform& titleRect = Rect("Title", panel, {0.5f, 1.f}, {0.f, -70.f}, {1400.f, 140.f});
@@ -81,9 +83,14 @@ RectTransform& UiFactory::Panel(const std::string& name, engine::Transform& pare
 RectTransform& UiFactory::Dialog(const std::string& name, engine::Transform& parent, const std::string& title,
                                  Vector2 size, engine::GameObject*& root) {
     RectTransform& backdrop = Fill(name, parent);
+    // The overlay needs room for its card; what does not fit shrinks as a whole.
+    auto& fit = backdrop.gameObject().AddComponent<ScreenFit>();
+    fit.mode = ScreenFit::Mode::Page;
+    fit.minimumSize = size + engine::Vector2(2.f * fit.margin);
     Background(backdrop, UiTheme::backdrop, 0.f);
     root = &backdrop.gameObject();
     RectTransform& card = Rect("Card", backdrop, {0.5f, 0.5f}, {0.f, 0.f}, size);
+    card.gameObject().AddComponent<ScreenFit>();
     Background(card, UiTheme::card, UiTheme::cardRadius);
     RectTransform& titleRect = Rect("Title", card, {0.5f, 1.f}, {0.f, -30.f}, {size.x - 60.f, 130.f});
     Label(titleRect, title, 84.f, engine::TextAnchor::MiddleCenter, UiTheme::title).bold = true;

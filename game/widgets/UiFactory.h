@@ -40,11 +40,14 @@ public:
     static engine::ColorBlock TintColors(engine::Color color, engine::Color disabled,
                                          float highlight = 0.96f);
 
-    // A full-screen state panel with a backdrop and a title at the top.
+    // A full-screen state panel with a backdrop and a title at the top. It keeps its layout
+    // for the reference screen and shrinks to fit when the canvas has fewer units (ScreenFit).
     engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, const std::string& title,
                                  bool backdrop = true);
     // An overlay: a dimmed full-screen backdrop (returned through `root`) with a centred card
-    // of the given size carrying the title; returns the card, where the controls go.
+    // of the given size carrying the title; returns the card, where the controls go. The card
+    // shrinks when it would not fit on the screen (its ScreenFit); so does the overlay as a
+    // whole, when more than the card is put on it (raise the backdrop's minimumSize then).
     engine::RectTransform& Dialog(const std::string& name, engine::Transform& parent,
                                   const std::string& title, engine::Vector2 size, engine::GameObject*& root);
     // Puts a button within reach of the keyboard and a game controller (the one Focusable of

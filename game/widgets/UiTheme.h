@@ -22,6 +22,9 @@ struct UiTheme {
     static constexpr engine::Color focusEdge = engine::Color(0.1f, 0.04f, 0.13f, 0.95f);
     static constexpr float buttonRadius = 28.f;
     static constexpr float cardRadius = 36.f;
+    // Units of the screen (at interface scale 1) that cards keep free at the bottom centre:
+    // the ad banner's strip and a gap.
+    static constexpr float bannerClearance = 120.f;
     // Anchors every screen lays its widgets out from.
     static constexpr engine::Vector2 centre{0.5f, 0.5f};
     static constexpr engine::Vector2 top{0.5f, 1.f};

@@ -17,11 +17,11 @@
 #include "game/enemies/Zoomby.h"
 #include "game/feedback/BossWarning.h"
 #include "game/feedback/DeathFreeze.h"
-#include "game/feedback/FlashSettings.h"
 #include "game/feedback/HitFlash.h"
 #include "game/feedback/LowHealthEdge.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHealth.h"
 #include "game/scenes/MainScene.h"
@@ -41,7 +41,7 @@ struct HitFeel : ::testing::Test {
     }
     ~HitFeel() override {
         engine::Time::SetTimeScale(1.f);
-        FlashSettings::Reset();
+        PlayerOptions::SetReducedFlashing(false);
     }
     void StartRun() {
         EXPECT_TRUE(driver.ClickButton("PlayButton"));
@@ -91,7 +91,7 @@ TEST_F(HitFeel, HitsFlashTheEnemyAndTheHeroUnlessFlashesAreOff) {
     h.StepSeconds(6.f);  // the first enemies have come
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "flashes on" : "flashes off");
-        FlashSettings::SetFlashesOn(on);
+        PlayerOptions::SetReducedFlashing(!on);
         h.StepSeconds(HitFlash::kDuration);
         Enemy* enemy = ShownEnemy();
         ASSERT_NE(enemy, nullptr);
@@ -132,7 +132,7 @@ TEST_F(HitFeel, TheEdgeGlowsRedWhileHealthIsLowPulsingOnlyWithFlashesOn) {
     EXPECT_EQ(lo, hi) << "the pulse holds in a pause";
     game().ResumeButtonCallback();
 
-    FlashSettings::SetFlashesOn(false);
+    PlayerOptions::SetReducedFlashing(true);
     std::tie(lo, hi) = alphas(LowHealthEdge::kPulseSeconds);
     EXPECT_EQ(lo, LowHealthEdge::kDimAlpha) << "steady, without the pulse";
     EXPECT_EQ(hi, LowHealthEdge::kDimAlpha);

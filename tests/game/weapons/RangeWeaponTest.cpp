@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/RangeWeapon.h"
 #include "tests/game/weapons/WeaponFixture.h"
@@ -137,6 +139,20 @@ TEST_F(Range, ABulletInFlightOutlivesItsWeapon) {
     Run(60);
     EXPECT_TRUE(Bullets().empty()) << "gone when its flight ends";
     EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(Range, TheMuzzleFlashShowsOnlyWhileFlashingIsNotReduced) {
+    RangeWeapon& pistol = AddPistol();
+    AddEnemy({0.f, 4.f}, 0.3f);
+    ASSERT_TRUE(pistol.muzzleFlash) << "the template hands the flash over";
+    // The option is read at every shot: a change shows on the next one.
+    for (const bool reduced : {true, false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        PlayerOptions::SetReducedFlashing(reduced);
+        const size_t before = shotFrames.size();
+        while (shotFrames.size() == before && frame < 2000) Run(1);
+        EXPECT_EQ(pistol.muzzleFlash->enabled(), !reduced);
+    }
 }
 
 }  // namespace
