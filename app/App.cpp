@@ -302,7 +302,8 @@ void App::WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) con
 }
 
 bool App::RaiseHorde(int enemies) {
-    // The menu's first frame, then the crowded run.
+    // Straight to the main scene past the splash, its menu's first frame, then the crowded run.
+    engine_->sceneManager().LoadSceneImmediately(MainScene::kBuildIndex);
     RunFrame(kFixedStep);
     Horde horde(*engine_);
     if (horde.Raise(enemies)) {
