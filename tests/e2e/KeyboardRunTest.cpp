@@ -86,6 +86,8 @@ TEST_F(KeyboardRun, KeysTakeThePlayerThroughTheMenuIntoARunAndBackOutOfItsDialog
     ASSERT_TRUE(ui().pausePanel->activeSelf());
     EXPECT_EQ(Focused(), "ResumeButton");
     Tap(Key::Down);
+    EXPECT_EQ(Focused(), "RetryButton");
+    Tap(Key::Down);
     Tap(Key::Enter);
     ASSERT_TRUE(ui().restartConfirmationPanel->activeSelf());
     EXPECT_EQ(Focused(), "ConfirmRestartButton");
@@ -127,7 +129,9 @@ TEST_F(KeyboardRun, AControllerAloneStartsARunShopsAndFinishesIt) {
 
     GameManager::instance->SetGameState(GameState::GAMEOVER);
     h.Step();
-    EXPECT_EQ(Focused(), "GameOverMenuButton") << "the frame moves to the new screen by itself";
+    EXPECT_EQ(Focused(), "RetryButton") << "the frame moves to the new screen by itself";
+    Tap(GamepadButton::DPadRight);
+    EXPECT_EQ(Focused(), "GameOverMenuButton");
     Tap(GamepadButton::South);
     h.Step(2);
     EXPECT_TRUE(ui().menuPanel->activeSelf()) << "the run is over and the menu is back";
