@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Focusable.h"
+#include "engine/ui/IMoveHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -169,6 +170,9 @@ void FocusNavigator::ChooseFocus() {
 
 void FocusNavigator::Move(MoveDirection direction) {
     if (!focus_) return;
+    if (auto* control = focus_->gameObject().GetComponent<IMoveHandler>();
+        control && control->OnMove(direction))
+        return;
     std::vector<Focusable*> others = Reachable();
     std::erase(others, focus_.get());
     std::vector<Rect> rects;

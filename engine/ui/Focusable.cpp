@@ -13,9 +13,10 @@ Focusable::~Focusable() { Leave(); }
 Button* Focusable::button() const { return GetComponent<Button>(); }
 
 bool Focusable::CanFocus() const {
+    // A control without a button (a slider) is reachable while it is on and tappable.
     const Button* target = button();
-    return isActiveAndEnabled() && target && target->isActiveAndEnabled() && target->interactable &&
-           UiAutomation::IsTappable(scene(), gameObject());
+    const bool pressable = !target || (target->isActiveAndEnabled() && target->interactable);
+    return isActiveAndEnabled() && pressable && UiAutomation::IsTappable(scene(), gameObject());
 }
 
 void Focusable::OnEnable() {

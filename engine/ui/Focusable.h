@@ -1,7 +1,7 @@
 #pragma once
-// Focusable: puts the Button on the same object within reach of the keyboard and a game
-// controller. FocusNavigator moves its focus frame among the focusable buttons that a tap
-// could reach at the moment (interactable, active, and not covered by a dialog or clipped
+// Focusable: puts the Button (or another control, such as a slider) on the same object within
+// reach of the keyboard and a game controller. FocusNavigator moves its focus frame among the focusable
+// buttons that a tap could reach at the moment (interactable, active, and not covered by a dialog or clipped
 // away), so every screen and dialog joins by adding this component to its buttons.
 #include <vector>
 
@@ -25,7 +25,8 @@ public:
     ~Focusable() override;
 
     Button* button() const;
-    // The button is enabled and interactable and a tap on its centre would reach it.
+    // The button, when there is one, is enabled and interactable, and a tap on the object's
+    // centre would reach it.
     bool CanFocus() const;
 
     // The focusable components that are switched on, in the order they were switched on.

@@ -2,6 +2,7 @@
 
 #include "engine/core/IfAlive.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/SliderInput.h"
 #include "game/flow/UIManager.h"
 #include "game/menu/OptionsPanel.h"
@@ -126,6 +127,7 @@ void SettingsBuilder::VolumeSlider(MainSceneContext& c, engine::RectTransform& c
     // The whole track catches the pointer; the knob rides on the end of the fill.
     bar.gameObject().GetComponent<engine::Image>()->raycastTarget = true;
     bar.gameObject().AddComponent<engine::SliderInput>();
+    bar.gameObject().AddComponent<engine::Focusable>();  // arrows step the volume
     auto& knob = c.ui.Rect("Knob", *bar.fillRect, {1.f, 0.5f}, {0.f, 0.f}, {kKnobSize, kKnobSize});
     knob.SetPivot({0.5f, 0.5f});
     c.ui.Background(knob, UiTheme::text, kKnobSize / 2.f).raycastTarget = false;

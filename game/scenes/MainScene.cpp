@@ -21,6 +21,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerLevel.h"
+#include "game/runs/RunsBuilder.h"
 #include "game/scenes/ServicesBuilder.h"
 #include "game/shop/ShopBuilder.h"
 #include "game/stats/ColorHolder.h"
@@ -42,6 +43,7 @@ using engine::Vector2;
 namespace {
 // Where the buttons of a panel sit: a column below the title.
 constexpr Vector2 kButtonSize{560.f, 130.f};
+constexpr Vector2 kEndMenuPosition{UiTheme::endButtonsX, UiTheme::endButtonsY};
 // The wave's plate at the top of the game screen lets a spawn marker under it show through.
 constexpr engine::Color kWavePlate = engine::Color(0.1f, 0.05f, 0.12f, 0.55f);
 // The HUD grows with the interface scale until the bars at the top left would meet the wave
@@ -71,6 +73,8 @@ void MainScene::Build(engine::Scene& scene) {
     ShopBuilder::Build(c);
     // Damage numbers, screen shake, vibration and sorting: over the objects made above.
     FeedbackBuilder::Build(c);
+    // The run's figures on the end screens, Retry, and the best runs on the menu.
+    RunsBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
@@ -196,23 +200,26 @@ void MainScene::BuildEndPanels(MainSceneContext& c) {
     auto& gameover = c.ui.Panel("GameoverPanel", *c.canvas, "Game Over");
     c.gameoverPanel = &gameover;
     c.uiManager->gameoverPanel = gameover.gameObject();
-    c.ui.MakeButton("GameOverMenuButton", gameover, UiTheme::centre, {0.f, -100.f}, kButtonSize, "Main Menu",
-                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::ManageGameover));
+    // Main Menu at the bottom on the right; Retry (RunsBuilder) beside it on the left, and the
+    // run's figures (RunsBuilder) between the title and the buttons.
+    c.ui.MakeButton("GameOverMenuButton", gameover, UiTheme::bottom, kEndMenuPosition, UiTheme::endButtonSize,
+                    "Main Menu", UiTheme::primary, engine::IfAlive(c.game, &GameManager::ManageGameover));
 
     auto& complete = c.ui.Panel("StageCompletePanel", *c.canvas, "Stage Complete!");
     c.stageCompletePanel = &complete;
     c.uiManager->stageCompletePanel = complete.gameObject();
-    c.ui.MakeButton("StageCompleteMenuButton", complete, UiTheme::centre, {0.f, -100.f}, kButtonSize,
-                    "Main Menu", UiTheme::positive, engine::IfAlive(c.game, &GameManager::ManageGameover));
+    c.ui.MakeButton("StageCompleteMenuButton", complete, UiTheme::bottom, kEndMenuPosition,
+                    UiTheme::endButtonSize, "Main Menu", UiTheme::positive,
+                    engine::IfAlive(c.game, &GameManager::ManageGameover));
 
     // How far the run got, under each title.
     auto& summary = c.scene.CreateGameObject("RunSummary").AddComponent<RunSummary>();
     summary.waveManager = *c.waves;
     summary.gameoverText =
-        c.ui.Label(c.ui.Rect("SummaryText", gameover, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}), "", 56.f,
+        c.ui.Label(c.ui.Rect("SummaryText", gameover, {0.5f, 1.f}, {0.f, -190.f}, {1400.f, 90.f}), "", 56.f,
                    engine::TextAnchor::MiddleCenter, UiTheme::text);
     summary.stageCompleteText =
-        c.ui.Label(c.ui.Rect("SummaryText", complete, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}), "", 56.f,
+        c.ui.Label(c.ui.Rect("SummaryText", complete, {0.5f, 1.f}, {0.f, -190.f}, {1400.f, 90.f}), "", 56.f,
                    engine::TextAnchor::MiddleCenter, UiTheme::text);
 }
 
@@ -231,26 +238,30 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     UIManager* panels = c.uiManager;
     engine::GameObject* root = nullptr;
 
-    auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 620.f}, root);
+    // Resume on top, Retry (RunsBuilder) in the middle, the way to the menu at the bottom.
+    auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 630.f}, root);
     panels->pausePanel = *root;
     // The pause screen also shows the stats and the inventory beside its card (PlayerBuilder,
     // ShopPanelsBuilder): the whole screen is laid out for the reference size.
     root->GetComponent<ScreenFit>()->minimumSize = {engine::Canvas::kReferenceWidth,
                                                     engine::Canvas::kReferenceHeight};
     c.pauseCard = &pause;
-    engine::Button& resume =
-        c.ui.MakeButton("ResumeButton", pause, UiTheme::centre, {0.f, 0.f}, kButtonSize, "Resume",
-                        UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
+    engine::Button& resume = c.ui.MakeButton(
+        "ResumeButton", pause, UiTheme::centre, {0.f, UiTheme::pauseRetryY + 135.f}, UiTheme::pauseButtonSize,
+        "Resume", UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
     UiFactory::Focus(resume).isBack = true;
-    c.ui.MakeButton("RestartButton", pause, UiTheme::centre, {0.f, -170.f}, kButtonSize, "Restart",
-                    UiTheme::muted, engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
+    c.ui.MakeButton("RestartButton", pause, UiTheme::centre, {0.f, UiTheme::pauseRetryY - 135.f},
+                    UiTheme::pauseButtonSize, "Quit to Menu", UiTheme::muted,
+                    engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
 
+    // Leaving a run ends it: the reload lands in the menu, so the question says so.
     auto& confirm =
-        c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Restart the run?", {1200.f, 480.f}, root);
+        c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Quit to the menu?", {1200.f, 480.f}, root);
     panels->restartConfirmationPanel = *root;
     c.restartConfirmationCard = &confirm;
     c.ui.MakeButton("ConfirmRestartButton", confirm, UiTheme::centre, {-280.f, -60.f}, {500.f, 130.f},
-                    "Restart", UiTheme::primary, engine::IfAlive(c.game, &GameManager::RestartFromPause));
+                    "Quit to Menu", UiTheme::primary,
+                    engine::IfAlive(c.game, &GameManager::RestartFromPause));
     engine::Button& cancel = c.ui.MakeButton(
         "CancelRestartButton", confirm, UiTheme::centre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
         UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));

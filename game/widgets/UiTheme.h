@@ -28,4 +28,13 @@ struct UiTheme {
     // Anchors every screen lays its widgets out from.
     static constexpr engine::Vector2 centre{0.5f, 0.5f};
     static constexpr engine::Vector2 top{0.5f, 1.f};
+    static constexpr engine::Vector2 bottom{0.5f, 0.f};
+    // The two buttons at the bottom of an end screen, clear of a banner ad below them: Retry
+    // on the left (-endButtonsX), Main Menu on the right.
+    static constexpr engine::Vector2 endButtonSize{540.f, 130.f};
+    static constexpr float endButtonsX = 300.f;
+    static constexpr float endButtonsY = 120.f;
+    // The pause dialog's three buttons: Resume, Retry and Quit to Menu, one under the other.
+    static constexpr engine::Vector2 pauseButtonSize{560.f, 120.f};
+    static constexpr float pauseRetryY = -45.f;
 };

@@ -12,6 +12,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/UIManager.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ struct KeyboardRun : ::testing::Test {
     engine::testing::SceneHarness h;
 
     KeyboardRun() {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        EXPECT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        EXPECT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     ~KeyboardRun() override { engine::Time::SetTimeScale(1.f); }
@@ -87,6 +86,8 @@ TEST_F(KeyboardRun, KeysTakeThePlayerThroughTheMenuIntoARunAndBackOutOfItsDialog
     ASSERT_TRUE(ui().pausePanel->activeSelf());
     EXPECT_EQ(Focused(), "ResumeButton");
     Tap(Key::Down);
+    EXPECT_EQ(Focused(), "RetryButton");
+    Tap(Key::Down);
     Tap(Key::Enter);
     ASSERT_TRUE(ui().restartConfirmationPanel->activeSelf());
     EXPECT_EQ(Focused(), "ConfirmRestartButton");
@@ -128,7 +129,9 @@ TEST_F(KeyboardRun, AControllerAloneStartsARunShopsAndFinishesIt) {
 
     GameManager::instance->SetGameState(GameState::GAMEOVER);
     h.Step();
-    EXPECT_EQ(Focused(), "GameOverMenuButton") << "the frame moves to the new screen by itself";
+    EXPECT_EQ(Focused(), "RetryButton") << "the frame moves to the new screen by itself";
+    Tap(GamepadButton::DPadRight);
+    EXPECT_EQ(Focused(), "GameOverMenuButton");
     Tap(GamepadButton::South);
     h.Step(2);
     EXPECT_TRUE(ui().menuPanel->activeSelf()) << "the run is over and the menu is back";

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Focusable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/SliderInput.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::uitest {
@@ -147,6 +149,41 @@ TEST_F(FocusNavigatorTest, ADialogTakesTheFocusAndBackReturnsItToTheOpener) {
     EXPECT_EQ(unhandled, 0);
     Tap(Key::Escape);
     EXPECT_EQ(unhandled, 1) << "no back button on the screen: the game decides";
+}
+
+}  // namespace
+}  // namespace engine::uitest
+
+namespace engine::uitest {
+namespace {
+
+// A volume slider between D and the Open button: left and right step its value while the
+// frame is on it, clamped at the ends; up and down still move the focus.
+TEST_F(FocusNavigatorTest, ArrowsStepAFocusedSliderSidewaysAndLeaveItUpAndDown) {
+    Image& track = MakeImage("Volume", &root(), {-300.f, -100.f}, {200.f, 40.f});
+    Slider& slider = track.gameObject().AddComponent<Slider>();
+    slider.maxValue = 100.f;
+    slider.SetValue(50.f);
+    track.gameObject().AddComponent<SliderInput>();
+    track.gameObject().AddComponent<Focusable>();
+    harness.Step();
+    Tap(Key::Down);  // shows the frame on A
+    Tap(Key::Down);
+    Tap(Key::Down);
+    ASSERT_EQ(Focused(), "Volume");
+
+    const struct {
+        Key key;
+        float value;
+    } steps[] = {{Key::Right, 60.f}, {Key::Left, 50.f}, {Key::Left, 40.f}, {Key::Left, 30.f},
+                 {Key::Left, 20.f},  {Key::Left, 10.f}, {Key::Left, 0.f},  {Key::Left, 0.f}};
+    for (const auto& step : steps) {
+        Tap(step.key);
+        EXPECT_NEAR(slider.value(), step.value, 1e-3f);
+        EXPECT_EQ(Focused(), "Volume");
+    }
+    Tap(Key::Up);
+    EXPECT_EQ(Focused(), "D");
 }
 
 }  // namespace

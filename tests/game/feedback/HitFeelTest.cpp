@@ -26,6 +26,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/scenes/MainScene.h"
 #include "game/waves/WaveManager.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ struct HitFeel : ::testing::Test {
     engine::testing::UiDriver driver{h.engine()};
 
     HitFeel() {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        EXPECT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        EXPECT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     ~HitFeel() override {
@@ -44,9 +43,7 @@ struct HitFeel : ::testing::Test {
         PlayerOptions::SetReducedFlashing(false);
     }
     void StartRun() {
-        EXPECT_TRUE(driver.ClickButton("PlayButton"));
-        EXPECT_TRUE(driver.ClickButton("WeaponCard1"));
-        EXPECT_TRUE(driver.ClickButton("StartButton"));
+        EXPECT_TRUE(MainSceneStart::BeginRun(driver));
         h.Step();
     }
     static GameManager& game() { return *GameManager::instance; }

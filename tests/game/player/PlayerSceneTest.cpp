@@ -20,6 +20,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatsManager.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -33,13 +34,9 @@ struct PlayerScene : ::testing::Test {
 
     void SetUp() override {
         engine::Input::Reset();
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
-        ASSERT_TRUE(driver.ClickButton("PlayButton"));
-        ASSERT_TRUE(driver.ClickButton("WeaponCard1"));
-        ASSERT_TRUE(driver.ClickButton("StartButton"));
+        ASSERT_TRUE(MainSceneStart::BeginRun(driver));
     }
     void TearDown() override { engine::Input::Reset(); }
 

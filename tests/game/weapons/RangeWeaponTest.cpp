@@ -82,6 +82,7 @@ TEST_F(Range, ABulletTouchingTwoEnemiesInOneStepDamagesOnlyTheFirst) {
     ASSERT_EQ(shotFrames.size(), 1u);
     EXPECT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits.front().damage, 5);
+    EXPECT_EQ(weaponHits, (std::vector<WeaponHit>{{"Pistol", 5}})) << "the hit is the pistol's";
     ASSERT_EQ(pistol.pool()->CountAll(), 1);
     EXPECT_EQ(pistol.pool()->CountInactive(), 1) << "released on its hit";
 }
@@ -107,6 +108,21 @@ TEST_F(Range, ABulletThatHitsNothingIsBackAfterOneSecondAndShotAgain) {
     EXPECT_LT(bullet->transform().position().y, 2.f) << "started again at the shooting point";
     EXPECT_TRUE(hits.empty());
     EXPECT_EQ(pistol.pool()->CountAll(), 1);
+}
+
+TEST_F(Range, ABulletStillCountsForItsWeaponAfterTheWeaponIsGone) {
+    WeaponDataSO::Authored slow = Pistol();
+    slow.attackSpeed = 0.5f;
+    slow.Prefab.bullet.moveSpeed = 4.f;
+    RangeWeapon& pistol = AddPistol(slow);
+    AddEnemy({0.f, 3.f});
+    Run(2);
+    while (shotFrames.empty() && frame < 200) Run(1);
+    ASSERT_EQ(shotFrames.size(), 1u);
+    h.scene().Destroy(pistol.gameObject());
+    Run(60);
+    ASSERT_EQ(hits.size(), 1u) << "the bullet flew on and struck";
+    EXPECT_EQ(weaponHits, (std::vector<WeaponHit>{{"Pistol", hits[0].damage}}));
 }
 
 TEST_F(Range, ABulletInFlightOutlivesItsWeapon) {
