@@ -13,6 +13,7 @@
 #include "app/ButtonFinder.h"
 #include "app/ContentLocator.h"
 #include "app/Horde.h"
+#include "app/ReplaySession.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlEventPump.h"
 #include "engine/audio/AudioSystem.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
 #include "game/ads/AdMobManager.h"
@@ -31,6 +33,8 @@
 #include "game/content/ContentValidator.h"
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SplashScene.h"
+#include "game/utilities/ImageUtilities.h"
+#include "game/utilities/ScreenshotFiles.h"
 
 using engine::Log;
 
@@ -51,7 +55,8 @@ constexpr float kMaxRealStep = 0.1f;
 
 }  // namespace
 
-App::App(Options options) : options_(std::move(options)) {}
+App::App(Options options)
+    : options_(std::move(options)), replay_(std::make_unique<ReplaySession>(options_)) {}
 
 App::~App() {
     script_.reset();
@@ -70,8 +75,18 @@ int App::Prepare() {
     engine::Resources::SetRoot(content);
     engine::SpriteLibrary::SetRoot(content);
     if (!options_.saveDir.empty()) engine::Application::SetPersistentDataPath(options_.saveDir);
-    const uint64_t seed = options_.seed.value_or(
+    uint64_t seed = options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // A replay brings its own seed, settings and save folder.
+    std::string error;
+    if (!replay_->Begin(seed, error)) {
+        std::cerr << "candy-horde: "
+                  << (replay_->mode() == ReplaySession::Mode::Replay ? "cannot replay " : "") << error
+                  << "\n";
+        return ReplaySession::kBadReplay;
+    }
+    options_.ads = replay_->Setting("ads", options_.ads);
+    replay_->RecordSetting("ads", options_.ads);
     engine::Random::InitState(seed);
     seed_ = seed;
     return -1;
@@ -121,17 +136,25 @@ bool App::StartOutput() {
         }
         sdlStarted_ = true;
         events_ = std::make_unique<SdlEventPump>();
+        // A replay's input is the recorded one; the window only closes it.
+        events_->SetFeedsInput(replay_->mode() != ReplaySession::Mode::Replay);
     }
     engine_ = std::make_unique<engine::Engine>();
+    // A replay's screen is the size the recorded run's was.
+    int width = 1280, height = 720;
+    const bool replaying = replay_->FirstScreen(width, height);
     if (output_ == Output::None) {
-        engine::Canvas::SetScreenSize(1280, 720);
+        engine::Canvas::SetScreenSize(width, height);
     } else {
         renderer_ = &engine_->System<engine::Renderer>();
         const auto backend =
             output_ == Output::Window ? engine::RenderBackend::Window : engine::RenderBackend::Offscreen;
         // Nobody watches an offscreen run: draw only the frames a screenshot asks for.
         if (!renderer_->Open({.backend = backend,
+                              .width = width,
+                              .height = height,
                               .vsync = !options_.noVsync,
+                              .resizable = !replaying,
                               .drawEachFrame = output_ == Output::Window})) {
             std::cerr << "candy-horde: cannot draw: " << renderer_->lastError() << "\n";
             return false;
@@ -176,6 +199,7 @@ int App::Run() {
     // Content is read and checked once, here, and the whole run plays from that library. A
     // broken content tree stops the game before anything opens, with every problem listed.
     if (!LoadContent(false)) return 1;
+    if (const int code = CheckReplayContent(); code >= 0) return code;
     if (!LoadScript()) return 2;
     if (!StartOutput()) return 1;
     if (!options_.perfLog.empty()) {
@@ -188,7 +212,8 @@ int App::Run() {
     Log::Info("Candy Horde starting: seed " + std::to_string(seed_) + ", content " +
               engine::Resources::Root().string() + ", saves " +
               engine::Application::persistentDataPath().string());
-    if (options_.headless && !options_.frames && !script_ && !options_.autoplay) {
+    if (options_.headless && !options_.frames && !script_ && !options_.autoplay &&
+        replay_->mode() != ReplaySession::Mode::Replay) {
         Log::Info("Headless run without --frames or --script: running until stopped (Ctrl+C)");
     }
     BuildScenes();
@@ -197,6 +222,7 @@ int App::Run() {
     RunLoop();
     Finish();
     if (bot_) Log::Info(bot_->Summary());
+    if (const int code = FinishReplaySession(); code > 0) return code;
     if (!options_.screenshot.empty()) {
         // A run that ended on a scene load shows the new scene once it has started.
         if (!SceneHasStarted()) RunFrame(kFixedStep);
@@ -215,6 +241,7 @@ bool App::ShouldStop(long long frame) const {
     if (engine::Application::IsQuitRequested()) return true;
     if (options_.frames && frame >= *options_.frames) return true;
     if (bot_ && bot_->finished()) return true;
+    if (replay_->finished()) return true;
     // A headless run that a script drives ends with the script.
     return options_.headless && !options_.frames && script_ && script_->finished();
 }
@@ -247,11 +274,17 @@ void App::RunFrame(float dt) {
     if (events_) events_->Poll(renderer_ ? renderer_->window() : nullptr);
     if (script_) script_->BeforeFrame();
     if (bot_) bot_->BeforeFrame();
-    if (engine::Input::GetKeyDown(engine::Key::F11) && output_ == Output::Window) {
+    dt = replay_->BeforeFrame(dt);
+    // A replay's window keeps the recorded size.
+    if (engine::Input::GetKeyDown(engine::Key::F11) && output_ == Output::Window &&
+        replay_->mode() != ReplaySession::Mode::Replay) {
         SdlEventPump::ToggleFullscreen(renderer_->window());
     }
     if (engine::Input::GetKeyDown(engine::Key::F3)) monitor_.ToggleOverlay(*engine_);
     engine_->RunFrame(dt);
+    replay_->AfterFrame(engine_->scene());
+    // After the frame, so the picture shows the frame the player just saw.
+    if (engine::Input::GetKeyDown(engine::Key::F12)) SaveScreenToPictures();
     engine::AudioSystem::Update(dt);
     // Settings stick even if the program is killed later.
     if (engine::PlayerPrefs::IsDirty()) engine::PlayerPrefs::Save();
@@ -269,7 +302,8 @@ void App::WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) con
 }
 
 bool App::RaiseHorde(int enemies) {
-    // The menu's first frame, then the crowded run.
+    // Straight to the main scene past the splash, its menu's first frame, then the crowded run.
+    engine_->sceneManager().LoadSceneImmediately(MainScene::kBuildIndex);
     RunFrame(kFixedStep);
     Horde horde(*engine_);
     if (horde.Raise(enemies)) {
@@ -281,6 +315,15 @@ bool App::RaiseHorde(int enemies) {
                  "kind is missing)\n";
     return false;
 }
+
+int App::CheckReplayContent() {
+    std::string error;
+    if (replay_->CheckContent(engine::Resources::Root(), error)) return -1;
+    std::cerr << "candy-horde: " << error << "\n";
+    return ReplaySession::kBadReplay;
+}
+
+int App::FinishReplaySession() { return replay_->Finish(std::cout, std::cerr); }
 
 void App::Finish() {
     if (engine::PlayerPrefs::IsDirty()) engine::PlayerPrefs::Save();
@@ -305,6 +348,20 @@ bool App::SaveScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+void App::SaveScreenToPictures() {
+    if (!renderer_ || !renderer_->isOpen()) {
+        Log::Warning("F12: nothing is drawn in this run, so there is no screen to save");
+        return;
+    }
+    std::vector<uint32_t> pixels;
+    int width = 0, height = 0;
+    if (!renderer_->ReadPixels(pixels, width, height)) return;  // the renderer logged why
+    const std::filesystem::path file =
+        ScreenshotFiles::Save(engine::Texture2D::FromArgb(pixels, width, height),
+                              ImageUtilities::GetAndroidDCIMPath(), std::chrono::system_clock::now());
+    if (!file.empty()) Log::Info("Screenshot saved to " + file.string());
 }
 
 bool App::ShowAd(const std::string& kind, std::string& error) {

@@ -23,6 +23,7 @@ class Renderer;
 class ScriptRunner;
 class AutoplayBot;
 class SdlEventPump;
+class ReplaySession;
 
 class App : public ScriptHost {
 public:
@@ -59,8 +60,14 @@ private:
     void WaitForFrameTime(std::chrono::steady_clock::time_point frameStart) const;
     bool ShouldStop(long long frame) const;
     void Finish();
+    // F12: the screen as a PNG in the player's pictures folder, under the game's name.
+    void SaveScreenToPictures();
     // --horde: the crowded run, right after the main scene is built.
     bool RaiseHorde(int enemies);
+    // --record and --replay: after the content loaded, its fingerprint; at the end, the
+    // recording written or the replay compared. Both return an exit code, or -1 to go on.
+    int CheckReplayContent();
+    int FinishReplaySession();
 
     Options options_;
     Output output_ = Output::None;
@@ -72,6 +79,7 @@ private:
     std::unique_ptr<SdlEventPump> events_;
     std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<AutoplayBot> bot_;
+    std::unique_ptr<ReplaySession> replay_;
     FrameMonitor monitor_;
     bool sdlStarted_ = false;
 };

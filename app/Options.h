@@ -21,6 +21,8 @@ struct Options {
     std::string perfLog;       // frame times, phase by phase, one line a second
     std::optional<int> horde;  // a crowded run of this many enemies at once (frame checks)
     bool noVsync = false;      // the window draws as fast as it can
+    std::string record;        // the run is recorded to this file
+    std::string replay;        // plays the run recorded in this file
 
     // Reads argv. Returns nullopt when the program should exit at once, with the message
     // printed and exitCode set: 0 after --help, 2 for a bad command line.

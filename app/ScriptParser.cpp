@@ -100,6 +100,12 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
             return "ad needs rewarded, interstitial or banner-top";
         }
         command.argument = words.items[1];
+    } else if (verb == "window") {
+        command.kind = Kind::Window;
+        if (count != 2 || (words.items[1] != "unfocus" && words.items[1] != "focus"))
+            return "window needs unfocus or focus";
+        command.argument = words.items[1];
+        command.focused = words.items[1] == "focus";
     } else if (verb == "screenshot") {
         if (words.restAfterFirst.empty()) return "screenshot needs a file name";
         command.kind = Kind::Screenshot;
@@ -109,7 +115,7 @@ std::string ParseWords(const Words& words, ScriptCommand& command) {
         command.kind = Kind::Quit;
     } else {
         return "unknown command \"" + verb +
-               "\" (click, press, drag, release, key, wait, waitfor, ad, screenshot, quit)";
+               "\" (click, press, drag, release, key, wait, waitfor, ad, window, screenshot, quit)";
     }
     return "";
 }

@@ -23,7 +23,20 @@
 #include "engine/ui/Input.h"
 
 struct ScriptCommand {
-    enum class Kind { Click, Press, Drag, Release, KeyDown, KeyUp, Wait, WaitFor, Ad, Screenshot, Quit };
+    enum class Kind {
+        Click,
+        Press,
+        Drag,
+        Release,
+        KeyDown,
+        KeyUp,
+        Wait,
+        WaitFor,
+        Ad,
+        Window,
+        Screenshot,
+        Quit
+    };
 
     Kind kind = Kind::Quit;
     int line = 0;          // 1-based line in the script
@@ -31,6 +44,7 @@ struct ScriptCommand {
     float x = 0.f, y = 0.f;
     float seconds = 0.f;
     engine::Key key = engine::Key::Unknown;
+    bool focused = true;  // window: whether the window has the player's attention after the line
 };
 
 class ScriptParser {

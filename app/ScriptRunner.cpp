@@ -95,6 +95,7 @@ bool ScriptRunner::Execute(const ScriptCommand& command) {
                 Fail(command, "ad " + command.argument + ": " + error);
             return true;
         }
+        case Kind::Window: engine::Application::SetFocused(command.focused); return true;
         case Kind::Screenshot: {
             std::string error;
             if (host_.SaveScreenshot(command.argument, error)) {

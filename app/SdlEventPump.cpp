@@ -5,11 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Haptics.h"
 #include "engine/ui/Input.h"
 
-using engine::GamepadAxis;
-using engine::GamepadButton;
 using engine::Input;
 using engine::Key;
 
@@ -54,38 +51,6 @@ Key KeyFromSdl(SDL_Keycode code) {
     return Key::Unknown;
 }
 
-GamepadButton ButtonFromSdl(Uint8 button) {
-    switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return GamepadButton::South;
-        case SDL_CONTROLLER_BUTTON_B: return GamepadButton::East;
-        case SDL_CONTROLLER_BUTTON_X: return GamepadButton::West;
-        case SDL_CONTROLLER_BUTTON_Y: return GamepadButton::North;
-        case SDL_CONTROLLER_BUTTON_BACK: return GamepadButton::Back;
-        case SDL_CONTROLLER_BUTTON_START: return GamepadButton::Start;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return GamepadButton::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return GamepadButton::RightShoulder;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return GamepadButton::DPadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return GamepadButton::DPadDown;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return GamepadButton::DPadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return GamepadButton::DPadRight;
-        default: return GamepadButton::Count;
-    }
-}
-
-void HandleAxis(const SDL_ControllerAxisEvent& axis) {
-    const float value = static_cast<float>(axis.value) / 32767.f;
-    switch (axis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: Input::SetGamepadAxis(GamepadAxis::LeftX, value); break;
-        // SDL counts down as positive; the game counts up.
-        case SDL_CONTROLLER_AXIS_LEFTY: Input::SetGamepadAxis(GamepadAxis::LeftY, -value); break;
-        case SDL_CONTROLLER_AXIS_RIGHTX: Input::SetGamepadAxis(GamepadAxis::RightX, value); break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: Input::SetGamepadAxis(GamepadAxis::RightY, -value); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: Input::SetGamepadAxis(GamepadAxis::LeftTrigger, value); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: Input::SetGamepadAxis(GamepadAxis::RightTrigger, value); break;
-        default: break;
-    }
-}
-
 }  // namespace
 
 SdlEventPump::SdlEventPump() {
@@ -93,10 +58,7 @@ SdlEventPump::SdlEventPump() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
 }
 
-SdlEventPump::~SdlEventPump() {
-    engine::Haptics::SetController(nullptr);
-    if (controller_) SDL_GameControllerClose(controller_);
-}
+SdlEventPump::~SdlEventPump() = default;
 
 void SdlEventPump::Poll(SDL_Window* window) {
     SDL_Event event;
@@ -104,6 +66,8 @@ void SdlEventPump::Poll(SDL_Window* window) {
 }
 
 void SdlEventPump::Handle(const SDL_Event& event, SDL_Window* window) {
+    if (!feedsInput_ && event.type != SDL_QUIT) return;
+    if (controllers_.Handle(event)) return;
     switch (event.type) {
         case SDL_QUIT: engine::Application::Quit(); break;
         case SDL_KEYDOWN:
@@ -118,14 +82,6 @@ void SdlEventPump::Handle(const SDL_Event& event, SDL_Window* window) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             if (window) HandleTouch(event.tfinger, window);
-            break;
-        case SDL_CONTROLLERDEVICEADDED: OpenController(event.cdevice.which); break;
-        case SDL_CONTROLLERDEVICEREMOVED: CloseController(event.cdevice.which); break;
-        case SDL_CONTROLLERAXISMOTION: HandleAxis(event.caxis); break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            Input::SetGamepadButton(ButtonFromSdl(event.cbutton.button),
-                                    event.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         case SDL_WINDOWEVENT:
             // Keys and buttons held when the window lost focus would otherwise stay down.
@@ -178,27 +134,6 @@ void SdlEventPump::HandleTouch(const SDL_TouchFingerEvent& finger, SDL_Window* w
     const float x = finger.x * static_cast<float>(pw);
     const float y = (1.f - finger.y) * static_cast<float>(ph);
     Input::SetTouch(static_cast<int>(finger.fingerId), x, y, finger.type != SDL_FINGERUP);
-}
-
-void SdlEventPump::OpenController(int deviceIndex) {
-    if (controller_) return;  // one player, one pad
-    controller_ = SDL_GameControllerOpen(deviceIndex);
-    if (!controller_) {
-        engine::Log::Warning(std::string("Game controller could not be opened: ") + SDL_GetError());
-        return;
-    }
-    engine::Haptics::SetController(controller_);
-    Input::SetGamepadConnected(true);
-    const char* name = SDL_GameControllerName(controller_);
-    engine::Log::Info(std::string("Game controller: ") + (name ? name : "unnamed"));
-}
-
-void SdlEventPump::CloseController(SDL_JoystickID id) {
-    if (!controller_ || SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) != id) return;
-    engine::Haptics::SetController(nullptr);
-    SDL_GameControllerClose(controller_);
-    controller_ = nullptr;
-    Input::SetGamepadConnected(false);
 }
 
 void SdlEventPump::ToggleFullscreen(SDL_Window* window) {

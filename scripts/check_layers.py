@@ -20,7 +20,7 @@ ENGINE_ORDER = ["core", "physics", "ui", "tween", "render", "platform", "audio",
 GAME_ORDER = [
     "utilities", "stats", "persistence", "content", "widgets", "arena", "flow", "audio", "player",
     "enemies", "drops", "characters", "weapons", "waves", "levelup", "menu", "ads", "shop",
-    "feedback", "scenes",
+    "feedback", "runs", "scenes",
 ]
 
 # (including file, included header): why the include runs upward.

@@ -23,13 +23,17 @@ void AudioSource::ReleaseSource() {
 
 void AudioSource::ApplySettings() {
     const float p = std::max(pitch, kMinPitch);
-    const float v = std::clamp(volume, 0.f, 1.f);
+    const float v = effectiveVolume();
     if (p != appliedPitch_) alSourcef(source_, AL_PITCH, p);
     if (v != appliedVolume_) alSourcef(source_, AL_GAIN, v);
     if (static_cast<int>(loop) != appliedLoop_) alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     appliedPitch_ = p;
     appliedVolume_ = v;
     appliedLoop_ = loop;
+}
+
+float AudioSource::effectiveVolume() const {
+    return std::clamp(volume, 0.f, 1.f) * AudioMixer::Volume(group);
 }
 
 void AudioSource::Play() {

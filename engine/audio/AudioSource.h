@@ -4,10 +4,13 @@
 // time), as OpenAL's AL_PITCH does. Playback runs in real time: pausing the game (time
 // scale 0) does not pause sounds.
 //
+// The loudness heard is the source's volume times the mixer's volume of its group (AudioMixer).
+//
 // Without sound output (AudioSystem mode None) a source still knows whether it plays: it
 // counts real frame time against the clip's length.
 #include <memory>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -20,8 +23,9 @@ public:
 
     // Authored
     std::shared_ptr<AudioClip> clip;
-    float volume = 1.f;  // 0..1
-    float pitch = 1.f;   // speed factor, above 0
+    float volume = 1.f;                      // 0..1
+    AudioGroup group = AudioGroup::Effects;  // whose volume of the mixer applies as well
+    float pitch = 1.f;                       // speed factor, above 0
     bool loop = false;
     bool playOnAwake = true;  // starts the clip each time the source becomes active
 
@@ -29,6 +33,8 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const;
+    // What the source plays at: its volume (clamped to 0..1) times its group's volume.
+    float effectiveVolume() const;
     // Seconds into the clip (at pitch 1) of the current play; 0 when stopped.
     float time() const;
 

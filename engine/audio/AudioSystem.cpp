@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -136,6 +137,7 @@ void AudioSystem::Shutdown() {
 
 void AudioSystem::Reset() {
     Shutdown();
+    AudioMixer::Reset();
     fallbackAnnounced_ = false;
     renderedFrames_ = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Turns the JSON text of a sound or music definition into a clip: parse, read the
-// definition, render. On failure returns nullptr with error "name: problem".
+// definition, render. On failure returns nullptr (false) with error "name: problem".
 #include <memory>
 #include <string>
 
@@ -11,16 +11,24 @@
 
 namespace engine {
 
+// Reads the definition without making it (checking a file is cheaper than rendering it).
+template <class Definition>
+bool ReadDefinitionText(const std::string& text, const std::string& name, Definition& definition,
+                        std::string& error) {
+    nlohmann::json json;
+    std::string problem;
+    if (!JsonFields::Parse(text, json, problem) || !Definition::FromJson(json, definition, problem)) {
+        error = name + ": " + problem;
+        return false;
+    }
+    return true;
+}
+
 template <class Definition, class Render>
 std::shared_ptr<AudioClip> RenderDefinitionText(const std::string& text, const std::string& name,
                                                 std::string& error, Render render) {
-    nlohmann::json json;
-    std::string problem;
     Definition definition;
-    if (!JsonFields::Parse(text, json, problem) || !Definition::FromJson(json, definition, problem)) {
-        error = name + ": " + problem;
-        return nullptr;
-    }
+    if (!ReadDefinitionText(text, name, definition, error)) return nullptr;
     return render(definition, name);
 }
 

@@ -15,6 +15,40 @@ using nlohmann::json;
 using Bounds = JsonFields::Bounds;
 
 constexpr int kMaxSteps = 1 << 16;
+// A pass of the loop, and the seconds of layers mixed for it (a note of two layers for one
+// second is two): the tune is made while the content loads, so it must be quick to make.
+constexpr float kMaxLoopSeconds = 120.f;
+constexpr double kMaxMixSeconds = 600.0;
+
+double MixSeconds(const MusicDefinition& music) {
+    double seconds = 0.0;
+    for (const MusicChannel& channel : music.channels) {
+        const SoundDefinition& instrument = music.instruments.at(channel.instrument);
+        for (const MusicNote& note : channel.notes) {
+            if (note.startStep >= music.lengthSteps) break;
+            for (const SoundLayer& layer : instrument.layers) {
+                seconds += instrument.fixedPitch ? layer.duration : note.lengthSteps * music.stepSeconds();
+            }
+        }
+    }
+    return seconds;
+}
+
+// False with "field: problem" when the tune asks for more than the sequencer makes quickly.
+bool CheckSize(const MusicDefinition& music, std::string& error) {
+    if (music.length() > kMaxLoopSeconds) {
+        error = "lengthSteps: the loop lasts " + JsonFields::FormatNumber(music.length()) + " s, more than " +
+                JsonFields::FormatNumber(kMaxLoopSeconds) + " s";
+        return false;
+    }
+    const double mix = MixSeconds(music);
+    if (mix > kMaxMixSeconds) {
+        error = "channels: the notes mix " + JsonFields::FormatNumber(mix) +
+                " s of layers per loop, more than " + JsonFields::FormatNumber(kMaxMixSeconds) + " s";
+        return false;
+    }
+    return true;
+}
 
 // Semitones of each letter above C.
 int LetterOffset(char letter) {
@@ -148,7 +182,9 @@ bool MusicDefinition::FromJson(const json& source, MusicDefinition& out, std::st
     fields.Read("stepsPerBeat", music.stepsPerBeat, Bounds::Between(1, 16));
     fields.Read("lengthSteps", music.lengthSteps, Bounds::Between(1, kMaxSteps));
     fields.Read("volume", music.volume, Bounds::Between(0.f, 1.f));
-    fields.Read("sampleRate", music.sampleRate, Bounds::Between(8000, 96000));
+    fields.Read(
+        "sampleRate", music.sampleRate,
+        Bounds::Between(SoundDefinition::Limits::kMinSampleRate, SoundDefinition::Limits::kMaxSampleRate));
 
     ReadInstruments(fields, music);
     const json* channels = fields.Child("channels");
@@ -176,6 +212,7 @@ bool MusicDefinition::FromJson(const json& source, MusicDefinition& out, std::st
             return false;
         }
     }
+    if (!CheckSize(music, error)) return false;
     out = std::move(music);
     return true;
 }

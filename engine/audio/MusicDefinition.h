@@ -21,7 +21,9 @@
 // optionally followed by ":steps" (default 1). "|" marks bars and is skipped. "notes" may be
 // a list of texts, read one after the other. A pitched instrument sounds each note at the
 // note's frequency for the note's length; a fixedPitch instrument plays as it is written.
-// Without lengthSteps the loop is as long as its longest channel.
+// Without lengthSteps the loop is as long as its longest channel. A pass of the loop lasts at
+// most 120 s and mixes at most 600 s of layers (a note of a two-layer instrument for one
+// second counts two), at 8000 to 48000 samples per second.
 #include <nlohmann/json.hpp>
 
 #include <map>

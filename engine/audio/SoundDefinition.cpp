@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -11,7 +12,8 @@ namespace {
 using nlohmann::json;
 using Bounds = JsonFields::Bounds;
 
-constexpr float kMaxSeconds = 60.f;
+using Limits = SoundDefinition::Limits;
+constexpr float kMaxSeconds = Limits::kMaxSeconds;
 constexpr float kMinHertz = 1.f;
 constexpr float kMaxHertz = 20000.f;
 
@@ -77,10 +79,15 @@ void ReadArpeggio(JsonFields& parent, SoundLayer& layer) {
     if (const json* steps = fields.Child("semitones")) {
         if (!steps->is_array() || steps->empty()) {
             fields.Problem("semitones", "must be a list of numbers");
+        } else if (steps->size() > Limits::kMaxArpeggioSteps) {
+            fields.Problem("semitones", "must hold at most " + std::to_string(Limits::kMaxArpeggioSteps) +
+                                            " steps, got " + std::to_string(steps->size()));
         } else {
             for (const json& step : *steps) {
-                if (!step.is_number()) {
-                    fields.Problem("semitones", "must be a list of numbers");
+                if (!step.is_number() || std::abs(step.get<double>()) > Limits::kMaxSemitones) {
+                    fields.Problem("semitones", "must be a list of numbers between -" +
+                                                    std::to_string(Limits::kMaxSemitones) + " and " +
+                                                    std::to_string(Limits::kMaxSemitones));
                     break;
                 }
                 layer.arpeggio.push_back(step.get<float>());
@@ -129,13 +136,18 @@ bool SoundDefinition::FromJson(const json& source, SoundDefinition& out, std::st
     SoundDefinition definition;
     JsonProblems problems(JsonProblems::Keep::First);
     JsonFields fields(source, path, problems, kJsonWording);
-    fields.Read("sampleRate", definition.sampleRate, Bounds::Between(8000, 96000));
+    fields.Read("sampleRate", definition.sampleRate,
+                Bounds::Between(Limits::kMinSampleRate, Limits::kMaxSampleRate));
     fields.Read("fixedPitch", definition.fixedPitch);
     if (const json* layers = fields.Child("layers")) {
         fields.Child("comment");
         fields.Read("volume", definition.volume, Bounds::Between(0.f, 1.f));
-        if (!layers->is_array() || layers->empty())
+        if (!layers->is_array() || layers->empty()) {
             fields.Problem("layers", "must be a list of at least one layer");
+        } else if (layers->size() > Limits::kMaxLayers) {
+            fields.Problem("layers", "must hold at most " + std::to_string(Limits::kMaxLayers) +
+                                         " layers, got " + std::to_string(layers->size()));
+        }
         for (size_t i = 0; fields.ok() && i < layers->size(); ++i) {
             JsonFields layerFields = fields.Nested((*layers)[i], fields.PathOf("layers", i));
             SoundLayer layer;

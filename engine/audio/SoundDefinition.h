@@ -16,7 +16,9 @@
 //   }
 //
 // A definition without "layers" is a single layer written at the top level. Times are in
-// seconds, frequencies in hertz, volumes 0..1. The envelope fits inside the layer's duration
+// seconds, frequencies in hertz, volumes 0..1. At most 16 layers, each up to 10 s long after
+// a delay of up to 10 s, at 8000 to 48000 samples per second; an arpeggio has at most 32
+// steps of -48 to 48 semitones (see Limits). The envelope fits inside the layer's duration
 // (attack, decay and release shrink together when they add up to more). "comment" fields
 // are allowed anywhere and ignored.
 #include <nlohmann/json.hpp>
@@ -59,6 +61,18 @@ struct SoundLayer {
 };
 
 struct SoundDefinition {
+    // What a definition may ask for. Synthesis costs layers x seconds x sample rate, and a
+    // definition is made while the content loads: these keep the worst one well under a
+    // second to make (and its clip a few megabytes).
+    struct Limits {
+        static constexpr size_t kMaxLayers = 16;
+        static constexpr float kMaxSeconds = 10.f;  // a layer's duration, delay and envelope phases
+        static constexpr int kMinSampleRate = 8000;
+        static constexpr int kMaxSampleRate = 48000;
+        static constexpr size_t kMaxArpeggioSteps = 32;
+        static constexpr int kMaxSemitones = 48;  // an arpeggio step, up or down
+    };
+
     std::vector<SoundLayer> layers;
     float volume = 1.f;
     int sampleRate = 44100;

@@ -34,7 +34,11 @@ std::shared_ptr<AudioClip> SoundLibrary::Music(const std::string& name) { return
 std::shared_ptr<AudioClip> SoundLibrary::Load(const std::string& name, std::string& error) {
     if (const auto it = effects_.find(name); it != effects_.end() && it->second.clip) return it->second.clip;
     std::shared_ptr<AudioClip> clip = Make(Kind::Effect, name, error);
-    if (clip) effects_.insert_or_assign(name, Entry{clip});
+    if (clip) {
+        effects_.insert_or_assign(name, Entry{clip});
+    } else {
+        refused_.insert(name);
+    }
     return clip;
 }
 
@@ -49,6 +53,7 @@ bool SoundLibrary::CheckMusic(const std::string& name, std::string& error) {
 void SoundLibrary::Clear() {
     effects_.clear();
     tunes_.clear();
+    refused_.clear();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // the content loads (Load) or else on first use, and kept until Clear.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
     // Reads and checks a sound or tune without keeping it. False with
     // "Sounds/<name>.json: field: problem" (content validation).
     static bool CheckClip(const std::string& name, std::string& error);
+    // Whether the sound was asked for (Load or Clip) since the last Clear, made or not.
+    static bool Tried(const std::string& name) {
+        return effects_.count(name) > 0 || refused_.count(name) > 0;
+    }
     static bool CheckMusic(const std::string& name, std::string& error);
 
     static std::string ClipPath(const std::string& name) { return "Sounds/" + name + ".json"; }
@@ -44,6 +49,7 @@ private:
     };
     static inline std::map<std::string, Entry> effects_;
     static inline std::map<std::string, Entry> tunes_;
+    static inline std::set<std::string> refused_;  // asked of Load and not made
 };
 
 }  // namespace engine

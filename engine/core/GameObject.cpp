@@ -19,6 +19,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     scene_->Register(ref);
     if (activeInHierarchy_ && !scene_->IsBuilding()) scene_->Activate(ref);
     return ref;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -72,6 +73,8 @@ private:
     friend class Component;
 
     Component& AttachComponent(std::unique_ptr<Component> component);
+    // The component list changed: the remembered GetComponent answers no longer hold.
+    void ComponentsChanged() { lookups_.clear(); }
     // Recomputes activeInHierarchy for this subtree and runs enable/disable where it changed.
     void RefreshActiveInHierarchy();
     bool ParentActive() const;
@@ -84,6 +87,14 @@ private:
     std::string name_;
     Transform* transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers by type (nullptr too) until a component is added or removed:
+    // a search through the list costs a dynamic_cast per component, and the same few types
+    // are asked for again and again (every contact asks the other side what it is).
+    struct Lookup {
+        const std::type_info* type;
+        void* found;  // a T*, as void*
+    };
+    mutable std::vector<Lookup> lookups_;
     int layer_ = 0;
     static inline uint64_t layerChanges_ = 0;
     bool activeSelf_ = true;
@@ -104,10 +115,17 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_) {
+        if (lookup.type == type) return static_cast<T*>(lookup.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+        found = dynamic_cast<T*>(c.get());
+        if (found) break;
+    }
+    lookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>

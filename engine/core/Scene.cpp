@@ -211,9 +211,11 @@ void Scene::DestroyComponentNow(Component& c) {
     registryHasHoles_ = true;
     LeaveAllPhases(c);
     PruneRoutines();
-    auto& list = c.gameObject().components_;
+    GameObject& owner = c.gameObject();
+    auto& list = owner.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
                list.end());
+    owner.ComponentsChanged();
 }
 
 void Scene::CompactRegistry() {

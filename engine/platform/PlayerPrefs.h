@@ -5,7 +5,10 @@
 //
 // The file is read on first use, and again whenever the persistent data folder has changed
 // since. A file that cannot be read or parsed is ignored with a log line naming it and the
-// problem; the preferences then start empty.
+// problem; the preferences then start empty. Values of other types and keys written twice
+// are told the same way (the good values are kept). Bytes that were not fully read are never
+// written over unseen: the first save copies the file aside (prefs.copy.json beside it,
+// logged with its path); when no copy can be made, nothing is saved.
 #include <filesystem>
 #include <string>
 
@@ -26,7 +29,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    // Writes every preference to the file. False (and an error log) when it cannot be written.
+    // Writes every preference to the file. False (and an error log) when it cannot be written,
+    // or when a file not fully read cannot be copied aside first.
     static bool Save();
     // True when a change has not been saved yet.
     static bool IsDirty();

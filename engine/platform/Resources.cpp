@@ -99,4 +99,21 @@ std::vector<std::string> Resources::ListFolder(const std::string& folder, const 
     return out;
 }
 
+std::vector<std::string> Resources::ListTree(const std::string& folder, const std::string& extension) {
+    const std::string wanted = NormalisedExtension(extension);
+    const fs::path root = Root();
+    std::vector<std::string> paths;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator
+             it(root / folder, fs::directory_options::skip_permission_denied, ec),
+         end;
+         !ec && it != end; it.increment(ec)) {
+        if (!wanted.empty() && it->path().extension().string() != wanted) continue;
+        if (it->is_directory(ec)) it.disable_recursion_pending();
+        paths.push_back(it->path().lexically_relative(root).generic_string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 }  // namespace engine

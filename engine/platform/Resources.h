@@ -28,6 +28,10 @@ public:
     // every file), as root-relative paths sorted by file name (byte order). Empty when the
     // folder does not exist.
     static std::vector<std::string> ListFolder(const std::string& folder, const std::string& extension);
+    // As ListFolder, in the subfolders too, sorted by path. A folder that bears the extension
+    // is listed (reading it names the problem) and not entered; links to folders are not
+    // followed, so a link back up cannot loop the walk.
+    static std::vector<std::string> ListTree(const std::string& folder, const std::string& extension);
     // The absolute location of a root-relative path.
     static std::filesystem::path FullPath(const std::string& relativePath);
     // The folder holding the running executable.

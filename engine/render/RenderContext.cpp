@@ -142,8 +142,8 @@ void RenderContext::DrawGeometry(const TextureRegion& picture, const Quad& quad,
     SDL_RenderGeometry(&renderer_, picture.texture, vertices.data(), 4, indices.data(), 6);
 }
 
-TextureRegion RenderContext::SpriteTexture(const std::string& sprite, Vector2 wantedPixels) {
-    return resources_.sprites.Get(sprite, wantedPixels);
+TextureRegion RenderContext::SpriteTexture(const std::string& sprite, Vector2 wantedPixels, bool silhouette) {
+    return resources_.sprites.Get(sprite, wantedPixels, silhouette);
 }
 
 bool RenderContext::Visible(const Quad& quad) const {
@@ -164,6 +164,16 @@ void RenderContext::DrawSprite(const std::string& sprite, const Quad& quad, Colo
         DrawTexture(picture, quad, color, uv, flipX, flipY);
     } else {
         FillQuad(quad, kMissingColor.WithAlpha(color.a));
+    }
+}
+
+void RenderContext::DrawSilhouette(const std::string& sprite, const Quad& quad, float strength, bool flipX,
+                                   bool flipY) {
+    if (strength <= 0.f || !Visible(quad)) return;
+    const Vector2 pixels(glm::length(quad[1] - quad[0]), glm::length(quad[3] - quad[0]));
+    if (const TextureRegion picture = SpriteTexture(sprite, pixels, true)) {
+        DrawTexture(picture, quad, Color::white().WithAlpha(std::min(strength, 1.f)), {0, 0, 1, 1}, flipX,
+                    flipY);
     }
 }
 

@@ -56,6 +56,9 @@ public:
     // magenta placeholder.
     void DrawSprite(const std::string& sprite, const Quad& quad, Color color, const Rect& uv = {0, 0, 1, 1},
                     bool flipX = false, bool flipY = false);
+    // The sprite's shape in white over quad, strength (0..1) its opacity: a hit's flash.
+    void DrawSilhouette(const std::string& sprite, const Quad& quad, float strength, bool flipX = false,
+                        bool flipY = false);
     void FillQuad(const Quad& quad, Color color);
     // A convex outline (pixels), filled.
     void FillConvex(const std::vector<Vector2>& outline, Color color);
@@ -64,7 +67,7 @@ public:
     // One line of text, white, pixelSize pixels per em.
     TextImage Text(const std::string& text, int pixelSize, bool bold);
     const TextureRegion& dot() const { return resources_.dot; }
-    TextureRegion SpriteTexture(const std::string& sprite, Vector2 wantedPixels);
+    TextureRegion SpriteTexture(const std::string& sprite, Vector2 wantedPixels, bool silhouette = false);
 
     // Whether any of the quad can be on screen.
     bool Visible(const Quad& quad) const;

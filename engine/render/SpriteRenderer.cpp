@@ -44,6 +44,7 @@ void SpriteRenderer::Draw(RenderContext& context) const {
     const Vector2 drawSize = DrawSize();
     const Quad quad = context.WorldQuad(transform().localToWorldMatrix(), LocalRect(drawSize, pivot));
     context.DrawSprite(sprite, quad, color, {0, 0, 1, 1}, flipX, flipY);
+    if (flash > 0.f) context.DrawSilhouette(sprite, quad, flash * color.a, flipX, flipY);
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ public:
     bool flipY = false;
     Vector2 size{0.f, 0.f};     // world units before the transform; 0: the sprite's own size
     Vector2 pivot{0.5f, 0.5f};  // point of the picture at the object's position (0..1)
+    float flash = 0.f;          // white laid over the picture's shape (0..1), for a hit
 
     // Size in local units: size when set, else the sprite's natural size (SpriteLibrary).
     Vector2 DrawSize() const;

@@ -1,13 +1,13 @@
 #include "engine/render/SpriteTextureCache.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SvgRasteriser.h"
 
 namespace engine {
 
@@ -52,6 +52,19 @@ void ExtrudeBorder(SDL_Surface& padded) {
     }
 }
 
+// The picture's coverage in plain white (straight alpha: colour 255, alpha kept). Takes the
+// picture and returns its replacement, or null when no copy could be made.
+SDL_Surface* WhiteSilhouette(SDL_Surface* picture) {
+    SDL_Surface* white = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(picture);
+    if (!white) return nullptr;
+    for (int y = 0; y < white->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(white->pixels) + y * white->pitch);
+        for (int x = 0; x < white->w; ++x) row[x] |= 0x00FFFFFFu;
+    }
+    return white;
+}
+
 int PageSizeFor(SDL_Renderer& renderer, int preferred) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(&renderer, &info) != 0) return preferred;
@@ -87,7 +100,7 @@ float SpriteTextureCache::StepScale(int step) {
     return std::exp2(static_cast<float>(step) / kStepsPerOctave);
 }
 
-TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPixels) {
+TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPixels, bool silhouette) {
     if (libraryGeneration_ != SpriteLibrary::generation()) {
         Clear();
         libraryGeneration_ = SpriteLibrary::generation();
@@ -97,7 +110,7 @@ TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPix
     if (natural.x <= 0.f || natural.y <= 0.f) natural = Vector2(1.f);
     const float scale = std::max(wantedPixels.x / natural.x, wantedPixels.y / natural.y);
     const int step = ScaleStep(scale);
-    const auto key = std::make_pair(name, step);
+    const auto key = std::make_tuple(name, step, silhouette);
     if (auto found = entries_.find(key); found != entries_.end()) {
         found->second.lastUsed = frame_;
         return found->second.region;
@@ -105,24 +118,26 @@ TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPix
     const float stepScale = StepScale(step);
     const int width = std::clamp(static_cast<int>(std::ceil(natural.x * stepScale)), 1, kMaxPixels);
     const int height = std::clamp(static_cast<int>(std::ceil(natural.y * stepScale)), 1, kMaxPixels);
-    Entry entry = Rasterise(name, width, height);
+    Entry entry = Rasterise(name, width, height, silhouette);
     entry.lastUsed = frame_;
     // A failed picture is remembered too, so it is not tried (and logged) every frame.
     return entries_.emplace(key, entry).first->second.region;
 }
 
-SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name, int width, int height) {
+SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name, int width, int height,
+                                                        bool silhouette) {
     Entry entry;
     const std::string* source = SpriteLibrary::Source(name);
     if (!source) return entry;
     ++rasterisations_;
-    SDL_RWops* stream = SDL_RWFromConstMem(source->data(), static_cast<int>(source->size()));
-    SDL_Surface* picture = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
-    if (stream) SDL_RWclose(stream);
+    std::string error;
+    SDL_Surface* picture = SvgRasteriser::Rasterise(*source, width, height, error);
     if (!picture) {
-        Log::Warning("Sprite \"" + name + "\" could not be rasterised: " + IMG_GetError());
+        Log::Warning("Sprite \"" + name + "\" could not be rasterised: " + error);
         return entry;
     }
+    if (silhouette) picture = WhiteSilhouette(picture);
+    if (!picture) return entry;
     const int largest = std::min(kLargestPacked, pageSize_ / 2);
     const bool small = picture->w <= largest && picture->h <= largest;
     if (!small || !Pack(*picture, entry)) {

@@ -6,7 +6,7 @@
 // pictures unused for a while are dropped.
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -26,8 +26,9 @@ public:
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
     // A picture of the whole sprite at least wantedPixels large (or as near as the limits
-    // allow); empty when the sprite is missing or cannot be rasterised.
-    TextureRegion Get(const std::string& name, Vector2 wantedPixels);
+    // allow); empty when the sprite is missing or cannot be rasterised. A silhouette is the
+    // sprite's shape in plain white, its edges as soft as the picture's (for hit flashes).
+    TextureRegion Get(const std::string& name, Vector2 wantedPixels, bool silhouette = false);
 
     // Called once per drawn frame: drops pictures unused for many frames.
     void EndFrame();
@@ -54,7 +55,7 @@ private:
         long long lastUsed = 0;
     };
 
-    Entry Rasterise(const std::string& name, int width, int height);
+    Entry Rasterise(const std::string& name, int width, int height, bool silhouette);
     // Copies the picture into an atlas page; false when every page is full.
     bool Pack(SDL_Surface& picture, Entry& entry);
     bool PackInto(int pageIndex, SDL_Surface& picture, Entry& entry);
@@ -62,7 +63,8 @@ private:
     void ClearPages();
 
     SDL_Renderer& renderer_;
-    std::map<std::pair<std::string, int>, Entry> entries_;
+    // Name, size step and whether it is the white silhouette.
+    std::map<std::tuple<std::string, int, bool>, Entry> entries_;
     std::vector<Page> pages_;
     int pageSize_;
     long long frame_ = 0;

@@ -20,9 +20,12 @@ constexpr int kSegmentsPerCorner = 8;
 
 // Outline of a rounded rectangle in local units, counter-clockwise from the bottom-right
 // corner's lower end (convex, so it fills as a fan).
-std::vector<Vector2> RoundedOutline(const Rect& r, float radius) {
+// With `segmented`, square corners too get every segment's point (all on the corner), so
+// that two outlines of one rectangle pair up point for point.
+std::vector<Vector2> RoundedOutline(const Rect& r, float radius, bool segmented = false) {
     std::vector<Vector2> outline;
-    if (radius <= 0.f) return {r.min(), {r.xMax(), r.y}, r.max(), {r.x, r.yMax()}};
+    if (radius <= 0.f && !segmented) return {r.min(), {r.xMax(), r.y}, r.max(), {r.x, r.yMax()}};
+    radius = std::max(radius, 0.f);
     const Vector2 centres[4] = {{r.xMax() - radius, r.y + radius},
                                 {r.xMax() - radius, r.yMax() - radius},
                                 {r.x + radius, r.yMax() - radius},
@@ -35,6 +38,16 @@ std::vector<Vector2> RoundedOutline(const Rect& r, float radius) {
         }
     }
     return outline;
+}
+
+// The band between two outlines of as many points, as one four-cornered piece per segment
+// (each convex, whatever the curve of the corners).
+void FillBand(RenderContext& context, const std::vector<Vector2>& outer, const std::vector<Vector2>& inner,
+              Color color) {
+    for (size_t i = 0; i < outer.size(); ++i) {
+        const size_t next = (i + 1) % outer.size();
+        context.FillConvex({outer[i], outer[next], inner[next], inner[i]}, color);
+    }
 }
 
 // The part of the full rectangle a filled image shows, and the matching part of its picture.
@@ -88,11 +101,25 @@ void UiPainter::DrawRoundedRect(RenderContext& context, const Image& image) {
     if (r.width <= 0.f || r.height <= 0.f) return;
     const float radius = std::min({image.cornerRadius, r.width * 0.5f, r.height * 0.5f});
     const Matrix4 toScreen = image.rectTransform()->localToWorldMatrix();
-    std::vector<Vector2> outline = RoundedOutline(r, std::max(radius, 0.f));
-    for (Vector2& point : outline) {
-        const glm::vec4 screen = toScreen * glm::vec4(point, 0.f, 1.f);
-        point = context.ScreenToPixel({screen.x, screen.y});
+    const auto toPixels = [&](std::vector<Vector2>& outline) {
+        for (Vector2& point : outline) {
+            const glm::vec4 screen = toScreen * glm::vec4(point, 0.f, 1.f);
+            point = context.ScreenToPixel({screen.x, screen.y});
+        }
+    };
+    if (image.borderWidth > 0.f) {
+        // The band between the outline and the outline moved in by the width.
+        const float width = std::min({image.borderWidth, r.width * 0.5f, r.height * 0.5f});
+        const Rect inner{r.x + width, r.y + width, r.width - 2.f * width, r.height - 2.f * width};
+        std::vector<Vector2> outer = RoundedOutline(r, radius, true);
+        std::vector<Vector2> hole = RoundedOutline(inner, radius - width, true);
+        toPixels(outer);
+        toPixels(hole);
+        FillBand(context, outer, hole, image.drawColor());
+        return;
     }
+    std::vector<Vector2> outline = RoundedOutline(r, std::max(radius, 0.f));
+    toPixels(outline);
     context.FillConvex(outline, image.drawColor());
 }
 

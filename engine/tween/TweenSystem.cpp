@@ -30,10 +30,12 @@ uint64_t TweenSystem::Add(GameObject& owner, Property property, float seconds,
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
     entry->owner = Ref<GameObject>(owner);
+    entry->ownerKey = &owner;
     entry->property = std::move(property);
     entry->duration = std::max(seconds, 0.f);
     entry->onComplete = std::move(onComplete);
     const uint64_t id = entry->id;
+    byOwner_[&owner].push_back(entry.get());
     entries_.push_back(std::move(entry));
     return id;
 }
@@ -47,24 +49,26 @@ TweenSystem::Entry* TweenSystem::Find(uint64_t id) {
 }
 
 void TweenSystem::Cancel(const GameObject& owner) {
-    for (auto& entry : entries_) {
+    // Ended entries stay in the list until the next AfterUpdate drops them all at once.
+    const auto listed = byOwner_.find(&owner);
+    if (listed == byOwner_.end()) return;
+    for (Entry* entry : listed->second) {
         if (entry->owner.get() == &owner) entry->ended = true;
     }
-    if (!advancing_) Compact();
 }
 
 bool TweenSystem::IsTweening(const GameObject& owner) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&owner](const auto& entry) {
+    const auto listed = byOwner_.find(&owner);
+    if (listed == byOwner_.end()) return false;
+    return std::any_of(listed->second.begin(), listed->second.end(), [&owner](const Entry* entry) {
         return !entry->ended && entry->owner.get() == &owner && entry->property.target;
     });
 }
 
 void TweenSystem::AfterUpdate(float dt, float unscaledDt) {
-    advancing_ = true;
     // Tweens added by the callbacks below wait for the next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) Advance(*entries_[i], dt, unscaledDt);
-    advancing_ = false;
     Compact();
 }
 
@@ -115,7 +119,18 @@ Channels TweenSystem::FinalValue(const Entry& entry) {
 }
 
 void TweenSystem::Compact() {
-    std::erase_if(entries_, [](const auto& entry) { return entry->ended; });
+    std::erase_if(entries_, [this](const auto& entry) {
+        if (!entry->ended) return false;
+        Unlist(*entry);
+        return true;
+    });
+}
+
+void TweenSystem::Unlist(const Entry& entry) {
+    const auto listed = byOwner_.find(entry.ownerKey);
+    if (listed == byOwner_.end()) return;
+    std::erase(listed->second, &entry);
+    if (listed->second.empty()) byOwner_.erase(listed);
 }
 
 }  // namespace engine::tween

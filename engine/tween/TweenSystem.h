@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -32,7 +33,8 @@ public:
 
     struct Entry {
         uint64_t id = 0;
-        Ref<GameObject> owner;  // Cancel and IsTweening find tweens by this object
+        Ref<GameObject> owner;                 // Cancel and IsTweening find tweens by this object
+        const GameObject* ownerKey = nullptr;  // where it is listed in byOwner_, even once owner died
         Property property;
         Channels from{0.f};
         float duration = 0.f;
@@ -70,10 +72,14 @@ private:
     static Channels ValueAt(const Entry& entry, double running);
     static Channels FinalValue(const Entry& entry);
     void Compact();
+    void Unlist(const Entry& entry);
 
     std::vector<std::unique_ptr<Entry>> entries_;  // stable addresses while callbacks add more
+    // The entries of each owner, so that cancelling the tweens of one object (a bullet going
+    // back to its pool) does not look through the tweens of every other one. An address may
+    // come back for a new object after its owner died: the entries then no longer match it.
+    std::unordered_map<const GameObject*, std::vector<Entry*>> byOwner_;
     uint64_t nextId_ = 1;
-    bool advancing_ = false;
 };
 
 }  // namespace engine::tween

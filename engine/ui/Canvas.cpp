@@ -48,6 +48,12 @@ float Canvas::ScaleFor(int width, int height, float matchWidthOrHeight) {
     return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
 }
 
+void Canvas::SetInterfaceScale(float scale) {
+    if (!(scale > 0.f) || !std::isfinite(scale)) return;
+    interfaceScale_ = scale;
+    ApplyScreenSize();
+}
+
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 bool Canvas::isRootCanvas() const {
@@ -75,7 +81,7 @@ void Canvas::ApplyScreenSize() {
     if (!root || !isRootCanvas()) return;
     const float width = static_cast<float>(Screen::width());
     const float height = static_cast<float>(Screen::height());
-    scaleFactor_ = ScaleFor(Screen::width(), Screen::height(), matchWidthOrHeight);
+    scaleFactor_ = ScaleFor(Screen::width(), Screen::height(), matchWidthOrHeight) * interfaceScale_;
     root->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     root->SetPivot({0.5f, 0.5f});
     root->SetLocalScale({scaleFactor_, scaleFactor_, 1.f});

@@ -2,6 +2,8 @@
 // Canvas: the root of a screen-space UI tree. Its RectTransform covers the screen; its local
 // scale is the canvas scale, chosen so a layout authored for 1920 x 1080 fits any screen:
 // scale = (w / 1920)^(1 - match) * (h / 1080)^match, with match = matchWidthOrHeight.
+// A root canvas's interfaceScale (the player's choice, 1 as authored) multiplies that scale, so
+// everything on it looks bigger and fewer canvas units span the screen.
 // Canvases sit at the scene root. The app reports the screen size with SetScreenSize; every
 // canvas follows at once. Each frame (LateUpdate) the canvas runs the layout pass of its tree.
 // The renderer draws the canvases in CanvasesInDrawOrder, each through CollectDrawables.
@@ -43,6 +45,9 @@ public:
 
     // Canvas units to screen pixels (the root's local scale).
     float scaleFactor() const { return scaleFactor_; }
+    float interfaceScale() const { return interfaceScale_; }
+    // Takes effect at once; a scale that is not above 0 (or not a number) is ignored.
+    void SetInterfaceScale(float scale);
     RectTransform* rectTransform() const;
     // Not inside another canvas: sizes itself to the screen.
     bool isRootCanvas() const;
@@ -64,6 +69,7 @@ private:
     void ApplyScreenSize();
 
     float scaleFactor_ = 1.f;
+    float interfaceScale_ = 1.f;
     static inline std::vector<Canvas*> live_;
 };
 

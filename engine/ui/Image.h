@@ -4,6 +4,8 @@
 //   cornerRadius   corner radius of the rounded rectangle drawn when sprite is empty (local units)
 //   type Filled    only the first fillAmount (0..1) of the width is drawn, from fillOrigin
 //   preserveAspect the sprite keeps its aspect ratio, centred in the rectangle
+//   borderWidth    above 0 (and without a sprite): only a band this wide (local units) along
+//                  the inside of the rounded rectangle's edge is drawn, a frame around a hole
 // The whole rectangle catches pointer events when raycastTarget is set, whatever the fill.
 #include <string>
 
@@ -22,6 +24,7 @@ public:
     float fillAmount = 1.f;
     FillOrigin fillOrigin = FillOrigin::Left;
     bool preserveAspect = false;
+    float borderWidth = 0.f;
 
     // Fraction of the width to draw: fillAmount clamped to 0..1 when Filled, else 1.
     float visibleFraction() const;

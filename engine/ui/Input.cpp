@@ -40,57 +40,36 @@ constexpr int Index(E value) {
     return static_cast<int>(value);
 }
 
-// Held now, and whether it went down or up since the frame began.
-struct ButtonState {
-    bool held = false;
-    bool pressed = false;
-    bool released = false;
-    void Set(bool down) {
-        if (down && !held) pressed = true;
-        if (!down && held) released = true;
-        held = down;
-    }
-    void ClearFrame() { pressed = released = false; }
-};
+void SetButton(InputButton& button, bool down) {
+    if (down && !button.held) button.pressed = true;
+    if (!down && button.held) button.released = true;
+    button.held = down;
+}
 
-struct PointerState : ButtonState {
-    Vector2 position{0.f, 0.f};
-    bool touch = false;
-};
+void ClearFrame(InputButton& button) { button.pressed = button.released = false; }
 
-struct State {
-    PointerState pointer;
-    Vector2 scrollDelta{0.f, 0.f};
-    std::vector<Touch> touches;
-    int primaryFinger = -1;
-    ButtonState keys[Index(Key::Count)];
-    bool gamepadConnected = false;
-    float axes[Index(GamepadAxis::Count)] = {};
-    ButtonState padButtons[Index(GamepadButton::Count)];
-};
-
-State& state() {
-    static State s;
+InputSnapshot& state() {
+    static InputSnapshot s;
     return s;
 }
 
 }  // namespace
 
-Vector2 Input::pointerPosition() { return state().pointer.position; }
+Vector2 Input::pointerPosition() { return state().pointerPosition; }
 bool Input::pointerHeld() { return state().pointer.held; }
 bool Input::pointerPressedThisFrame() { return state().pointer.pressed; }
 bool Input::pointerReleasedThisFrame() { return state().pointer.released; }
-bool Input::pointerIsTouch() { return state().pointer.touch; }
+bool Input::pointerIsTouch() { return state().pointerTouch; }
 Vector2 Input::scrollDelta() { return state().scrollDelta; }
 int Input::touchCount() { return static_cast<int>(state().touches.size()); }
 bool Input::gamepadConnected() { return state().gamepadConnected; }
 void Input::AddScrollDelta(Vector2 delta) { state().scrollDelta += delta; }
 
 void Input::SetPrimaryPointer(Vector2 position, bool down, bool touch) {
-    PointerState& pointer = state().pointer;
-    pointer.position = position;
-    pointer.Set(down);
-    pointer.touch = touch;
+    InputSnapshot& s = state();
+    s.pointerPosition = position;
+    SetButton(s.pointer, down);
+    s.pointerTouch = touch;
 }
 
 Touch Input::GetTouch(int index) {
@@ -144,11 +123,11 @@ bool Input::GetGamepadButtonDown(GamepadButton button) {
 }
 
 void Input::BeginFrame() {
-    State& s = state();
-    s.pointer.ClearFrame();
+    InputSnapshot& s = state();
+    ClearFrame(s.pointer);
     s.scrollDelta = {0.f, 0.f};
-    for (auto& key : s.keys) key.ClearFrame();
-    for (auto& button : s.padButtons) button.ClearFrame();
+    for (auto& key : s.keys) ClearFrame(key);
+    for (auto& button : s.padButtons) ClearFrame(button);
     std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : s.touches) t.phase = TouchPhase::Stationary;
 }
@@ -160,7 +139,7 @@ void Input::SetPointer(float x, float y, bool down) {
 }
 
 void Input::SetTouch(int fingerId, float x, float y, bool down) {
-    State& s = state();
+    InputSnapshot& s = state();
     auto it = std::find_if(s.touches.begin(), s.touches.end(), [fingerId](const Touch& t) {
         return t.fingerId == fingerId && t.phase != TouchPhase::Ended;
     });
@@ -185,15 +164,15 @@ void Input::SetTouch(int fingerId, float x, float y, bool down) {
 
 void Input::SetKey(Key key, bool down) {
     if (key == Key::Unknown || key == Key::Count) return;
-    state().keys[Index(key)].Set(down);
+    SetButton(state().keys[Index(key)], down);
 }
 
 void Input::SetGamepadConnected(bool connected) {
-    State& s = state();
+    InputSnapshot& s = state();
     s.gamepadConnected = connected;
     if (connected) return;
     std::fill(std::begin(s.axes), std::end(s.axes), 0.f);
-    for (auto& button : s.padButtons) button.Set(false);
+    for (auto& button : s.padButtons) SetButton(button, false);
 }
 
 void Input::SetGamepadAxis(GamepadAxis axis, float value) {
@@ -203,9 +182,13 @@ void Input::SetGamepadAxis(GamepadAxis axis, float value) {
 
 void Input::SetGamepadButton(GamepadButton button, bool down) {
     if (button == GamepadButton::Count) return;
-    state().padButtons[Index(button)].Set(down);
+    SetButton(state().padButtons[Index(button)], down);
 }
 
-void Input::Reset() { state() = State(); }
+void Input::Reset() { state() = InputSnapshot(); }
+
+InputSnapshot Input::Capture() { return state(); }
+
+void Input::Restore(const InputSnapshot& snapshot) { state() = snapshot; }
 
 }  // namespace engine

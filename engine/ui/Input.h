@@ -3,6 +3,8 @@
 // Positions are screen pixels with the origin at the bottom-left corner.
 // The app (or a test) feeds it: Input::BeginFrame() first, then the frame's events through
 // the Set* functions, then the frame runs and the game reads the getters. Independent of SDL.
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -100,6 +102,31 @@ struct Touch {
     int fingerId = 0;
     Vector2 position{0.f, 0.f};
     TouchPhase phase = TouchPhase::Began;
+    bool operator==(const Touch&) const = default;
+};
+
+// A key or button: held now, and whether it went down or up since the frame began.
+struct InputButton {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+    bool operator==(const InputButton&) const = default;
+};
+
+// Everything Input holds: what a frame's input was, to record it and to give it back in a
+// replay exactly as it was.
+struct InputSnapshot {
+    Vector2 pointerPosition{0.f, 0.f};
+    InputButton pointer;
+    bool pointerTouch = false;
+    Vector2 scrollDelta{0.f, 0.f};
+    std::vector<Touch> touches;
+    int primaryFinger = -1;
+    std::array<InputButton, static_cast<size_t>(Key::Count)> keys{};
+    bool gamepadConnected = false;
+    std::array<float, static_cast<size_t>(GamepadAxis::Count)> axes{};
+    std::array<InputButton, static_cast<size_t>(GamepadButton::Count)> padButtons{};
+    bool operator==(const InputSnapshot&) const = default;
 };
 
 class Input {
@@ -141,6 +168,10 @@ public:
     static void SetGamepadButton(GamepadButton button, bool down);
     // Everything released and centred (tests, focus loss).
     static void Reset();
+
+    // The whole state, as the frame's code reads it; Restore puts such a state back as it was.
+    static InputSnapshot Capture();
+    static void Restore(const InputSnapshot& snapshot);
 
 private:
     // The state lives in Input.cpp.

@@ -46,6 +46,19 @@ void Slider::SetNormalizedValue(float fraction) {
     SetValue(Mathf::LerpUnclamped(minValue, maxValue, fraction));
 }
 
+float Slider::FractionAt(Vector2 screenPoint) const {
+    const auto* rect = dynamic_cast<const RectTransform*>(&transform());
+    if (!rect) return 0.f;
+    const Rect bounds = rect->GetWorldBounds();
+    switch (direction) {
+        case Direction::LeftToRight: return Mathf::InverseLerp(bounds.x, bounds.xMax(), screenPoint.x);
+        case Direction::RightToLeft: return Mathf::InverseLerp(bounds.xMax(), bounds.x, screenPoint.x);
+        case Direction::BottomToTop: return Mathf::InverseLerp(bounds.y, bounds.yMax(), screenPoint.y);
+        case Direction::TopToBottom: return Mathf::InverseLerp(bounds.yMax(), bounds.y, screenPoint.y);
+    }
+    return 0.f;
+}
+
 void Slider::Awake() {
     value_ = Constrain(value_);
     UpdateVisuals();

@@ -2,7 +2,8 @@
 // Slider: a bar that shows a value between minValue and maxValue (health, experience).
 // The fill rectangle is stretched from the left edge to the value's fraction of the width
 // (or, for a horizontal bar whose fill carries a Filled Image, the image's fillAmount shows
-// the fraction and the rectangle stays full). Display only: the player cannot drag it.
+// the fraction and the rectangle stays full). The slider itself only shows; a SliderInput on its
+// object lets the player set it with the pointer.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,8 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float fraction);
 
+    // The fraction of the bar's length that a screen point lies at, 0..1 (0 without a rect).
+    float FractionAt(Vector2 screenPoint) const;
     void Awake() override;
 
 private:

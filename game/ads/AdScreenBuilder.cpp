@@ -25,8 +25,9 @@ AdScreen& AdScreenBuilder::Build(const LocalAdContext& context, float countdownS
                           std::move(onCreativeClick));
     if (context.testUnit) AdCreativeView::AddTestBadge(ui, card, {0.f, 0.f}, 52.f);
     // Above the card's corner, clear of the creative's title.
-    ui.MakeButton(kCloseButtonName, backdrop, {1.f, 1.f}, {-40.f, -22.f}, {220.f, 90.f}, "Close",
-                  UiTheme::muted, std::move(onClose));
+    UiFactory::Focus(ui.MakeButton(kCloseButtonName, backdrop, {1.f, 1.f}, {-40.f, -22.f}, {220.f, 90.f},
+                                   "Close", UiTheme::muted, std::move(onClose)))
+        .isBack = true;
 
     AdScreen& screen = canvas.gameObject().AddComponent<AdScreen>();
     screen.remainingSeconds = countdownSeconds;

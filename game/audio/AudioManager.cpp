@@ -1,7 +1,9 @@
 #include "game/audio/AudioManager.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "game/menu/SettingsManager.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/utilities/Singleton.h"
 
 void AudioManager::Awake() {
@@ -11,6 +13,13 @@ void AudioManager::Awake() {
         SettingsManager::onSFXStateChanged.Connect([this](bool on) { SFXStateChangedCallback(on); });
     musicConnection_ =
         SettingsManager::onMusicStateChanged.Connect([this](bool on) { MusicStateChangedCallback(on); });
+    optionsConnection_ = PlayerOptions::onChanged.Connect(&AudioManager::ApplyVolumes);
+    ApplyVolumes();
+}
+
+void AudioManager::ApplyVolumes() {
+    engine::AudioMixer::SetVolume(engine::AudioGroup::Music, PlayerOptions::MusicVolume());
+    engine::AudioMixer::SetVolume(engine::AudioGroup::Effects, PlayerOptions::EffectsVolume());
 }
 
 void AudioManager::Start() {
@@ -20,6 +29,7 @@ void AudioManager::Start() {
 void AudioManager::OnDestroy() {
     sfxConnection_.Disconnect();
     musicConnection_.Disconnect();
+    optionsConnection_.Disconnect();
     singleton::Release(instance, *this);
 }
 

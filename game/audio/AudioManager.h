@@ -3,7 +3,8 @@
 // sound switches through their events and keeps their states: both read false until the
 // settings announce them on their first frame, so nothing sounds before the player's
 // choice is known. Every sound effect of the game checks CanPlaySFX(); the background music
-// starts here when the music is on once this manager's own first frame comes.
+// starts here when the music is on once this manager's own first frame comes. It also hands
+// the player's music and effects volumes to the mixer, at creation and on every change.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -32,9 +33,11 @@ public:
 private:
     void SFXStateChangedCallback(bool sfxState);
     void MusicStateChangedCallback(bool musicState);
+    static void ApplyVolumes();
 
     bool isSFXOn_ = false;
     bool isMusicOn_ = false;
     engine::Connection sfxConnection_;
     engine::Connection musicConnection_;
+    engine::Connection optionsConnection_;
 };

@@ -56,9 +56,10 @@ void CharactersBuilder::Build(MainSceneContext& c) {
     manager.centerCharacterImage = c.ui.Picture(picture, "");
     manager.characterInfo = BuildInfoPanel(c);
 
-    c.ui.MakeButton("CloseCharactersButton", card, UiTheme::centre, {-560.f, kBottomButtonY},
-                    kBottomButtonSize, "Back", UiTheme::muted,
-                    engine::IfAlive(c.uiManager, &UIManager::HideCharacterSelection));
+    engine::Button& back = c.ui.MakeButton(
+        "CloseCharactersButton", card, UiTheme::centre, {-560.f, kBottomButtonY}, kBottomButtonSize, "Back",
+        UiTheme::muted, engine::IfAlive(c.uiManager, &UIManager::HideCharacterSelection));
+    UiFactory::Focus(back).isBack = true;
 }
 
 void CharactersBuilder::BuildButtonRow(MainSceneContext& c, CharacterSelectionManager& manager) {
@@ -129,7 +130,7 @@ engine::Prefab<CharacterButton> CharactersBuilder::ButtonPrefab() {
         auto& rect = *object.GetComponent<RectTransform>();
         rect.SetSizeDelta(Vector2(buttonSize));
         ui.Background(rect, UiTheme::card, UiTheme::buttonRadius);
-        object.AddComponent<engine::Button>();
+        UiFactory::Focus(object.AddComponent<engine::Button>());
         auto& button = object.AddComponent<CharacterButton>();
         ui.Background(ui.Fill("Frame", rect, 6.f), UiTheme::backdrop, UiTheme::buttonRadius - 6.f)
             .raycastTarget = false;

@@ -2,9 +2,14 @@
 
 #include <cctype>
 
+#include "game/content/ContentRules.h"
+
 namespace {
 
 using Bounds = ContentFields::Bounds;
+
+// A place or size on the ad's background.
+const Bounds kOnBackground = Bounds::Between(-ContentRules::kMaxAdUnits, ContentRules::kMaxAdUnits);
 
 void ReadUnit(ContentFields& fields, const char* key, std::string& out) {
     if (auto id = fields.String(key)) out = *id;
@@ -21,8 +26,8 @@ bool IsCurrencyCode(const std::string& code) {
 std::optional<AdPicture> ParsePicture(ContentFields& fields) {
     AdPicture picture;
     const auto sprite = fields.Sprite("sprite");
-    const auto center = fields.NumberList("center", 2);
-    const auto height = fields.Number("height", Bounds::Above(0));
+    const auto center = fields.NumberList("center", 2, kOnBackground);
+    const auto height = fields.Number("height", Bounds::AboveUpTo(0, ContentRules::kMaxAdUnits));
     fields.RejectUnknown();
     if (!sprite || !center || !height) return std::nullopt;
     picture.sprite = *sprite;
@@ -37,7 +42,7 @@ std::optional<AdCreative> ParseCreative(ContentFields& fields) {
     const auto background = fields.Sprite("background");
     const auto title = fields.String("title");
     const auto url = fields.String("url");
-    const auto box = fields.NumberList("titleBox", 4);
+    const auto box = fields.NumberList("titleBox", 4, kOnBackground);
     if (box && ((*box)[2] <= 0.f || (*box)[3] <= 0.f))
         fields.Problem("titleBox", "width and height must be above 0");
     std::vector<AdPicture> pictures;
@@ -115,11 +120,15 @@ std::optional<AdsData> AdsParser::Parse(ContentFields& fields) {
             fields.Problem("mode", "must be \"serve\", \"fail\" or \"never\", got \"" + *mode + "\"");
         }
     }
-    data.loadSeconds = fields.Number("loadSeconds", Bounds::AtLeast(0)).value_or(data.loadSeconds);
-    data.rewardSeconds = fields.Number("rewardSeconds", Bounds::Above(0)).value_or(data.rewardSeconds);
+    data.loadSeconds = fields.Number("loadSeconds", Bounds::Between(0, ContentRules::kMaxAdSeconds))
+                           .value_or(data.loadSeconds);
+    data.rewardSeconds = fields.Number("rewardSeconds", Bounds::AboveUpTo(0, ContentRules::kMaxAdSeconds))
+                             .value_or(data.rewardSeconds);
     data.rewardType = fields.String("rewardType").value_or(data.rewardType);
-    data.rewardAmount = fields.Number("rewardAmount", Bounds::Above(0)).value_or(1.f);
-    data.paidValueMicros = fields.Integer("paidValueMicros", Bounds::AtLeast(0)).value_or(0);
+    data.rewardAmount =
+        fields.Number("rewardAmount", Bounds::AboveUpTo(0, ContentRules::kMaxRewardAmount)).value_or(1.f);
+    data.paidValueMicros =
+        fields.Integer("paidValueMicros", Bounds::Between(0, ContentRules::kMaxPaidValueMicros)).value_or(0);
     if (auto code = fields.String("currencyCode")) {
         if (IsCurrencyCode(*code))
             data.currencyCode = *code;

@@ -116,7 +116,8 @@ std::optional<std::vector<ContentFields>> ContentFields::ObjectList(std::string_
     return items;
 }
 
-std::optional<std::vector<float>> ContentFields::NumberList(std::string_view key, size_t count) {
+std::optional<std::vector<float>> ContentFields::NumberList(std::string_view key, size_t count,
+                                                            Bounds bounds) {
     const std::string expected = "a list of " + std::to_string(count) + " numbers";
     const json* list = Typed(key, Need::Required, &json::is_array, expected);
     if (!list) return std::nullopt;
@@ -125,7 +126,7 @@ std::optional<std::vector<float>> ContentFields::NumberList(std::string_view key
     if (!Check(ok, key, "expected " + expected + ", got " + Abbreviated(*list))) return std::nullopt;
     std::vector<float> numbers;
     for (const json& item : *list) {
-        std::optional<float> number = CheckedNumber(key, item, Bounds::Any());
+        std::optional<float> number = CheckedNumber(key, item, bounds);
         if (!number) return std::nullopt;
         numbers.push_back(*number);
     }

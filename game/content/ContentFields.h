@@ -37,8 +37,9 @@ public:
     // A list whose elements are all objects (possibly none, at most maxItems); each
     // element's path is key[i].
     std::optional<std::vector<ContentFields>> ObjectList(std::string_view key, size_t maxItems);
-    // A list of exactly count numbers.
-    std::optional<std::vector<float>> NumberList(std::string_view key, size_t count);
+    // A list of exactly count numbers, each within bounds.
+    std::optional<std::vector<float>> NumberList(std::string_view key, size_t count,
+                                                 Bounds bounds = Bounds::Any());
 
     static bool SpriteExists(const std::string& spriteName);
 

@@ -18,17 +18,23 @@ std::string WithoutPath(const std::string& error, const std::string& path) {
 
 }  // namespace
 
-std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativePath,
-                                                      ContentProblems& problems) {
+std::optional<std::string> ContentFile::ReadText(const std::string& relativePath, ContentProblems& problems) {
     std::string text;
     std::string error;
     if (!engine::Resources::ReadText(relativePath, text, error)) {
         problems.Add(relativePath, kWholeFile, WithoutPath(error, relativePath));
         return std::nullopt;
     }
+    return text;
+}
+
+std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativePath,
+                                                      ContentProblems& problems) {
+    const std::optional<std::string> text = ReadText(relativePath, problems);
+    if (!text) return std::nullopt;
     nlohmann::json parsed;
     try {
-        parsed = nlohmann::json::parse(text);
+        parsed = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
         // The parser reports by exception; it never leaves this function.
         problems.Add(relativePath, kWholeFile, "not valid JSON: " + ContentFields::ParserMessage(e.what()));
@@ -40,7 +46,7 @@ std::optional<nlohmann::json> ContentFile::ReadObject(const std::string& relativ
         return std::nullopt;
     }
     DuplicateKeyFinder finder;
-    finder.Scan(text);
+    finder.Scan(*text);
     if (!finder.duplicates().empty()) {
         for (const std::string& path : finder.duplicates()) {
             problems.Add(relativePath, path, "written twice in the same object (only the last would count)");

@@ -12,6 +12,8 @@ class ContentFile {
 public:
     ContentFile() = delete;
 
+    // The whole file; nothing (and a problem line) when it is missing or no readable file.
+    static std::optional<std::string> ReadText(const std::string& relativePath, ContentProblems& problems);
     // The file's top-level object; nothing (and a problem line) when the file is missing,
     // unreadable, not JSON or not an object.
     static std::optional<nlohmann::json> ReadObject(const std::string& relativePath,

@@ -11,6 +11,8 @@
 #include "game/content/ContentFile.h"
 #include "game/content/ContentLoader.h"
 #include "game/content/ContentRules.h"
+#include "game/content/SoundFileCheck.h"
+#include "game/content/SpriteFileCheck.h"
 
 namespace {
 
@@ -74,6 +76,8 @@ ContentLibrary ContentLibrary::Load(ContentProblems& problems) {
     library.stage_ = ContentLoader::LoadStage(problems);
     library.player_ = ContentLoader::LoadPlayer(problems);
     library.ads_ = ContentLoader::LoadAds(problems);
+    SpriteFileCheck::Check(problems);
+    SoundFileCheck::Check(problems);  // after the weapons, whose sounds are checked already
     library.CheckAcrossFiles(problems);
     library.ListAssets();
     return library;

@@ -3,7 +3,8 @@
 // values, the weapon animations and (through the sound library) the weapons' sounds, read
 // and checked in one go, with the checks that span several files: unique names, the free
 // first character, rarities within the palette, bullets that cannot skip through their
-// targets, and waves that name existing enemy kinds.
+// targets, and waves that name existing enemy kinds. Every sprite file is drawn once and every
+// sound and tune file read (SpriteFileCheck, SoundFileCheck), as code names some of them.
 //
 // The process has one current library. The app loads it once, before the first scene
 // (LoadCurrent, which stops the app when it lists a problem); every reader of content

@@ -23,6 +23,12 @@ public:
     static constexpr double kMaxSpriteSize = 10;
     static constexpr double kMaxReach = 30;
     static constexpr double kMaxBulletSpeed = 200;
+    // House ads: waits a player sits through (seconds), and places and sizes on an ad's
+    // background (its own units, a few thousand at most for any picture the renderer holds).
+    static constexpr double kMaxAdSeconds = 60;
+    static constexpr double kMaxAdUnits = 10000;
+    static constexpr double kMaxRewardAmount = 1000;
+    static constexpr double kMaxPaidValueMicros = 1e9;
 
     // unknown template "Sword" (known: MeleeWeapon, RangeWeapon)
     static std::string UnknownTemplate(const std::string& name, const std::vector<std::string>& known);

@@ -80,7 +80,7 @@ void DropsBuilder::BuildPlayerDetection(MainSceneContext& c) {
 
 void DropsBuilder::BuildAmountTexts(MainSceneContext& c) {
     // Under the experience and health bars, where the eye goes for the run's numbers.
-    AmountChip<CurrencyText>(c, *c.gamePanel, "CurrencyChip", {0.f, 1.f}, {40.f, -180.f}, "Icons/Currency");
+    AmountChip<CurrencyText>(c, *c.gamePanel, "CurrencyChip", {0.f, 1.f}, {24.f, -124.f}, "Icons/Currency");
     AmountChip<CurrencyText>(c, *c.shopPanel, "CurrencyChip", {1.f, 1.f}, {-60.f, -48.f}, "Icons/Currency");
     PremiumChip(c, *c.menuPanel, {1.f, 1.f}, {-40.f, -40.f});
 }

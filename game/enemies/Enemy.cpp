@@ -54,7 +54,11 @@ void Enemy::TakeDamage(int damage, bool isCriticalHit) {
     if (gameObject().IsDestroyQueued()) return;
     health_ = health_ - damage > 0 ? health_ - damage : 0;
     onDamageTaken.Invoke(damage, Position2D(), isCriticalHit);
-    if (health_ <= 0) PassAway();
+    onHit.Invoke();
+    if (health_ > 0) return;
+    // Every enemy of a kind is made from the kind's template and carries its name.
+    onDefeated.Invoke(gameObject().name());
+    PassAway();
 }
 
 void Enemy::PassAway() {

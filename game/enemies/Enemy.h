@@ -3,6 +3,8 @@
 // before the body shows), takes damage from the player's weapons, dies with particles and
 // announces damage and death through static events. MeleeEnemy, RangeEnemy and the boss
 // Zoomby build on it; the wave manager creates them as children of its object.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -26,6 +28,9 @@ public:
     static inline engine::Event<engine::Vector2> onPassedAway;
     // The boss died here (no drops).
     static inline engine::Event<engine::Vector2> onBossPassedAway;
+    // A hit brought an enemy down (an ordinary one or the boss): the name of its kind, raised
+    // before the death events. Enemies removed at the end of a wave are not defeated.
+    static inline engine::Event<const std::string&> onDefeated;
 
     // Spawn marker pulse: grows to this factor and back, kPulseCount times.
     static constexpr float kPulseScale = 1.2f;
@@ -43,6 +48,8 @@ public:
 
     // Extension point for subclasses, invoked when the spawn sequence completes.
     engine::Event<> onSpawnSequenceCompleted;
+    // Raised by every hit this enemy takes, after its health went down.
+    engine::Event<> onHit;
 
     void TakeDamage(int damage, bool isCriticalHit);
     // Death: the event, then the particles and the removal.

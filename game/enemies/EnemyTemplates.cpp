@@ -38,8 +38,9 @@ constexpr float kMarkerScale = 1.15f;
 constexpr float kBulletPictureScale = 2.8f;
 // Where the bullets leave a shooter, as a share of its drawn size (its mouth faces right).
 constexpr Vector2 kMouth{0.3f, 0.05f};
-// Canvas order of the boss bars: below the game's canvas, so pause and other panels cover them.
-constexpr int kBossBarCanvasOrder = -1;
+// Canvas order of the boss bars: over the game's canvas, so the bar of a boss near the top of
+// the view shows over the game screen's bars (a pause hides it, HealthBarFollower).
+constexpr int kBossBarCanvasOrder = 1;
 constexpr Vector2 kBossBarSize{300.f, 40.f};
 
 engine::SpriteRenderer& AddPicture(GameObject& object, const std::string& sprite, float size,

@@ -4,8 +4,17 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/flow/GameManager.h"
 
-void HealthBarFollower::Awake() { canvas_ = engine::Ref<engine::Canvas>(GetComponent<engine::Canvas>()); }
+void HealthBarFollower::Awake() {
+    canvas_ = engine::Ref<engine::Canvas>(GetComponent<engine::Canvas>());
+    pausedConnection_ = GameManager::onGamePaused.Connect([this] { ShowBar(false); });
+    resumedConnection_ = GameManager::onGameResumed.Connect([this] { ShowBar(true); });
+}
+
+void HealthBarFollower::ShowBar(bool shown) {
+    if (bar) bar->gameObject().SetActive(shown);
+}
 
 void HealthBarFollower::LateUpdate() {
     if (!target) {

@@ -1,7 +1,9 @@
 #pragma once
 // Keeps a screen-space bar floating above an object of the world (the boss's health bar),
-// on its own canvas. When the object is gone the bar removes its canvas too.
+// on its own canvas, drawn over the game screen's bars. A pause hides it, so it never sits on
+// the pause panel. When the object is gone the bar removes its canvas too.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
@@ -22,5 +24,9 @@ public:
     void LateUpdate() override;
 
 private:
+    void ShowBar(bool shown);
+
     engine::Ref<engine::Canvas> canvas_;
+    engine::Connection pausedConnection_;
+    engine::Connection resumedConnection_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/tween/Tween.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/weapons/RangeWeapon.h"
 
 void CameraShake::Awake() {
@@ -19,6 +20,8 @@ engine::Vector3 CameraShake::RandomDirection() {
 }
 
 void CameraShake::Shake() {
+    // A player who turned screen shake off keeps a steady view.
+    if (!PlayerOptions::ScreenShake()) return;
     const engine::Vector3 direction = RandomDirection();
     transform().SetLocalPosition(engine::Vector3(0.f));
     engine::tween::Cancel(gameObject());

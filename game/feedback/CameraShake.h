@@ -2,7 +2,7 @@
 // Nudges its own object (the camera, which rests at the centre of the following rig) in a
 // random direction of the screen plane on every shot of a player's range weapon, swinging
 // out and back. Every shot restarts the shake from rest, so rapid fire is a steady tremor
-// that never drifts.
+// that never drifts. Nothing moves while the player has screen shake turned off.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/enemies/Enemy.h"
 #include "game/feedback/DamageText.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/player/PlayerHealth.h"
 
 void DamageTextManager::Awake() {
@@ -33,6 +34,7 @@ void DamageTextManager::AttackDodgedCallback(engine::Vector2 playerPosition) {
 
 void DamageTextManager::Show(engine::Vector2 at, const std::string& text, bool isCriticalHit) {
     if (!damageTextPool_) return;  // nothing is hit before the first frame
+    if (!PlayerOptions::DamageNumbers()) return;
     DamageText* damageText = damageTextPool_->Get();
     if (!damageText) return;
     damageText->transform().SetPosition(engine::Vector3(at.x, at.y + heightAbove, 0.f));

@@ -2,6 +2,7 @@
 // Shows every hit on an enemy as a floating number above it (yellow when critical, white
 // otherwise) and every dodged attack as "Dodged" above the player. The texts come from a
 // pool and go back to it one second of game time later, so a pause holds them on screen.
+// A player who turned damage numbers off sees none of these texts.
 #include <memory>
 #include <string>
 

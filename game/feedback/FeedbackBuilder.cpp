@@ -9,16 +9,22 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/drops/Candy.h"
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
 #include "game/drops/DropManager.h"
 #include "game/enemies/Enemy.h"
+#include "game/feedback/BossWarning.h"
 #include "game/feedback/CameraShake.h"
 #include "game/feedback/DamageText.h"
 #include "game/feedback/DamageTextManager.h"
+#include "game/feedback/DeathFreeze.h"
 #include "game/feedback/FeedbackSounds.h"
 #include "game/feedback/HapticFeedback.h"
+#include "game/feedback/HitFlash.h"
+#include "game/feedback/LowHealthEdge.h"
 #include "game/feedback/PauseControls.h"
 #include "game/feedback/SpriteSorter.h"
 #include "game/flow/GameManager.h"
@@ -28,6 +34,7 @@
 #include "game/player/PlayerLevel.h"
 #include "game/waves/WaveManager.h"
 #include "game/widgets/MainSceneContext.h"
+#include "game/widgets/UiTheme.h"
 
 using engine::AnimatedProperty;
 using engine::Vector3;
@@ -74,12 +81,68 @@ void FeedbackBuilder::Build(MainSceneContext& c) {
     BuildSorting(c);
     BuildSounds(c);
     BuildPauseControls(c);
+    BuildHitFlashes(c);
+    BuildLowHealthEdge(c);
+    BuildDeathFreeze(c);
+    BuildBossWarning(c);
+}
+
+void FeedbackBuilder::BuildHitFlashes(MainSceneContext& c) {
+    if (c.player) {
+        auto& flash = c.player->gameObject().AddComponent<HitFlash>();
+        flash.spriteRenderer = c.player->playerRenderer;
+        if (auto* health = c.player->GetComponent<PlayerHealth>()) flash.Follow(health->onHurt);
+    }
+    if (!c.waves) return;
+    for (Wave& wave : c.waves->waves) {
+        for (WaveSegment& segment : wave.segments) {
+            segment.prefab = Dressed<Enemy>(segment.prefab, [](Enemy& enemy) {
+                auto& flash = enemy.gameObject().AddComponent<HitFlash>();
+                flash.spriteRenderer = enemy.renderer;
+                flash.Follow(enemy.onHit);
+            });
+        }
+    }
+}
+
+void FeedbackBuilder::BuildLowHealthEdge(MainSceneContext& c) {
+    if (!c.gamePanel || !c.player) return;
+    // Over the arena, under every control of the game screen, and deaf to presses so the
+    // joystick zone below keeps them.
+    auto& rect = c.ui.Fill("LowHealthEdge", *c.gamePanel);
+    rect.SetSiblingIndex(1);
+    engine::Image& edge = c.ui.Picture(rect, "UI/Low Health Edge");
+    edge.raycastTarget = false;
+    edge.color.a = 0.f;
+    auto& glow = rect.gameObject().AddComponent<LowHealthEdge>();
+    glow.playerHealth = *c.player->GetComponent<PlayerHealth>();
+    glow.edge = edge;
+}
+
+void FeedbackBuilder::BuildDeathFreeze(MainSceneContext& c) {
+    c.scene.CreateGameObject("DeathFreeze").AddComponent<DeathFreeze>();
+    // The freeze ends the run once the blow has landed.
+    if (c.player) c.player->GetComponent<PlayerHealth>()->endsRunOnDeath = false;
+}
+
+void FeedbackBuilder::BuildBossWarning(MainSceneContext& c) {
+    if (!c.gamePanel) return;
+    auto& banner =
+        c.ui.Rect("BossWarning", *c.gamePanel, UiTheme::centre, kBossWarningPosition, kBossWarningSize);
+    c.ui.Background(banner, kBossWarningPlate, UiTheme::cardRadius).raycastTarget = false;
+    engine::Text& text = c.ui.Label(c.ui.Fill("Text", banner, 8.f), BossWarning::kText, kBossWarningTextSize,
+                                    engine::TextAnchor::MiddleCenter, kBossWarningColor);
+    text.bold = true;
+    text.raycastTarget = false;
+    banner.gameObject().SetActive(false);
+    auto& warning = c.scene.CreateGameObject("BossWarning").AddComponent<BossWarning>();
+    if (c.waves) warning.waveManager = *c.waves;
+    warning.banner = banner.gameObject();
 }
 
 void FeedbackBuilder::BuildPauseControls(MainSceneContext& c) {
     auto& controls = c.scene.CreateGameObject("PauseControls").AddComponent<PauseControls>();
     if (c.game) controls.gameManager = *c.game;
-    if (c.uiManager) controls.uiManager = *c.uiManager;
 }
 
 void FeedbackBuilder::BuildSounds(MainSceneContext& c) {
@@ -101,15 +164,22 @@ void FeedbackBuilder::BuildShotFeedback(MainSceneContext& c) {
 }
 
 template <class T>
+engine::Prefab<T> FeedbackBuilder::Dressed(engine::Prefab<T> prefab, std::function<void(T&)> dress) {
+    if (!prefab) return prefab;
+    return engine::Prefab<T>([prefab, dress](engine::Scene& scene) -> T& {
+        T& made = prefab.Build(scene);
+        dress(made);
+        return made;
+    });
+}
+
+template <class T>
 engine::Prefab<T> FeedbackBuilder::Sorted(engine::Prefab<T> prefab,
                                           std::function<engine::SpriteRenderer*(T&)> pick) {
-    if (!prefab) return prefab;
-    return engine::Prefab<T>([prefab, pick](engine::Scene& scene) -> T& {
-        T& made = prefab.Build(scene);
+    return Dressed<T>(std::move(prefab), [pick](T& made) {
         if (engine::SpriteRenderer* sprite = pick(made)) {
             made.gameObject().template AddComponent<SpriteSorter>().spriteRenderer = *sprite;
         }
-        return made;
     });
 }
 

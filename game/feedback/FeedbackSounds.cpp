@@ -10,14 +10,19 @@
 #include "game/drops/Cash.h"
 #include "game/drops/Chest.h"
 #include "game/enemies/Enemy.h"
+#include "game/feedback/BossWarning.h"
+#include "game/levelup/WaveTransitionManager.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerLevel.h"
+#include "game/shop/InventoryManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/weapons/WeaponMerger.h"
 
 namespace {
 constexpr const char* kNames[FeedbackSounds::kCueCount] = {
-    "Enemy Hit",  "Critical Hit", "Enemy Death", "Boss Death",   "Player Hurt",
-    "Dodge",      "Candy Pickup", "Cash Pickup", "Chest Pickup", "Level Up",
-    "Button Tap", "Wave Start",   "Wave End",    "Game Over",    "Stage Complete",
+    "Enemy Hit",    "Critical Hit",   "Enemy Death",  "Boss Death", "Boss Arrival", "Player Hurt", "Dodge",
+    "Candy Pickup", "Cash Pickup",    "Chest Pickup", "Level Up",   "Button Tap",   "Wave Start",  "Wave End",
+    "Game Over",    "Stage Complete", "Bonus Chosen", "Purchase",   "Reroll",       "Merge",       "Recycle",
 };
 constexpr double kNever = -1000.0;
 }  // namespace
@@ -52,11 +57,19 @@ void FeedbackSounds::Connect() {
         [this](int, engine::Vector2, bool critical) { Play(critical ? Cue::CriticalHit : Cue::EnemyHit); });
     deathConnection_ = Enemy::onPassedAway.Connect([this](engine::Vector2) { Play(Cue::EnemyDeath); });
     bossDeathConnection_ = Enemy::onBossPassedAway.Connect([this](engine::Vector2) { Play(Cue::BossDeath); });
+    bossArrivalConnection_ = BossWarning::onBossAnnounced.Connect([this] { Play(Cue::BossArrival); });
     dodgeConnection_ = PlayerHealth::onAttackDodged.Connect([this](engine::Vector2) { Play(Cue::Dodge); });
     candyConnection_ = Candy::onCollected.Connect([this](Candy&) { Play(Cue::CandyPickup); });
     cashConnection_ = Cash::onCollected.Connect([this](Cash&) { Play(Cue::CashPickup); });
     chestConnection_ = Chest::onCollected.Connect([this] { Play(Cue::ChestPickup); });
     buttonConnection_ = engine::Button::onAnyPressed.Connect([this] { Play(Cue::ButtonTap); });
+    bonusConnection_ = WaveTransitionManager::onBonusChosen.Connect([this] { Play(Cue::BonusChosen); });
+    purchaseConnection_ = ShopManager::onItemBought.Connect([this] { Play(Cue::Purchase); });
+    rerollConnection_ = ShopManager::onRerolled.Connect([this] { Play(Cue::Reroll); });
+    mergeConnection_ = WeaponMerger::onMerge.Connect([this](Weapon&) { Play(Cue::Merge); });
+    recycleConnection_ = InventoryManager::onItemRecycled.Connect([this] { Play(Cue::Recycle); });
+    chestRecycleConnection_ =
+        WaveTransitionManager::onChestObjectRecycled.Connect([this] { Play(Cue::Recycle); });
 }
 
 void FeedbackSounds::Update() { WatchPlayer(); }

@@ -1,7 +1,9 @@
 #pragma once
 // A sound for every event a player should hear: hits and critical hits, deaths of enemies and
-// of the boss, the hero hurt and dodging, candy, cash and chest pickups, level-ups, button
-// presses, the start and end of a wave, game over and stage complete. Each cue has its own
+// of the boss, the warning of a boss's arrival, the hero hurt and dodging, candy, cash and chest pickups,
+// level-ups, a bonus card taken, the shop's purchases, rerolls, merges and recycling (in the shop
+// and of a chest's object), button presses, the start and end of a wave, game over and stage
+// complete. Each cue has its own
 // source under this object, plays only while sound effects are on (AudioManager), and
 // repeats at most every kMinGap seconds, so a burst of hits reads as a rattle, not a roar.
 #include <array>
@@ -25,6 +27,7 @@ public:
         CriticalHit,
         EnemyDeath,
         BossDeath,
+        BossArrival,
         PlayerHurt,
         Dodge,
         CandyPickup,
@@ -36,8 +39,13 @@ public:
         WaveEnd,
         GameOver,
         StageComplete,
+        BonusChosen,
+        Purchase,
+        Reroll,
+        Merge,
+        Recycle,
     };
-    static constexpr int kCueCount = static_cast<int>(Cue::StageComplete) + 1;
+    static constexpr int kCueCount = static_cast<int>(Cue::Recycle) + 1;
     // Real seconds before one cue plays again.
     static constexpr float kMinGap = 0.06f;
 
@@ -69,9 +77,16 @@ private:
     engine::Connection hitConnection_;
     engine::Connection deathConnection_;
     engine::Connection bossDeathConnection_;
+    engine::Connection bossArrivalConnection_;
     engine::Connection dodgeConnection_;
     engine::Connection candyConnection_;
     engine::Connection cashConnection_;
     engine::Connection chestConnection_;
     engine::Connection buttonConnection_;
+    engine::Connection bonusConnection_;
+    engine::Connection purchaseConnection_;
+    engine::Connection rerollConnection_;
+    engine::Connection mergeConnection_;
+    engine::Connection recycleConnection_;
+    engine::Connection chestRecycleConnection_;
 };

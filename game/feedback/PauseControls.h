@@ -1,7 +1,8 @@
 #pragma once
-// Keys for pausing and for closing dialogs, and the pause that comes by itself. During a
-// wave Esc or P pauses and resumes; Esc first closes an open dialog (the restart question,
-// the settings, the characters screen). When the window loses focus or is minimised a
+// Keys for pausing, and the pause that comes by itself. During a wave P or the controller's
+// Start pauses and resumes, and so does Back (Esc, or B on a controller) when no dialog's
+// back button takes it first (the focus navigator presses those: Resume on the pause panel,
+// Keep Playing on the restart question). When the window loses focus or is minimised a
 // running wave pauses and stays paused until the player resumes it.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -9,13 +10,11 @@
 #include "game/flow/IGameStateListener.h"
 
 class GameManager;
-class UIManager;
 
 class PauseControls : public engine::Component, public IGameStateListener {
 public:
     // Authored
     engine::Ref<GameManager> gameManager;
-    engine::Ref<UIManager> uiManager;
 
     bool isPaused() const { return paused_; }
 
@@ -24,14 +23,16 @@ public:
     void GameStateChangedCallback(GameState gameState) override;
 
 private:
-    // Closes the topmost open dialog; false when none was open.
-    bool CloseDialog();
     void TogglePause();
+    void BackCallback();
     void FocusChangedCallback(bool focused);
+    // Pauses a running wave; nothing outside one or when it is paused already.
+    void PauseWave();
 
     GameState state_ = GameState::MENU;
     bool paused_ = false;
     engine::Connection pausedConnection_;
     engine::Connection resumedConnection_;
     engine::Connection focusConnection_;
+    engine::Connection backConnection_;
 };

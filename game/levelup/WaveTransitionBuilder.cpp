@@ -62,6 +62,7 @@ engine::Button& RecycleButton(UiFactory& ui, RectTransform& parent, engine::Text
     RectTransform& rect = ui.Rect("RecycleButton", parent, kBottom, {230.f, 50.f}, {420.f, 130.f});
     ui.Background(rect, UiTheme::muted, UiTheme::buttonRadius);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
+    UiFactory::Focus(button);
     RectTransform& label = ui.Rect("Label", rect, {0.f, 0.5f}, {24.f, 0.f}, {220.f, 100.f});
     Label(ui, label, 56.f, engine::TextAnchor::MiddleLeft, UiTheme::text).text = "Recycle";
     RectTransform& price = ui.Rect("RecyclePrice", rect, {1.f, 0.5f}, {-86.f, 0.f}, {100.f, 100.f});
@@ -110,7 +111,7 @@ UpgradeContainer& WaveTransitionBuilder::MakeUpgradeCard(UiFactory& ui, engine::
     RectTransform& rect =
         ui.Rect("UpgradeContainer" + std::to_string(index + 1), parent, UiTheme::centre, {x, 0.f}, kCardSize);
     OutlinedCard(ui, rect, UiTheme::cardOutline);
-    rect.gameObject().AddComponent<engine::Button>();
+    UiFactory::Focus(rect.gameObject().AddComponent<engine::Button>());
     auto& card = rect.gameObject().AddComponent<UpgradeContainer>();
 
     card.image = IconBadge(ui, rect, UiTheme::top, {0.f, -56.f}, 230.f, UiTheme::bar, 115.f);

@@ -112,6 +112,7 @@ void WaveTransitionManager::TakeButtonCallback(const ObjectDataSO& objectToTake)
 
 void WaveTransitionManager::RecyleButtonCallback(const ObjectDataSO& objectToRecycle) {
     if (CurrencyManager::instance) CurrencyManager::instance->AddCurrency(objectToRecycle.RecyclePrice());
+    onChestObjectRecycled.Invoke();
     TryOpenChest();
 }
 
@@ -168,6 +169,7 @@ std::function<void()> WaveTransitionManager::GetActionToPerform(Stat stat, std::
 }
 
 void WaveTransitionManager::BonusSelectedCallback() {
+    onBonusChosen.Invoke();
     if (GameManager::instance) GameManager::instance->WaveCompletedCallback();
 }
 

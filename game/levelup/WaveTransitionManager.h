@@ -27,6 +27,10 @@ class UpgradeContainer;
 class WaveTransitionManager : public engine::Component, public IGameStateListener {
 public:
     static inline engine::Ref<WaveTransitionManager> instance;
+    // Raised when the player took a bonus card, after its stat was added.
+    static inline engine::Event<> onBonusChosen;
+    // Raised when the player recycled the object of an opened chest.
+    static inline engine::Event<> onChestObjectRecycled;
 
     // Authored
     engine::Ref<PlayerObjects> playerObjects;

@@ -14,6 +14,7 @@
 #include "game/menu/ScalenRotate.h"
 #include "game/menu/ScrollSnap.h"
 #include "game/widgets/MainSceneContext.h"
+#include "game/widgets/ScreenFit.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
 
@@ -56,6 +57,8 @@ void MenuBuilder::BuildCreditsPanel(MainSceneContext& c) {
     engine::GameObject* root = nullptr;
     RectTransform& card = c.ui.Dialog("CreditsPanel", *c.canvas, "Credits", kCreditsCardSize, root);
     root->AddComponent<OverlayOnTop>();
+    // Its Back button at the bottom centre stays clear of the banner however large the card.
+    card.gameObject().GetComponent<ScreenFit>()->bottomClearance = UiTheme::bannerClearance;
     c.creditsPanel = root;
 
     RectTransform& view = c.ui.Rect("CreditsView", card, {0.5f, 0.5f}, {0.f, -10.f}, kCreditsViewSize);
@@ -68,8 +71,10 @@ void MenuBuilder::BuildCreditsPanel(MainSceneContext& c) {
     roll.gameObject().AddComponent<CreditsScroller>().scrollSpeed = creditsScrollSpeed;
 
     engine::Ref<engine::GameObject> panel(root);
-    c.ui.MakeButton("CloseCreditsButton", card, {0.5f, 0.f}, {0.f, 40.f}, kCloseSize, "Back", UiTheme::muted,
-                    engine::IfAlive(panel, [](engine::GameObject& credits) { credits.SetActive(false); }));
+    engine::Button& back = c.ui.MakeButton(
+        "CloseCreditsButton", card, {0.5f, 0.f}, {0.f, 40.f}, kCloseSize, "Back", UiTheme::muted,
+        engine::IfAlive(panel, [](engine::GameObject& credits) { credits.SetActive(false); }));
+    UiFactory::Focus(back).isBack = true;
     root->SetActive(false);
 }
 

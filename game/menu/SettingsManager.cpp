@@ -110,8 +110,13 @@ void SettingsManager::vibrate() {
 }
 
 void SettingsManager::ShowSwitch(const engine::Ref<engine::Button>& button, bool on) const {
+    ShowSwitch(button, on, onColor, offColor);
+}
+
+void SettingsManager::ShowSwitch(const engine::Ref<engine::Button>& button, bool on, engine::Color whenOn,
+                                 engine::Color whenOff) {
     if (!button) return;
-    if (auto* image = button->GetComponent<engine::Image>()) image->color = on ? onColor : offColor;
+    if (auto* image = button->GetComponent<engine::Image>()) image->color = on ? whenOn : whenOff;
     if (auto* label = button->GetComponentInChildren<engine::Text>(true))
         label->text = on ? onLabel : offLabel;
 }

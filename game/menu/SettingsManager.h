@@ -59,6 +59,9 @@ public:
     static std::string MyEscapeURL(const std::string& s);
     // The help mail's address, subject and body as a mailto: link.
     static std::string HelpMailLink();
+    // Shows a switch's side: its image in onColor or offColor, its first child label ON or OFF.
+    static void ShowSwitch(const engine::Ref<engine::Button>& button, bool on, engine::Color whenOn,
+                           engine::Color whenOff);
 
     void Awake() override;
     void Start() override;
@@ -71,7 +74,6 @@ private:
     void CreditsButtonCallback() {}
     void UpdateSFXVisuals();
     void UpdateMusicVisuals();
-    // The switch's image colour and label for the side it shows.
     void ShowSwitch(const engine::Ref<engine::Button>& button, bool on) const;
 
     bool sfxState_ = true;

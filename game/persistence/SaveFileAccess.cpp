@@ -1,6 +1,8 @@
 #include "game/persistence/SaveFileAccess.h"
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <system_error>
 
 #include "engine/platform/AtomicFile.h"
@@ -44,4 +46,19 @@ bool SaveFileAccess::CheckWritable(const fs::path& folder, std::string& error) {
     std::error_code ec;
     fs::remove(probe, ec);
     return true;
+}
+
+fs::path SaveFileAccess::AsidePath(const fs::path& file, const std::string& label) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string stem = file.stem().string() + "." + label + "-" + stamp;
+    const std::string extension = file.extension().string();
+    fs::path aside = file.parent_path() / (stem + extension);
+    for (int n = 2; Exists(aside); ++n) {
+        aside = file.parent_path() / (stem + "-" + std::to_string(n) + extension);
+    }
+    return aside;
 }

@@ -28,4 +28,8 @@ public:
                         std::string& error);
     // Whether a file can be made in folder (made if missing): writes and removes a probe file.
     virtual bool CheckWritable(const std::filesystem::path& folder, std::string& error);
+
+    // Where to keep a file aside, beside it: <stem>.<label>-<date>-<time>[-n]<extension>,
+    // never a name that is taken.
+    std::filesystem::path AsidePath(const std::filesystem::path& file, const std::string& label);
 };

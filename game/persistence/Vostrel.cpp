@@ -2,8 +2,6 @@
 
 #include <cxxabi.h>
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -25,22 +23,6 @@ std::string TypeNameOf(const engine::Object& object) {
     std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                     std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
-}
-
-// Beside the save file: GameData.<label>-<date>-<time>[-n].txt, never an existing name.
-fs::path AsideName(const fs::path& dataPath, const std::string& label, SaveFileAccess& files) {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string stem = dataPath.stem().string() + "." + label + "-" + stamp;
-    const std::string extension = dataPath.extension().string();
-    fs::path aside = dataPath.parent_path() / (stem + extension);
-    for (int n = 2; files.Exists(aside); ++n) {
-        aside = dataPath.parent_path() / (stem + "-" + std::to_string(n) + extension);
-    }
-    return aside;
 }
 
 }  // namespace
@@ -159,7 +141,7 @@ void Vostrel::WarnOfUnreadableEntries(const ::GameData& stored) const {
 }
 
 bool Vostrel::KeepCopy() {
-    const fs::path copy = AsideName(dataPath_, "copy", Files());
+    const fs::path copy = Files().AsidePath(dataPath_, "copy");
     std::string error;
     if (!knownBytes_ || !Files().Write(copy, *knownBytes_, error)) {
         Log::Error("Save file " + dataPath_.string() +
@@ -176,7 +158,7 @@ bool Vostrel::KeepCopy() {
 }
 
 bool Vostrel::MoveAside(const std::string& reason) {
-    const fs::path aside = AsideName(dataPath_, "unreadable", Files());
+    const fs::path aside = Files().AsidePath(dataPath_, "unreadable");
     std::string error;
     if (!Files().Rename(dataPath_, aside, error)) {
         Log::Error("Save file " + dataPath_.string() + " cannot be read (" + reason +

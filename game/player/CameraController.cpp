@@ -4,9 +4,9 @@
 
 namespace {
 // Below the lower bound gives the lower bound, else above the upper gives the upper.
-float ClampToBounds(float value, float bound) {
-    if (value < -bound) return -bound;
-    if (value > bound) return bound;
+float ClampToBounds(float value, float lower, float upper) {
+    if (value < lower) return lower;
+    if (value > upper) return upper;
     return value;
 }
 }  // namespace
@@ -17,6 +17,7 @@ void CameraController::LateUpdate() {
         return;
     }
     const engine::Vector3 followed = target->position();
-    transform().SetPosition(engine::Vector3(ClampToBounds(followed.x, minMaxXY.x),
-                                            ClampToBounds(followed.y, minMaxXY.y), kDepth));
+    transform().SetPosition(engine::Vector3(ClampToBounds(followed.x, -minMaxXY.x, minMaxXY.x),
+                                            ClampToBounds(followed.y, -minMaxXY.y, minMaxXY.y + headroom),
+                                            kDepth));
 }

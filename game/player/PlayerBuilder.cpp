@@ -148,6 +148,13 @@ void PlayerBuilder::BuildLooks(MainSceneContext& c, Player& player) {
     sprite.flipX = true;
     sprite.sortingLayerName = "Player";
     player.playerRenderer = sprite;
+
+    // Under everything that stands on the floor, so it never covers a drop or an enemy.
+    auto& ring = c.scene.CreateGameObject("Hero Ring", &player.transform());
+    auto& ringSprite = ring.AddComponent<engine::SpriteRenderer>();
+    ringSprite.sprite = "Effects/Hero Ring";
+    ringSprite.size = kRingSize;
+    ringSprite.sortingLayerName = "Default";
 }
 
 void PlayerBuilder::Build(MainSceneContext& c) {
@@ -159,8 +166,9 @@ void PlayerBuilder::Build(MainSceneContext& c) {
 }
 
 void PlayerBuilder::BuildHealthDisplay(MainSceneContext& c) {
-    auto& bar = c.ui.Bar("HealthBar", *c.gamePanel, {0.f, 1.f}, {40.f, -110.f}, {560.f, 56.f}, kHealthColor);
-    auto& text = c.ui.Label(c.ui.Fill("HealthText", bar.transform()), "", 40.f,
+    // Under the experience bar in the compact strip along the top of the game screen.
+    auto& bar = c.ui.Bar("HealthBar", *c.gamePanel, {0.f, 1.f}, {24.f, -74.f}, {420.f, 42.f}, kHealthColor);
+    auto& text = c.ui.Label(c.ui.Fill("HealthText", bar.transform()), "", 30.f,
                             engine::TextAnchor::MiddleCenter, UiTheme::text);
     text.bold = true;
     auto* health = c.player->GetComponent<PlayerHealth>();
@@ -177,9 +185,9 @@ void PlayerBuilder::BuildJoystick(MainSceneContext& c) {
 
     auto& outline =
         c.ui.Rect("JoystickOutline", zone, {0.5f, 0.5f}, {0.f, 0.f}, {kOutlineSize, kOutlineSize});
-    c.ui.Picture(outline, "UI/Joystick Outline");
+    c.ui.Picture(outline, "UI/Joystick Outline").color.a = kJoystickAlpha;
     auto& knob = c.ui.Rect("JoystickKnob", outline, {0.5f, 0.5f}, {0.f, 0.f}, {kKnobSize, kKnobSize});
-    c.ui.Picture(knob, "UI/Joystick Knob");
+    c.ui.Picture(knob, "UI/Joystick Knob").color.a = kJoystickAlpha;
     outline.gameObject().SetActive(false);
 
     auto& joystick = zone.gameObject().AddComponent<MobileJoystick>();
@@ -203,6 +211,7 @@ void PlayerBuilder::BuildCamera(MainSceneContext& c) {
     auto& follow = rig.AddComponent<CameraController>();
     follow.target = c.player->transform();
     follow.minMaxXY = kCameraBounds;
+    follow.headroom = kCameraHeadroom;
     if (!camera) return;
     camera->transform().SetParent(&rig.transform(), false);
     camera->transform().SetLocalPosition(Vector3(0.f));

@@ -23,8 +23,14 @@ public:
     // The camera (orthographic size 7) may drift this far from the centre: at 16:9 its view
     // then ends at the walls' outer edges.
     static constexpr engine::Vector2 kCameraBounds{7.5f, 4.f};
+    // At the top it may rise by the height of the game screen's top bars (at 16:9).
+    static constexpr float kCameraHeadroom = 2.4f;
     // The character's picture: its size, and the body circle's centre above the feet.
-    static constexpr float kPictureSize = 1.4f;
+    static constexpr float kPictureSize = 1.8f;
+    // The ring on the floor around the hero's feet, which tells the hero from the horde.
+    static constexpr engine::Vector2 kRingSize{1.5f, 0.66f};
+    // The stick is see-through, so it never hides the hero or a marker under it.
+    static constexpr float kJoystickAlpha = 0.45f;
     static constexpr engine::Vector2 kBodyOffset{0.f, 0.5f};
     static constexpr float kPickupRadius = 1.5f;
     // The stat lists: beside the pause card (which moves right and up, making room for the

@@ -44,8 +44,11 @@ void PlayerHealth::TakeDamage(int damage) {
     }
     const float realDamage =
         engine::Mathf::Clamp(1.f - armor_ / 1000.f, 0.f, 10000.f) * static_cast<float>(damage);
-    health_ -= std::min(realDamage, health_);
+    const float taken = std::min(realDamage, health_);
+    health_ -= taken;
+    onDamageTaken.Invoke(taken);
     UpdateUI();
+    if (taken > 0.f) onHurt.Invoke();
     if (health_ <= 0.f) PassAway();
 }
 
@@ -53,7 +56,9 @@ bool PlayerHealth::ShouldDodge() const { return engine::Random::Range(0.f, 100.f
 
 void PlayerHealth::EnemyTookDamageCallback(int damage, engine::Vector2 /*enemyPos*/, bool /*isCriticalHit*/) {
     if (health_ >= maxHealth_) return;
-    health_ += std::min(lifeSteal_ * static_cast<float>(damage), maxHealth_ - health_);
+    const float stolen = std::min(lifeSteal_ * static_cast<float>(damage), maxHealth_ - health_);
+    health_ += stolen;
+    onLifeStolen.Invoke(stolen);
     UpdateUI();
 }
 
@@ -65,12 +70,15 @@ void PlayerHealth::RecoverHealth() {
     healthRecoveryTimer_ += engine::Time::deltaTime();
     if (healthRecoveryTimer_ < healthRecoveryDuration_) return;
     healthRecoveryTimer_ = 0.f;
-    health_ += std::min(kRecoveryStep, maxHealth_ - health_);
+    const float recovered = std::min(kRecoveryStep, maxHealth_ - health_);
+    health_ += recovered;
+    onHealthRecovered.Invoke(recovered);
     UpdateUI();
 }
 
 void PlayerHealth::PassAway() {
-    if (GameManager::instance) GameManager::instance->SetGameState(GameState::GAMEOVER);
+    onPassedAway.Invoke();
+    if (endsRunOnDeath && GameManager::instance) GameManager::instance->SetGameState(GameState::GAMEOVER);
 }
 
 std::string PlayerHealth::FormatHealth(float health, float maxHealth) {

@@ -17,9 +17,21 @@ class PlayerHealth : public engine::Component, public IPlayerStatsDependency {
 public:
     // Raised with the player's position when a hit is dodged.
     static inline engine::Event<engine::Vector2> onAttackDodged;
+    // Raised when the health has reached 0, before the run ends.
+    static inline engine::Event<> onPassedAway;
+    // Health lost to a hit that was not dodged (after armor, at most the health left).
+    static inline engine::Event<float> onDamageTaken;
+    // Health gained back by recovery over time, and by life steal on the weapons' hits.
+    static inline engine::Event<float> onHealthRecovered;
+    static inline engine::Event<float> onLifeStolen;
+
+    // Raised by every hit that takes health.
+    engine::Event<> onHurt;
 
     // Authored
     int32_t baseMaxHealth = 0;
+    // False when a listener of onPassedAway ends the run itself, once the blow has landed.
+    bool endsRunOnDeath = true;
     engine::Ref<engine::Slider> healthSlider;
     engine::Ref<engine::Text> healthText;
 

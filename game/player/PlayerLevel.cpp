@@ -31,6 +31,7 @@ void PlayerLevel::LevelUp() {
     ++levelsEarnedThisWave_;
     UpdateRequiredXp();
     currentXp_ = 0;
+    onLevelUp.Invoke(level_);
 }
 
 void PlayerLevel::UpdateRequiredXp() { requiredXp_ = level_ * 5 + 5; }

@@ -12,6 +12,9 @@ class Candy;
 
 class PlayerLevel : public engine::Component {
 public:
+    // Raised with the new level index (from 0; players see it plus one) at each level gained.
+    static inline engine::Event<int> onLevelUp;
+
     // Authored
     engine::Ref<engine::Slider> xpBar;
     engine::Ref<engine::Text> levelText;

@@ -21,6 +21,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerBuilder.h"
 #include "game/player/PlayerLevel.h"
+#include "game/runs/RunsBuilder.h"
 #include "game/scenes/ServicesBuilder.h"
 #include "game/shop/ShopBuilder.h"
 #include "game/stats/ColorHolder.h"
@@ -29,7 +30,9 @@
 #include "game/waves/WaveManager.h"
 #include "game/waves/WaveManagerUI.h"
 #include "game/weapons/WeaponsBuilder.h"
+#include "game/widgets/InterfaceScaler.h"
 #include "game/widgets/MainSceneContext.h"
+#include "game/widgets/ScreenFit.h"
 #include "game/widgets/StatContainerManager.h"
 #include "game/widgets/StatContainerPrefab.h"
 #include "game/widgets/UiFactory.h"
@@ -40,6 +43,12 @@ using engine::Vector2;
 namespace {
 // Where the buttons of a panel sit: a column below the title.
 constexpr Vector2 kButtonSize{560.f, 130.f};
+constexpr Vector2 kEndMenuPosition{UiTheme::endButtonsX, UiTheme::endButtonsY};
+// The wave's plate at the top of the game screen lets a spawn marker under it show through.
+constexpr engine::Color kWavePlate = engine::Color(0.1f, 0.05f, 0.12f, 0.55f);
+// The HUD grows with the interface scale until the bars at the top left would meet the wave
+// bar at the top centre; below this many canvas units it shrinks to fit instead.
+constexpr Vector2 kHudMinimumSize{1320.f, 720.f};
 }  // namespace
 
 void MainScene::Build(engine::Scene& scene) {
@@ -64,6 +73,8 @@ void MainScene::Build(engine::Scene& scene) {
     ShopBuilder::Build(c);
     // Damage numbers, screen shake, vibration and sorting: over the objects made above.
     FeedbackBuilder::Build(c);
+    // The run's figures on the end screens, Retry, and the best runs on the menu.
+    RunsBuilder::Build(c);
 }
 
 void MainScene::BuildWorld(MainSceneContext& c) {
@@ -91,7 +102,9 @@ void MainScene::BuildWorld(MainSceneContext& c) {
 }
 
 void MainScene::BuildManagers(MainSceneContext& c) {
-    c.scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    auto& eventSystem = c.scene.CreateGameObject("EventSystem");
+    eventSystem.AddComponent<engine::EventSystem>();
+    UiFactory::AddNavigator(eventSystem);
     c.game = &c.scene.CreateGameObject("GameManager").AddComponent<GameManager>();
     // Every card and panel takes its level and rarity colours from the one live palette.
     c.scene.CreateGameObject("ColorHolder").AddComponent<ColorHolder>().palette =
@@ -114,6 +127,7 @@ void MainScene::BuildManagers(MainSceneContext& c) {
 void MainScene::BuildCanvas(MainSceneContext& c) {
     auto& canvasObject = c.scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<InterfaceScaler>();
     c.canvas = canvasObject.GetComponent<engine::RectTransform>();
     c.uiManager = &c.scene.CreateGameObject("UIManager").AddComponent<UIManager>();
     BuildMenuPanel(c);
@@ -149,21 +163,28 @@ void MainScene::BuildWeaponSelectionPanel(MainSceneContext& c) {
 
 void MainScene::BuildGamePanel(MainSceneContext& c) {
     auto& panel = c.ui.Panel("GamePanel", *c.canvas, "", false);
+    panel.gameObject().GetComponent<ScreenFit>()->minimumSize = kHudMinimumSize;
     c.gamePanel = &panel;
     c.uiManager->gamePanel = panel.gameObject();
-    c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-40.f, -40.f}, 120.f, "Icons/Pause",
-                    engine::IfAlive(c.game, &GameManager::PauseButtonCallback));
+    // A compact strip along the top: the bars in the corner, the wave and its timer in a
+    // small plate in the middle, so as little of the arena as can be hides under them.
+    engine::Button& pause =
+        c.ui.IconButton("PauseButton", panel, {1.f, 1.f}, {-24.f, -24.f}, 96.f, "Icons/Pause",
+                        engine::IfAlive(c.game, &GameManager::PauseButtonCallback));
+    // Keys and the controller's Start pause a wave; a focus frame here would only sit in the
+    // corner while the arrows steer the hero.
+    UiFactory::Focus(pause).SetEnabled(false);
 
-    auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -30.f}, {520.f, 180.f});
-    c.ui.Background(waveBar, UiTheme::bar, UiTheme::cardRadius);
-    auto& waveText = c.ui.Label(c.ui.Rect("WaveText", waveBar, {0.5f, 1.f}, {0.f, -10.f}, {500.f, 80.f}), "",
-                                60.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
+    auto& waveBar = c.ui.Rect("WaveBar", panel, {0.5f, 1.f}, {0.f, -16.f}, {360.f, 118.f});
+    c.ui.Background(waveBar, kWavePlate, UiTheme::cardRadius);
+    auto& waveText = c.ui.Label(c.ui.Rect("WaveText", waveBar, {0.5f, 1.f}, {0.f, -6.f}, {340.f, 50.f}), "",
+                                40.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
     waveText.bold = true;
-    auto& timerText = c.ui.Label(c.ui.Rect("TimerText", waveBar, {0.5f, 0.f}, {0.f, 10.f}, {500.f, 90.f}), "",
-                                 76.f, engine::TextAnchor::MiddleCenter, UiTheme::title);
+    auto& timerText = c.ui.Label(c.ui.Rect("TimerText", waveBar, {0.5f, 0.f}, {0.f, 6.f}, {340.f, 62.f}), "",
+                                 56.f, engine::TextAnchor::MiddleCenter, UiTheme::title);
     timerText.bold = true;
-    auto& xpBar = c.ui.Bar("XpBar", panel, {0.f, 1.f}, {40.f, -40.f}, {560.f, 56.f}, UiTheme::positive);
-    auto& levelText = c.ui.Label(c.ui.Fill("LevelText", xpBar.transform()), "", 40.f,
+    auto& xpBar = c.ui.Bar("XpBar", panel, {0.f, 1.f}, {24.f, -24.f}, {420.f, 42.f}, UiTheme::positive);
+    auto& levelText = c.ui.Label(c.ui.Fill("LevelText", xpBar.transform()), "", 30.f,
                                  engine::TextAnchor::MiddleCenter, UiTheme::text);
     levelText.bold = true;
     auto* level = c.player->GetComponent<PlayerLevel>();
@@ -179,23 +200,26 @@ void MainScene::BuildEndPanels(MainSceneContext& c) {
     auto& gameover = c.ui.Panel("GameoverPanel", *c.canvas, "Game Over");
     c.gameoverPanel = &gameover;
     c.uiManager->gameoverPanel = gameover.gameObject();
-    c.ui.MakeButton("GameOverMenuButton", gameover, UiTheme::centre, {0.f, -100.f}, kButtonSize, "Main Menu",
-                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::ManageGameover));
+    // Main Menu at the bottom on the right; Retry (RunsBuilder) beside it on the left, and the
+    // run's figures (RunsBuilder) between the title and the buttons.
+    c.ui.MakeButton("GameOverMenuButton", gameover, UiTheme::bottom, kEndMenuPosition, UiTheme::endButtonSize,
+                    "Main Menu", UiTheme::primary, engine::IfAlive(c.game, &GameManager::ManageGameover));
 
     auto& complete = c.ui.Panel("StageCompletePanel", *c.canvas, "Stage Complete!");
     c.stageCompletePanel = &complete;
     c.uiManager->stageCompletePanel = complete.gameObject();
-    c.ui.MakeButton("StageCompleteMenuButton", complete, UiTheme::centre, {0.f, -100.f}, kButtonSize,
-                    "Main Menu", UiTheme::positive, engine::IfAlive(c.game, &GameManager::ManageGameover));
+    c.ui.MakeButton("StageCompleteMenuButton", complete, UiTheme::bottom, kEndMenuPosition,
+                    UiTheme::endButtonSize, "Main Menu", UiTheme::positive,
+                    engine::IfAlive(c.game, &GameManager::ManageGameover));
 
     // How far the run got, under each title.
     auto& summary = c.scene.CreateGameObject("RunSummary").AddComponent<RunSummary>();
     summary.waveManager = *c.waves;
     summary.gameoverText =
-        c.ui.Label(c.ui.Rect("SummaryText", gameover, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}), "", 56.f,
+        c.ui.Label(c.ui.Rect("SummaryText", gameover, {0.5f, 1.f}, {0.f, -190.f}, {1400.f, 90.f}), "", 56.f,
                    engine::TextAnchor::MiddleCenter, UiTheme::text);
     summary.stageCompleteText =
-        c.ui.Label(c.ui.Rect("SummaryText", complete, {0.5f, 1.f}, {0.f, -230.f}, {1400.f, 90.f}), "", 56.f,
+        c.ui.Label(c.ui.Rect("SummaryText", complete, {0.5f, 1.f}, {0.f, -190.f}, {1400.f, 90.f}), "", 56.f,
                    engine::TextAnchor::MiddleCenter, UiTheme::text);
 }
 
@@ -214,21 +238,32 @@ void MainScene::BuildOverlays(MainSceneContext& c) {
     UIManager* panels = c.uiManager;
     engine::GameObject* root = nullptr;
 
-    auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 620.f}, root);
+    // Resume on top, Retry (RunsBuilder) in the middle, the way to the menu at the bottom.
+    auto& pause = c.ui.Dialog("PausePanel", *c.canvas, "Paused", {760.f, 630.f}, root);
     panels->pausePanel = *root;
+    // The pause screen also shows the stats and the inventory beside its card (PlayerBuilder,
+    // ShopPanelsBuilder): the whole screen is laid out for the reference size.
+    root->GetComponent<ScreenFit>()->minimumSize = {engine::Canvas::kReferenceWidth,
+                                                    engine::Canvas::kReferenceHeight};
     c.pauseCard = &pause;
-    c.ui.MakeButton("ResumeButton", pause, UiTheme::centre, {0.f, 0.f}, kButtonSize, "Resume",
-                    UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
-    c.ui.MakeButton("RestartButton", pause, UiTheme::centre, {0.f, -170.f}, kButtonSize, "Restart",
-                    UiTheme::muted, engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
+    engine::Button& resume = c.ui.MakeButton(
+        "ResumeButton", pause, UiTheme::centre, {0.f, UiTheme::pauseRetryY + 135.f}, UiTheme::pauseButtonSize,
+        "Resume", UiTheme::primary, engine::IfAlive(c.game, &GameManager::ResumeButtonCallback));
+    UiFactory::Focus(resume).isBack = true;
+    c.ui.MakeButton("RestartButton", pause, UiTheme::centre, {0.f, UiTheme::pauseRetryY - 135.f},
+                    UiTheme::pauseButtonSize, "Quit to Menu", UiTheme::muted,
+                    engine::IfAlive(panels, &UIManager::ShowRestartConfirmationPanel));
 
+    // Leaving a run ends it: the reload lands in the menu, so the question says so.
     auto& confirm =
-        c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Restart the run?", {1200.f, 480.f}, root);
+        c.ui.Dialog("RestartConfirmationPanel", *c.canvas, "Quit to the menu?", {1200.f, 480.f}, root);
     panels->restartConfirmationPanel = *root;
     c.restartConfirmationCard = &confirm;
     c.ui.MakeButton("ConfirmRestartButton", confirm, UiTheme::centre, {-280.f, -60.f}, {500.f, 130.f},
-                    "Restart", UiTheme::primary, engine::IfAlive(c.game, &GameManager::RestartFromPause));
-    c.ui.MakeButton("CancelRestartButton", confirm, UiTheme::centre, {280.f, -60.f}, {500.f, 130.f},
-                    "Keep Playing", UiTheme::muted,
-                    engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
+                    "Quit to Menu", UiTheme::primary,
+                    engine::IfAlive(c.game, &GameManager::RestartFromPause));
+    engine::Button& cancel = c.ui.MakeButton(
+        "CancelRestartButton", confirm, UiTheme::centre, {280.f, -60.f}, {500.f, 130.f}, "Keep Playing",
+        UiTheme::muted, engine::IfAlive(panels, &UIManager::HideRestartConfirmationPanel));
+    UiFactory::Focus(cancel).isBack = true;
 }

@@ -40,6 +40,7 @@ void ServicesBuilder::BuildSettingsAndAudio(MainSceneContext& c) {
     music.loop = true;
     music.playOnAwake = false;  // the music switch starts it
     music.volume = kMusicVolume;
+    music.group = engine::AudioGroup::Music;  // the music slider turns it up and down
     auto& tunes = audioObject.AddComponent<BackgroundMusic>();
     tunes.source = music;
     tunes.menuTune = engine::SoundLibrary::Music(kMenuTune);

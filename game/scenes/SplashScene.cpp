@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/flow/SplashSceneManager.h"
+#include "game/widgets/InterfaceScaler.h"
 #include "game/widgets/UiFactory.h"
 #include "game/widgets/UiTheme.h"
 
@@ -28,10 +29,13 @@ void SplashScene::Build(engine::Scene& scene) {
     cameraObject.tag = "MainCamera";
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.backgroundColor = engine::Color::FromBytes(43, 24, 52);
-    scene.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    auto& eventSystem = scene.CreateGameObject("EventSystem");
+    eventSystem.AddComponent<engine::EventSystem>();
+    UiFactory::AddNavigator(eventSystem);
 
     auto& canvasObject = scene.CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<InterfaceScaler>();
     auto& canvas = *canvasObject.GetComponent<engine::RectTransform>();
 
     auto& manager = scene.CreateGameObject("SplashSceneManager").AddComponent<SplashSceneManager>();
@@ -54,9 +58,10 @@ void SplashScene::BuildPrivacyPanel(UiFactory& ui, engine::RectTransform& canvas
     ui.MakeButton("PrivacyPolicyButton", panel, kSplashCentre, {-320.f, -300.f}, {560.f, 130.f},
                   "Privacy Policy", UiTheme::secondary,
                   engine::IfAlive(&manager, &SplashSceneManager::OnPrivacyButtonPressed));
-    ui.MakeButton("AcceptPolicyButton", panel, kSplashCentre, {320.f, -300.f}, {560.f, 130.f}, "Accept",
-                  UiTheme::primary,
-                  engine::IfAlive(&manager, &SplashSceneManager::OnAcceptPolicyButtonPressed));
+    engine::Button& accept = ui.MakeButton(
+        "AcceptPolicyButton", panel, kSplashCentre, {320.f, -300.f}, {560.f, 130.f}, "Accept",
+        UiTheme::primary, engine::IfAlive(&manager, &SplashSceneManager::OnAcceptPolicyButtonPressed));
+    UiFactory::Focus(accept).isDefault = true;
     // Hidden until the manager finds no consent on its first frame.
     panel.gameObject().SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "game/shop/InventoryItemContainer.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/Image.h"
 #include "game/stats/ColorHolder.h"
 #include "game/stats/ObjectDataSO.h"
@@ -29,6 +30,9 @@ void InventoryItemContainer::Configure(engine::Color containerColor, const std::
 
 void InventoryItemContainer::ListenToButton(std::function<void()> clickedCallback) {
     if (!button) return;
+    // Only an entry that opens something is worth a stop of the focus (the pause list only shows).
+    if (auto* focusable = button->GetComponent<engine::Focusable>())
+        focusable->SetEnabled(clickedCallback != nullptr);
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener([clickedCallback = std::move(clickedCallback)] {
         if (clickedCallback) clickedCallback();

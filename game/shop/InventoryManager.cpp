@@ -112,6 +112,7 @@ void InventoryManager::SetRecycleAction(std::function<void(InventoryManager&)> r
 
 void InventoryManager::RecycleWeapon(int index) {
     if (playerWeapons) playerWeapons->RecycleWeapon(index);
+    onItemRecycled.Invoke();
     Configure();
     if (shopManagerUI) shopManagerUI->HideItemInfo();
     engine::Log::Info("Recycling weapon at index " + std::to_string(index));
@@ -119,6 +120,7 @@ void InventoryManager::RecycleWeapon(int index) {
 
 void InventoryManager::RecycleObject(const ObjectDataSO& objectToRecycle) {
     if (playerObjects) playerObjects->RecycleObject(objectToRecycle);
+    onItemRecycled.Invoke();
     Configure();
     if (shopManagerUI) shopManagerUI->HideItemInfo();
 }

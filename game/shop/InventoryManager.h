@@ -27,6 +27,9 @@ class Weapon;
 
 class InventoryManager : public engine::Component, public IGameStateListener {
 public:
+    // Raised after a carried weapon or object was recycled from its info panel.
+    static inline engine::Event<> onItemRecycled;
+
     // Authored
     engine::Ref<PlayerWeapons> playerWeapons;
     engine::Ref<PlayerObjects> playerObjects;

@@ -160,6 +160,7 @@ void ShopBuilder::BuildCardTop(UiFactory& ui, RectTransform& root, ShopItemConta
     engine::Image& lockImage = ui.Picture(lock, card.unlockedSprite);
     lockImage.raycastTarget = true;
     auto& lockButton = lock.gameObject().AddComponent<engine::Button>();
+    UiFactory::Focus(lockButton);
     lockButton.onClick.AddAuthoredListener(engine::IfAlive(&card, &ShopItemContainer::LockButtonCallback));
     card.lockButton = lockButton;
     card.lockImage = lockImage;
@@ -179,6 +180,8 @@ void ShopBuilder::BuildCardTop(UiFactory& ui, RectTransform& root, ShopItemConta
 void ShopBuilder::BuildCardBottom(UiFactory& ui, RectTransform& root, ShopItemContainer& card) {
     engine::Button& buy = ShopWidgets::TintedButton(ui, "PurchaseButton", root, kBottom, {0.f, 22.f},
                                                     {cardSize.x - 44.f, 100.f}, kPurchaseColor, nullptr);
+    // The focus opens the shop on the first offer the wallet covers.
+    UiFactory::Focus(buy).isDefault = true;
     RectTransform& price = ui.Rect("PriceTag", buy.transform(), UiTheme::centre, {0.f, 0.f}, {160.f, 70.f});
     card.priceText = ShopWidgets::PriceTag(ui, price, 60.f);
     card.purchaseButton = buy;

@@ -79,6 +79,7 @@ void ShopManager::NameCards() {
 void ShopManager::Reroll() {
     Configure();
     if (CurrencyManager::instance) CurrencyManager::instance->UseCurrency(rerollPrice);
+    onRerolled.Invoke();
 }
 
 void ShopManager::UpdateRerollVisuals() {
@@ -102,6 +103,7 @@ void ShopManager::testad() {
     if (RerollToast) RerollToast->SetActive(true);
     Configure();
     Invoke(&ShopManager::offrerol, rerollToastSeconds);
+    onRerolled.Invoke();
 }
 
 void ShopManager::offrerol() {
@@ -123,6 +125,7 @@ void ShopManager::TryPurchaseWeapon(ShopItemContainer& container, int weaponLeve
             CurrencyManager::instance->UseCurrency(
                 WeaponStatsCalculator::GetPurchasePrice(weapon, weaponLevel));
         RemoveCard(container);
+        onItemBought.Invoke();
     }
     onItemPurchased.Invoke();
 }
@@ -132,5 +135,6 @@ void ShopManager::PurchaseObject(ShopItemContainer& container) {
     if (playerObjects) playerObjects->AddObject(*container.ObjectData());
     if (CurrencyManager::instance) CurrencyManager::instance->UseCurrency(container.ObjectData()->Price());
     RemoveCard(container);
+    onItemBought.Invoke();
     onItemPurchased.Invoke();
 }

@@ -31,6 +31,10 @@ public:
 
     // Raised after every object purchase and every attempt to buy a weapon.
     static inline engine::Event<> onItemPurchased;
+    // Raised only when an item changed hands (not for a weapon that found no free slot).
+    static inline engine::Event<> onItemBought;
+    // Raised after every fresh row of offers drawn by the player, paid or by an ad.
+    static inline engine::Event<> onRerolled;
 
     // Authored
     engine::Ref<engine::Transform> containersParent;

@@ -117,8 +117,9 @@ RectTransform& ShopPanelsBuilder::SidePanel(MainSceneContext& c, const char* nam
                     {sidePanelWidth - kCloseSize - 3 * kPadding, 90.f}),
           title)
         .alignment = engine::TextAnchor::MiddleLeft;
-    c.ui.IconButton(closeName, panel, kTopRight, {-kPadding + 10.f, -kPadding + 10.f}, kCloseSize,
-                    "Icons/Close", std::move(close));
+    UiFactory::Focus(c.ui.IconButton(closeName, panel, kTopRight, {-kPadding + 10.f, -kPadding + 10.f},
+                                     kCloseSize, "Icons/Close", std::move(close)))
+        .isBack = true;
     panel.gameObject().SetActive(false);
     return panel;
 }
@@ -171,8 +172,9 @@ InventoryItemInfo& ShopPanelsBuilder::BuildItemInfoPanel(MainSceneContext& c, Sh
     StatContainerPrefab::MakeList(stats, 2.f);
     info.statsParent = stats;
     BuildItemInfoButtons(c.ui, panel, info);
-    c.ui.IconButton("CloseItemInfoButton", panel, kTopRight, {-20.f, -20.f}, 80.f, "Icons/Close",
-                    engine::IfAlive(&panels, &ShopManagerUI::HideItemInfo));
+    UiFactory::Focus(c.ui.IconButton("CloseItemInfoButton", panel, kTopRight, {-20.f, -20.f}, 80.f,
+                                     "Icons/Close", engine::IfAlive(&panels, &ShopManagerUI::HideItemInfo)))
+        .isBack = true;
     panels.itemInfoSlidePanel = panel;
     return info;
 }
@@ -229,6 +231,7 @@ engine::Prefab<InventoryItemContainer> ShopPanelsBuilder::EntryPrefab() {
         entry.icon = ui.Picture(ui.Fill("Icon", face, 8.f), "");
         auto& button = root.gameObject().AddComponent<engine::Button>();
         button.targetGraphic = *entry.container;
+        UiFactory::Focus(button);
         entry.button = button;
         return entry;
     });

@@ -44,5 +44,6 @@ engine::Button& ShopWidgets::TintedButton(UiFactory& ui, const std::string& name
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     if (onClick) button.onClick.AddAuthoredListener(std::move(onClick));
     button.colors = UiFactory::TintColors(color, kDisabledTint, 0.94f);
+    UiFactory::Focus(button);
     return button;
 }

@@ -2,6 +2,7 @@
 
 #include "game/content/ContentLibrary.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/stats/EnemyData.h"
 #include "game/stats/StageData.h"
 
 std::vector<Wave> StageWaves::Build(const StageData& stage) {
@@ -14,8 +15,10 @@ std::vector<Wave> StageWaves::Build(const StageData& stage) {
             segment.tStartEnd = s.tStartEnd;
             segment.spawnFrequency = s.spawnFrequency;
             segment.spawnOnce = s.spawnOnce;
-            if (const EnemyData* kind = ContentLibrary::Current().FindEnemy(s.prefab))
+            if (const EnemyData* kind = ContentLibrary::Current().FindEnemy(s.prefab)) {
                 segment.prefab = EnemyTemplates::Make(*kind);
+                segment.boss = kind->kind == EnemyKind::Boss;
+            }
             wave.segments.push_back(std::move(segment));
         }
         waves.push_back(std::move(wave));

@@ -13,4 +13,6 @@ struct WaveSegment {
     engine::Prefab<Enemy> prefab;
     // Spawn a single enemy in the window instead of a stream.
     bool spawnOnce = false;
+    // The segment brings a boss (the game warns before it comes).
+    bool boss = false;
 };

@@ -17,6 +17,7 @@ void Bullet::Shoot(int damage, engine::Vector2 direction, bool isCriticalHit) {
     Invoke(&Bullet::Release, lifetime);
     damage_ = damage;
     isCriticalHit_ = isCriticalHit;
+    if (rangeWeapon_) weaponData_ = rangeWeapon_->WeaponData();
     transform().SetRight(engine::ToVector3(direction));
     if (rig_) rig_->SetVelocity(direction * moveSpeed);
 }
@@ -39,7 +40,10 @@ void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
     Release();
 }
 
-void Bullet::Attack(Enemy& enemy) { enemy.TakeDamage(damage_, isCriticalHit_); }
+void Bullet::Attack(Enemy& enemy) {
+    enemy.TakeDamage(damage_, isCriticalHit_);
+    if (weaponData_) Weapon::onEnemyHit.Invoke(*weaponData_, damage_);
+}
 
 void Bullet::Release() {
     if (!gameObject().activeSelf()) return;  // released already

@@ -15,6 +15,7 @@ class Rigidbody2D;
 
 class Enemy;
 class RangeWeapon;
+class WeaponDataSO;
 
 class Bullet : public engine::Component {
 public:
@@ -45,6 +46,8 @@ private:
     engine::Ref<engine::Rigidbody2D> rig_;
     engine::Ref<engine::Collider2D> collider_;
     engine::Ref<RangeWeapon> rangeWeapon_;
+    // The kind of the weapon that fired it, which outlives a weapon recycled mid-flight.
+    const WeaponDataSO* weaponData_ = nullptr;
     int damage_ = 0;
     bool isCriticalHit_ = false;
     engine::Ref<Enemy> target_;

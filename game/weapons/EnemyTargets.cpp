@@ -62,19 +62,19 @@ Enemy* EnemyTargets::Closest(engine::Vector2 position, float range, int layerMas
     Enemy* best = nullptr;
     float bestDistance = range;
     for (const Candidate& candidate : c.candidates) {
+        Enemy* enemy = candidate.enemy.get();
+        if (!enemy) continue;
+        // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
+        // The distance goes first: it is cheap, and most of the crowd is beyond the best so far.
+        const float distance = glm::distance(position, engine::ToVector2(enemy->transform().position()));
+        if (distance >= bestDistance) continue;
         const engine::Collider2D* collider = candidate.collider.get();
         if (!collider) continue;
         const engine::GameObject& object = collider->gameObject();
         if (!mask.Contains(object.layer()) || object.IsDestroyQueuedInHierarchy()) continue;
         if (!engine::Physics2D::OverlapsCircle(*collider, position, range)) continue;
-        Enemy* enemy = candidate.enemy.get();
-        if (!enemy) continue;
-        const float distance = glm::distance(position, engine::ToVector2(enemy->transform().position()));
-        // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
-        if (distance < bestDistance) {
-            best = enemy;
-            bestDistance = distance;
-        }
+        best = enemy;
+        bestDistance = distance;
     }
     return best;
 }

@@ -71,6 +71,7 @@ void MeleeWeapon::Attack() {
         // Remember it before the hit: a dying enemy is still struck only once.
         damagedEnemies_.emplace_back(*enemy);
         enemy->TakeDamage(hit, isCriticalHit);
+        if (weaponData) onEnemyHit.Invoke(*weaponData, hit);
     }
 }
 

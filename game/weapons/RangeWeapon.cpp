@@ -3,7 +3,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/enemies/Enemy.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/player/PlayerStatsManager.h"
 #include "game/weapons/Bullet.h"
 
@@ -64,6 +66,7 @@ void RangeWeapon::Shoot() {
         }
     }
     // The recoil starts again on every shot, however fast the weapon fires.
+    if (muzzleFlash) muzzleFlash->SetEnabled(!PlayerOptions::ReducedFlashing());
     if (animator) animator->Play(attackState, 0.f);
     onBulletShot.Invoke();
     PlayAttackSound();

@@ -12,8 +12,9 @@
 #include "game/weapons/Weapon.h"
 
 namespace engine {
+class SpriteRenderer;
 class Transform;
-}
+}  // namespace engine
 class Bullet;
 
 class RangeWeapon : public Weapon {
@@ -27,6 +28,8 @@ public:
     // Authored
     engine::Prefab<Bullet> bulletPrefab;
     engine::Ref<engine::Transform> shootingPoint;  // where bullets appear
+    // The flash at the muzzle that the recoil animates; hidden while reduced flashing is on.
+    engine::Ref<engine::SpriteRenderer> muzzleFlash;
 
     // Returns a bullet to the pool.
     void ReleaseBullet(Bullet& bullet);

@@ -5,6 +5,7 @@
 // stats, always recomputed from the level values so that nothing compounds: at each stat
 // broadcast and at each change of level. MeleeWeapon swings, RangeWeapon shoots.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 #include "game/arena/PhysicsLayers.h"
@@ -20,6 +21,9 @@ class WeaponDataSO;
 
 class Weapon : public engine::Component, public IPlayerStatsDependency {
 public:
+    // A swing or a bullet of a weapon of this kind struck an enemy for this much damage.
+    static inline engine::Event<const WeaponDataSO&, int> onEnemyHit;
+
     // The pitch of each attack sound is drawn from this range.
     static constexpr float minAttackPitch = 0.95f;
     static constexpr float maxAttackPitch = 1.05f;

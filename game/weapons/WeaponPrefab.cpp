@@ -112,6 +112,7 @@ Weapon& BuildRange(Scene& scene, const WeaponDataSO& data) {
     SpriteRenderer& flashPicture =
         Picture(flash, "Effects/Bullet Player", {size * 0.5f, size * 0.5f}, "Effects");
     flashPicture.color.a = 0.f;
+    weapon.muzzleFlash = flashPicture;
 
     GameObject& muzzle = Child(scene, root, WeaponTemplate::shootingPointPart);
     muzzle.transform().SetLocalPosition({0.f, size * kMuzzleShare, 0.f});

@@ -15,7 +15,8 @@ void WeaponSelectionManager::GameStateChangedCallback(GameState gameState) {
         return;
     }
     if (gameState != GameState::GAME || !selectedWeapon_) return;
-    if (playerWeapons) playerWeapons->TryAddWeapon(*selectedWeapon_, initialWeaponLevel_);
+    if (playerWeapons && playerWeapons->TryAddWeapon(*selectedWeapon_, initialWeaponLevel_))
+        onStartingWeaponGiven.Invoke(*selectedWeapon_, initialWeaponLevel_);
     selectedWeapon_ = nullptr;
     initialWeaponLevel_ = 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "game/flow/IGameStateListener.h"
@@ -23,6 +24,9 @@ public:
     static constexpr int cardCount = 3;
     // Level indexes are drawn from 0 (included) to this (excluded).
     static constexpr int levelCount = 4;
+
+    // The chosen weapon (its kind and level index) went into a slot as the run started.
+    static inline engine::Event<const WeaponDataSO&, int> onStartingWeaponGiven;
 
     // Authored
     engine::Ref<engine::Transform> containersParent;

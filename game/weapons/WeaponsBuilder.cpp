@@ -103,6 +103,7 @@ engine::Prefab<WeaponSelectionContainer> WeaponsBuilder::CardPrefab() {
         root.SetSizeDelta(cardSize + Vector2(kSelectionRing * 2.f));
         auto& card = rootObject.AddComponent<WeaponSelectionContainer>();
         card.button = rootObject.AddComponent<engine::Button>();
+        UiFactory::Focus(*card.button);
         // Drawn first, so the face covers all of it but the ring.
         RectTransform& ring = ui.Fill("SelectionOutline", root);
         ui.Background(ring, kSelectionRingColor, UiTheme::cardRadius + kOutlineWidth + kSelectionRing)

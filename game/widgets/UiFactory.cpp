@@ -1,5 +1,6 @@
 #include "game/widgets/UiFactory.h"
 
+#include "game/widgets/ScreenFit.h"
 #include "game/widgets/UiTheme.h"
 
 using engine::RectTransform;
@@ -69,6 +70,7 @@ engine::ColorBlock UiFactory::TintColors(engine::Color color, engine::Color disa
 RectTransform& UiFactory::Panel(const std::string& name, engine::Transform& parent, const std::string& title,
                                 bool backdrop) {
     RectTransform& panel = Fill(name, parent);
+    panel.gameObject().AddComponent<ScreenFit>().mode = ScreenFit::Mode::Page;
     if (backdrop) Background(panel, UiTheme::backdrop, 0.f);
     if (!title.empty()) {
         RectTransform& titleRect = Rect("Title", panel, {0.5f, 1.f}, {0.f, -70.f}, {1400.f, 140.f});
@@ -81,13 +83,31 @@ RectTransform& UiFactory::Panel(const std::string& name, engine::Transform& pare
 RectTransform& UiFactory::Dialog(const std::string& name, engine::Transform& parent, const std::string& title,
                                  Vector2 size, engine::GameObject*& root) {
     RectTransform& backdrop = Fill(name, parent);
+    // The overlay needs room for its card; what does not fit shrinks as a whole.
+    auto& fit = backdrop.gameObject().AddComponent<ScreenFit>();
+    fit.mode = ScreenFit::Mode::Page;
+    fit.minimumSize = size + engine::Vector2(2.f * fit.margin);
     Background(backdrop, UiTheme::backdrop, 0.f);
     root = &backdrop.gameObject();
     RectTransform& card = Rect("Card", backdrop, {0.5f, 0.5f}, {0.f, 0.f}, size);
+    card.gameObject().AddComponent<ScreenFit>();
     Background(card, UiTheme::card, UiTheme::cardRadius);
     RectTransform& titleRect = Rect("Title", card, {0.5f, 1.f}, {0.f, -30.f}, {size.x - 60.f, 130.f});
     Label(titleRect, title, 84.f, engine::TextAnchor::MiddleCenter, UiTheme::title).bold = true;
     return card;
+}
+
+engine::Focusable& UiFactory::Focus(engine::Button& button) {
+    auto* focusable = button.GetComponent<engine::Focusable>();
+    return focusable ? *focusable : button.gameObject().AddComponent<engine::Focusable>();
+}
+
+engine::FocusNavigator& UiFactory::AddNavigator(engine::GameObject& eventSystem) {
+    auto& navigator = eventSystem.AddComponent<engine::FocusNavigator>();
+    navigator.frameColor = UiTheme::focus;
+    navigator.edgeColor = UiTheme::focusEdge;
+    navigator.cornerRadius = UiTheme::buttonRadius + 26.f;
+    return navigator;
 }
 
 engine::Button& UiFactory::MakeButton(const std::string& name, engine::Transform& parent, Vector2 anchor,
@@ -97,6 +117,7 @@ engine::Button& UiFactory::MakeButton(const std::string& name, engine::Transform
     Background(rect, color, UiTheme::buttonRadius);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     if (onClick) button.onClick.AddAuthoredListener(std::move(onClick));
+    Focus(button);
     RectTransform& labelRect = Fill("Label", rect, 12.f);
     engine::Text& text = Label(labelRect, label, 56.f, engine::TextAnchor::MiddleCenter, UiTheme::text);
     text.bold = true;
@@ -113,6 +134,7 @@ engine::Button& UiFactory::IconButton(const std::string& name, engine::Transform
     Background(rect, UiTheme::card, size * 0.3f);
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     if (onClick) button.onClick.AddAuthoredListener(std::move(onClick));
+    Focus(button);
     Picture(Fill("Icon", rect, size * 0.18f), icon);
     return button;
 }

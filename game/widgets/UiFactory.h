@@ -6,6 +6,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -38,13 +40,24 @@ public:
     static engine::ColorBlock TintColors(engine::Color color, engine::Color disabled,
                                          float highlight = 0.96f);
 
-    // A full-screen state panel with a backdrop and a title at the top.
+    // A full-screen state panel with a backdrop and a title at the top. It keeps its layout
+    // for the reference screen and shrinks to fit when the canvas has fewer units (ScreenFit).
     engine::RectTransform& Panel(const std::string& name, engine::Transform& parent, const std::string& title,
                                  bool backdrop = true);
     // An overlay: a dimmed full-screen backdrop (returned through `root`) with a centred card
-    // of the given size carrying the title; returns the card, where the controls go.
+    // of the given size carrying the title; returns the card, where the controls go. The card
+    // shrinks when it would not fit on the screen (its ScreenFit); so does the overlay as a
+    // whole, when more than the card is put on it (raise the backdrop's minimumSize then).
     engine::RectTransform& Dialog(const std::string& name, engine::Transform& parent,
                                   const std::string& title, engine::Vector2 size, engine::GameObject*& root);
+    // Puts a button within reach of the keyboard and a game controller (the one Focusable of
+    // its object, added when it has none). The factory's buttons have it already.
+    static engine::Focusable& Focus(engine::Button& button);
+
+    // The keyboard and controller navigation of a scene, with the theme's focus frame: on the
+    // scene's EventSystem object.
+    static engine::FocusNavigator& AddNavigator(engine::GameObject& eventSystem);
+
     // A rounded button with a centred label; the click calls onClick (an authored listener).
     engine::Button& MakeButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, const std::string& label,

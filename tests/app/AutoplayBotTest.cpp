@@ -19,6 +19,7 @@
 #include "game/scenes/MainScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/stats/CharacterDataSO.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ struct Autoplay : ::testing::Test {
     engine::testing::SceneHarness h{7};
     void SetUp() override {
         engine::Input::Reset();
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
     }
     // Frames as the app runs them: the bot feeds input, then the engine runs.
     void Play(AutoplayBot& bot, int frames) {

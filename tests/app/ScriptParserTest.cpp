@@ -17,13 +17,14 @@ TEST(ScriptParserTest, ReadsEveryCommandWithItsLineSkippingBlanksAndComments) {
         "key down Escape\n"
         "key up w\n"
         "wait 1.5\n"
+        "window unfocus\n"
         "screenshot /tmp/shot one.png\n"
         "    # indented comment\n"
         "quit\n";
     std::vector<ScriptCommand> commands;
     std::string error;
     ASSERT_TRUE(ScriptParser::Parse(script, commands, error)) << error;
-    ASSERT_EQ(commands.size(), 9u);
+    ASSERT_EQ(commands.size(), 10u);
 
     const struct {
         Kind kind;
@@ -36,8 +37,9 @@ TEST(ScriptParserTest, ReadsEveryCommandWithItsLineSkippingBlanksAndComments) {
                     {Kind::KeyDown, 7, "Escape"},
                     {Kind::KeyUp, 8, "w"},
                     {Kind::Wait, 9, ""},
-                    {Kind::Screenshot, 10, "/tmp/shot one.png"},
-                    {Kind::Quit, 12, ""}};
+                    {Kind::Window, 10, "unfocus"},
+                    {Kind::Screenshot, 11, "/tmp/shot one.png"},
+                    {Kind::Quit, 13, ""}};
     for (size_t i = 0; i < commands.size(); ++i) {
         EXPECT_EQ(commands[i].kind, expected[i].kind) << i;
         EXPECT_EQ(commands[i].line, expected[i].line) << i;
@@ -49,6 +51,7 @@ TEST(ScriptParserTest, ReadsEveryCommandWithItsLineSkippingBlanksAndComments) {
     EXPECT_EQ(commands[4].key, engine::Key::Escape);
     EXPECT_EQ(commands[5].key, engine::Key::W);
     EXPECT_FLOAT_EQ(commands[6].seconds, 1.5f);
+    EXPECT_FALSE(commands[7].focused);
 }
 
 TEST(ScriptParserTest, BadLinesAreRejectedWithTheirLineNumber) {
@@ -71,8 +74,12 @@ TEST(ScriptParserTest, BadLinesAreRejectedWithTheirLineNumber) {
         // Numbers beyond what a run can do: waits that never end, points far off any screen.
         {"wait 1e20\n", "line 1: wait needs a number of seconds, 0 to 3600, got 1e20"},
         {"quit\nwait 3600.5\n", "line 2: wait needs a number of seconds, 0 to 3600, got 3600.5"},
+        {"waitfor Play timeout 1e20\n",
+         "line 1: waitfor's timeout needs a number of seconds, 0 to 3600, got 1e20"},
         {"press 1e30 5\n", "line 1: press needs X and Y in screen pixels, -16384 to 16384, got 1e30"},
         {"drag 5 -20000\n", "line 1: drag needs X and Y in screen pixels, -16384 to 16384, got -20000"},
+        {"window blur\n", "line 1: window needs unfocus or focus"},
+        {"window\n", "line 1: window needs unfocus or focus"},
         {"screenshot\n", "line 1: screenshot needs a file name"},
         {"quit now\n", "line 1: quit takes nothing after it"},
     };

@@ -93,6 +93,15 @@ TEST_F(ScriptRunnerTest, EachInputCommandTakesAFrameAndWaitTakesItsFrames) {
     EXPECT_EQ(runner.errorCount(), 0);
 }
 
+TEST_F(ScriptRunnerTest, WindowLinesTakeAndGiveBackThePlayersAttention) {
+    ScriptRunner runner = Make("window unfocus\nwindow focus\n");
+    Frame(runner);
+    EXPECT_FALSE(engine::Application::isFocused());
+    Frame(runner);
+    EXPECT_TRUE(engine::Application::isFocused());
+    EXPECT_TRUE(runner.finished());
+}
+
 TEST_F(ScriptRunnerTest, FailuresAreLoggedWithTheirLineAndTheScriptGoesOn) {
     ScriptRunner runner = Make(
         "# try things\nclick Missing\nscreenshot fail.png\nscreenshot ok.png\ndrag 1 1\nquit\npress 3 3\n");

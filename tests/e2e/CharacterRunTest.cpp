@@ -15,6 +15,7 @@
 #include "game/player/PlayerStatsManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/stats/CharacterDataSO.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ TEST(CharacterRun, TheSecondCharacterChosenOnTheMenuIsTheOneThatPlays) {
     const auto click = [&](const std::string& name) {
         ASSERT_TRUE(driver.ClickButton(name)) << "no active button " << name;
     };
-    engine::Canvas::SetScreenSize(1280, 720);
-    h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-    ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+    ASSERT_TRUE(MainSceneStart::Load(h));
     h.Step(2);
     ASSERT_GE(ResourcesManager::Characters().size(), 2u);
     const CharacterDataSO& second = *ResourcesManager::Characters()[1];

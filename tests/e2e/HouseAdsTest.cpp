@@ -11,6 +11,7 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/ads/AdMobManager.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ struct HouseAds : ::testing::Test {
         AdMobManager::isInterstitialAdLoaded = false;
         engine::Application::SetRecordOpenedURLs(true);
         engine::Application::ClearOpenedURLs();
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.StepSeconds(1.f);
     }
     void TearDown() override { engine::Time::SetTimeScale(1.f); }

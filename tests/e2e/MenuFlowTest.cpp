@@ -14,6 +14,7 @@
 #include "game/flow/UIManager.h"
 #include "game/scenes/MainScene.h"
 #include "game/widgets/UiTheme.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ struct MenuFlow : ::testing::Test {
     UiDriver driver{h.engine()};
 
     void SetUp() override {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
 

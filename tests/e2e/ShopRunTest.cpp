@@ -21,6 +21,7 @@
 #include "game/stats/WeaponDataSO.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/Weapon.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -32,9 +33,7 @@ struct ShopRun : ::testing::Test {
     UiDriver driver{h.engine()};
 
     void SetUp() override {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     void Click(const std::string& name) {

@@ -22,6 +22,7 @@
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponSelectionContainer.h"
 #include "game/widgets/StatContainer.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ struct WeaponRun : ::testing::Test {
         Enemy::onDamageTaken.Connect([this](int, engine::Vector2, bool) { ++enemyHits; });
 
     void SetUp() override {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     void Click(const std::string& name) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundSynth.h"
 #include "engine/core/Engine.h"
@@ -26,7 +30,10 @@ protected:
         if (AudioSystem::Init(AudioMode::Loopback) != AudioMode::Loopback)
             GTEST_SKIP() << "no ALC_SOFT_loopback";
     }
-    void TearDown() override { AudioSystem::Shutdown(); }
+    void TearDown() override {
+        AudioSystem::Shutdown();
+        engine::AudioMixer::Reset();
+    }
 
     AudioSource& AddTone(float seconds) {
         std::string error;
@@ -84,6 +91,52 @@ TEST_F(LoopbackTest, VolumeZeroIsSilentAndShutdownStopsEverything) {
     // The OpenAL source is gone; the component goes on by its own clock and can play again.
     source.Play();
     EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(LoopbackTest, AGroupsVolumeTurnsItsPlayingSourcesDownAndLeavesTheOtherGroup) {
+    // The loudest sample of a few frames of mixing.
+    const auto peak = [this] {
+        float loudest = 0.f;
+        for (int frame = 0; frame < 6; ++frame) {
+            engine.RunFrame(1.f / 60.f);
+            AudioSystem::Update(1.f / 60.f);
+            loudest = std::max(loudest, AudioSystem::LastRenderPeak());
+        }
+        return loudest;
+    };
+    const struct {
+        engine::AudioGroup source, turned;
+        float share;
+    } cases[] = {
+        {engine::AudioGroup::Music, engine::AudioGroup::Music, 0.25f},
+        {engine::AudioGroup::Effects, engine::AudioGroup::Effects, 0.5f},
+        {engine::AudioGroup::Effects, engine::AudioGroup::Music, 1.f},
+    };
+    for (const auto& c : cases) {
+        engine::AudioMixer::Reset();
+        AudioSource& source = AddTone(2.f);
+        source.group = c.source;
+        source.volume = 0.5f;
+        source.Play();
+        const float full = peak();
+        ASSERT_GT(full, 0.05f);
+        engine::AudioMixer::SetVolume(c.turned, c.share);
+        peak();  // the gain glides to its new value within a frame or two
+        EXPECT_NEAR(peak() / full, c.share, 0.08f) << "share " << c.share;
+        EXPECT_FLOAT_EQ(source.effectiveVolume(), 0.5f * engine::AudioMixer::Volume(c.source));
+        source.Stop();
+    }
+}
+
+TEST(AudioMixerTest, VolumesStayBetweenSilentAndFull) {
+    const struct { float given, kept; } cases[] = {{0.3f, 0.3f}, {1.5f, 1.f}, {-2.f, 0.f}, {NAN, 0.f}};
+    for (const auto& c : cases) {
+        engine::AudioMixer::SetVolume(engine::AudioGroup::Music, c.given);
+        EXPECT_FLOAT_EQ(engine::AudioMixer::Volume(engine::AudioGroup::Music), c.kept) << c.given;
+        EXPECT_FLOAT_EQ(engine::AudioMixer::Volume(engine::AudioGroup::Effects), 1.f) << "the other group";
+    }
+    engine::AudioMixer::Reset();
+    EXPECT_FLOAT_EQ(engine::AudioMixer::Volume(engine::AudioGroup::Music), 1.f);
 }
 
 TEST(AudioSystemTest, MissingDeviceFallsBackToLoopbackAndSaysSoOnce) {

@@ -70,8 +70,13 @@ TEST(MusicSequencerTest, LoopLengthCutsOrPadsAndLongNotesWrapToTheStart) {
 }
 
 TEST(MusicSequencerTest, BadTunesNameTheFieldAndTheProblem) {
+    // A drum of 10 s struck 61 times, each ringing on past the loop's end.
+    std::string longDrums = R"({"tempo":400,"stepsPerBeat":16,"instruments":{"d":{"fixedPitch":true,)"
+                            R"("duration":10}},"channels":[{"instrument":"d","notes":")";
+    for (int i = 0; i < 61; ++i) longDrums += "x ";
+    longDrums += "\"}]}";
     const struct {
-        const char* json;
+        std::string json;
         const char* message;
     } cases[] = {
         {R"({"channels":[]})", "t: instruments: must name at least one instrument"},
@@ -88,6 +93,13 @@ TEST(MusicSequencerTest, BadTunesNameTheFieldAndTheProblem) {
         {R"({"instruments":{"a":{}},"channels":[{"instrument":"a","notes":"- -"}], "tmpo": 3})",
          "t: tmpo: unknown field"},
         {R"({"instruments":{"a":{}},"channels":[{"instrument":"a"}]})", "t: channels[0].notes: missing"},
+        // Sizes that would make the tune slow to make or its clip huge.
+        {R"({"instruments":{"a":{}},"channels":[{"instrument":"a","notes":"C4"}],"sampleRate":96000})",
+         "t: sampleRate: must be between 8000 and 48000"},
+        {R"({"tempo":20,"stepsPerBeat":1,"lengthSteps":50,"instruments":{"a":{}},)"
+         R"("channels":[{"instrument":"a","notes":"C4"}]})",
+         "t: lengthSteps: the loop lasts 150 s, more than 120 s"},
+        {longDrums, "t: channels: the notes mix 610 s of layers per loop, more than 600 s"},
     };
     for (const auto& c : cases) {
         std::string error;

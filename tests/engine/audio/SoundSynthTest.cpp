@@ -128,4 +128,41 @@ TEST(SoundSynthTest, BadDefinitionsNameTheFieldAndTheProblem) {
     }
 }
 
+// n layers of the given seconds each, at the sample rate.
+std::string Layers(int n, double seconds, int sampleRate) {
+    std::string layers;
+    for (int i = 0; i < n; ++i)
+        layers += std::string(i ? "," : "") + R"({"wave":"sine","duration":)" + std::to_string(seconds) + "}";
+    return R"({"sampleRate":)" + std::to_string(sampleRate) + R"(,"layers":[)" + layers + "]}";
+}
+
+// Definitions are made while the content loads: what would take long to make (or fill
+// memory) is refused with the field, not synthesised.
+TEST(SoundSynthTest, DefinitionsTooCostlyToMakeAreRefused) {
+    std::string longArpeggio = R"({"arpeggio":{"rate":10,"semitones":[0)";
+    for (int i = 0; i < 32; ++i) longArpeggio += ",1";
+    longArpeggio += "]}}";
+    const struct {
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {Layers(200, 0.01, 44100), "test: layers: must hold at most 16 layers, got 200"},
+        {Layers(1, 0.01, 96000), "test: sampleRate: must be between 8000 and 48000"},
+        {Layers(1, 60, 44100), "test: layers[0].duration: must be between 0.001 and 10"},
+        {R"({"delay":11})", "test: delay: must be between 0 and 10"},
+        {R"({"envelope":{"release":11}})", "test: envelope.release: must be between 0 and 10"},
+        {longArpeggio, "test: arpeggio.semitones: must hold at most 32 steps, got 33"},
+        {R"({"arpeggio":{"rate":10,"semitones":[0,1e30]}})",
+         "test: arpeggio.semitones: must be a list of numbers between -48 and 48"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(SoundSynth::FromJsonText(c.json, "test", error), nullptr) << c.json.substr(0, 80);
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << "json: " << c.json.substr(0, 80) << "\nerror: " << error;
+    }
+    // The largest definition allowed is still made.
+    std::string error;
+    EXPECT_NE(SoundSynth::FromJsonText(Layers(16, 10, 48000), "test", error), nullptr) << error;
+}
+
 }  // namespace

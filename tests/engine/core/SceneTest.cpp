@@ -44,6 +44,30 @@ TEST(Scene, FindObjectsOfTypeFindsInterfacesAndSkipsInactiveUnlessAsked) {
     EXPECT_EQ(h.scene().FindObjectOfType<Ear>(), a.GetComponent<Ear>());
 }
 
+// GetComponent remembers its answers per type; every change of the component list must
+// be seen: a type asked for before it is added, the first of two going away, an interface.
+TEST(Scene, GetComponentFollowsComponentsAddedAndDestroyed) {
+    SceneHarness h;
+    auto& object = h.scene().CreateGameObject("object");
+    EXPECT_EQ(object.GetComponent<Ear>(), nullptr);
+    EXPECT_EQ(object.GetComponent<IListener>(), nullptr);
+
+    Ear& first = object.AddComponent<Ear>();
+    Ear& second = object.AddComponent<Ear>();
+    EXPECT_EQ(object.GetComponent<Ear>(), &first);
+    EXPECT_EQ(object.GetComponent<IListener>(), static_cast<IListener*>(&first));
+    EXPECT_EQ(object.GetComponent<Other>(), nullptr);
+
+    h.scene().Destroy(first);
+    EXPECT_EQ(object.GetComponent<Ear>(), &first);  // destroyed at the end of the frame
+    h.Step();
+    EXPECT_EQ(object.GetComponent<Ear>(), &second);
+    EXPECT_EQ(object.GetComponent<IListener>(), static_cast<IListener*>(&second));
+
+    Other& other = object.AddComponent<Other>();
+    EXPECT_EQ(object.GetComponent<Other>(), &other);
+}
+
 TEST(Scene, ReloadDestroysAllButKeptObjectsAndRebuilds) {
     SceneHarness h;
     Ear::destroyed = 0;

@@ -88,41 +88,66 @@ struct BrokenFileCase {
     const char* name;
     const char* contents;
     const char* problem;  // fragment the log line must hold
-    bool keepsVibrateOn;  // a file with one bad entry keeps the good ones
+    int vibrateOn;        // what the game reads (-1: nothing); a file with one bad entry keeps the good ones
 };
 
 class PlayerPrefsBrokenFileTest : public PlayerPrefsTest,
                                   public ::testing::WithParamInterface<BrokenFileCase> {};
 
-TEST_P(PlayerPrefsBrokenFileTest, IsLoggedAndIgnoredThenOverwrittenBySave) {
+// The game goes on with what it could read; the first save keeps the whole file aside, once,
+// before it writes a readable one in its place.
+TEST_P(PlayerPrefsBrokenFileTest, IsLoggedAndCopiedAsideBeforeTheFirstSave) {
     const BrokenFileCase& c = GetParam();
     saveDir.Write("prefs.json", c.contents);
     LogCapture logs;
 
-    EXPECT_EQ(PlayerPrefs::GetInt("VibrateOn", -1), c.keepsVibrateOn ? 1 : -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("VibrateOn", -1), c.vibrateOn);
     EXPECT_FALSE(PlayerPrefs::HasKey("PrivacyPolicy"));
     ASSERT_EQ(logs.CountAtLevel(LogLevel::Warning), 1);
     const std::string& line = logs.lines().front().text;
     EXPECT_NE(line.find((saveDir.path() / "prefs.json").string()), std::string::npos) << line;
     EXPECT_NE(line.find(c.problem), std::string::npos) << line;
 
-    // The game goes on and the next save replaces the broken file with a readable one.
     PlayerPrefs::SetInt("PrivacyPolicy", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
+    const fs::path copy = saveDir.path() / "prefs.copy.json";
+    EXPECT_EQ(logs.CountContaining("kept a copy at " + copy.string()), 1);
+    std::ifstream in(copy, std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), c.contents) << "the copy holds the file byte for byte";
+
+    // Once: the file is readable now, and later saves make no further copy.
+    PlayerPrefs::SetInt("PrivacyPolicy", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(fs::exists(saveDir.path() / "prefs.copy-2.json"));
     PlayerPrefs::Reload();
-    EXPECT_EQ(PlayerPrefs::GetInt("PrivacyPolicy"), 1);
-    EXPECT_EQ(logs.CountAtLevel(LogLevel::Warning), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("PrivacyPolicy"), 2);
+    EXPECT_EQ(logs.CountAtLevel(LogLevel::Warning), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PlayerPrefsBrokenFileTest,
-    ::testing::Values(BrokenFileCase{"Truncated", "{\"VibrateOn\": 1, \"Priv", "not valid JSON", false},
-                      BrokenFileCase{"Empty", "", "not valid JSON", false},
-                      BrokenFileCase{"Garbage", "\x01\x02\xff binary", "not valid JSON", false},
-                      BrokenFileCase{"NotAnObject", "[1, 2, 3]", "no JSON object", false},
-                      BrokenFileCase{"BadEntry", "{\"VibrateOn\": 1, \"PrivacyPolicy\": [1]}",
-                                     "\"PrivacyPolicy\"", true}),
+    ::testing::Values(BrokenFileCase{"Truncated", "{\"VibrateOn\": 1, \"Priv", "not valid JSON", -1},
+                      BrokenFileCase{"Empty", "", "not valid JSON", -1},
+                      BrokenFileCase{"Garbage", "\x01\x02\xff binary", "not valid JSON", -1},
+                      BrokenFileCase{"NotAnObject", "[1, 2, 3]", "no JSON object", -1},
+                      BrokenFileCase{"ListEntry", "{\"VibrateOn\": 1, \"PrivacyPolicy\": [1]}",
+                                     "\"PrivacyPolicy\" holds neither", 1},
+                      BrokenFileCase{"TrueOrFalseEntry", "{\"VibrateOn\": 1, \"PrivacyPolicy\": true}",
+                                     "\"PrivacyPolicy\" holds neither", 1},
+                      BrokenFileCase{"KeyTwice", "{\"VibrateOn\": 0, \"VibrateOn\": 1}",
+                                     "\"VibrateOn\" is written twice", 1}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(PlayerPrefsTest, AReadableFileIsNeverCopied) {
+    saveDir.Write("prefs.json", "{\"VibrateOn\": 1, \"nested\": 2}");
+    LogCapture logs;
+    PlayerPrefs::SetInt("PrivacyPolicy", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(logs.CountAtLevel(LogLevel::Warning), 0);
+    EXPECT_FALSE(fs::exists(saveDir.path() / "prefs.copy.json"));
+}
 
 TEST_F(PlayerPrefsTest, SaveIntoAnUnwritablePlaceFailsWithAnErrorAndKeepsValues) {
     // A file where the data folder should be: the folder cannot be made.

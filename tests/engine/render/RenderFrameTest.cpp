@@ -49,6 +49,35 @@ protected:
     }
 };
 
+TEST_F(RenderFrame, AFlashLaysWhiteOverTheSpritesShapeOnly) {
+    struct Case {
+        const char* name;
+        float flash;
+        Rgb left, right;
+    };
+    const Case cases[] = {
+        {"no flash", 0.f, kRed, kBlue},
+        {"half", 0.5f, {255, 128, 128}, {128, 128, 255}},
+        {"full", 1.f, {255, 255, 255}, {255, 255, 255}},
+    };
+    auto& sprite = AddSprite("Halves", {0.f, 0.f, 0.f}, {2.f, 4.f});  // pixels 90..110 x 30..70
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprite.flash = c.flash;
+        Capture();
+        EXPECT_TRUE(At(93, 50).Near(c.left)) << At(93, 50);
+        EXPECT_TRUE(At(107, 50).Near(c.right)) << At(107, 50);
+        // Around the picture the floor shows as it was.
+        EXPECT_TRUE(At(80, 50).Near(kGreen)) << At(80, 50);
+        EXPECT_TRUE(At(100, 20).Near(kGreen)) << At(100, 20);
+    }
+    // A faded sprite flashes as faintly as it shows.
+    sprite.flash = 1.f;
+    sprite.color.a = 0.5f;
+    Capture();
+    EXPECT_TRUE(At(93, 50).Near({191, 160, 128})) << At(93, 50);
+}
+
 TEST_F(RenderFrame, SpriteCoversItsWorldRectangleAndFacesByTheYRotation) {
     struct Case {
         const char* name;
@@ -228,6 +257,32 @@ TEST_F(RenderFrame, RectMaskClipsEverythingBelowIt) {
     EXPECT_TRUE(At(25, 20).Near({255, 255, 0})) << At(25, 20);
     EXPECT_TRUE(At(75, 20).Near(kGreen)) << "clipped away: " << At(75, 20);
     EXPECT_TRUE(At(150, 80).Near(kBlue)) << "outside the mask nothing is clipped: " << At(150, 80);
+}
+
+TEST_F(RenderFrame, ABorderedImageDrawsOnlyTheBandAlongItsEdge) {
+    auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& frameObject =
+        scene().CreateGameObjectWith<engine::RectTransform>("Frame", &canvasObject.transform());
+    auto& frame = static_cast<engine::RectTransform&>(frameObject.transform());
+    frame.SetAnchors({0.f, 0.f}, {1.f, 1.f});  // the whole screen
+    frame.SetSizeDelta({0.f, 0.f});
+    frame.SetAnchoredPosition({0.f, 0.f});
+    auto& image = frameObject.AddComponent<engine::Image>();
+    image.color = Color::FromBytes(255, 255, 0);
+    const float unitsPerPixel = 1.f / engine::Canvas::ScaleFor(200, 100, 0.5f);
+    image.borderWidth = 10.f * unitsPerPixel;  // 10 screen pixels
+    image.cornerRadius = 20.f * unitsPerPixel;
+    harness.Step();
+    Capture();
+    for (const auto& [x, y] : {std::pair{4, 50}, {195, 50}, {100, 4}, {100, 95}}) {
+        EXPECT_TRUE(At(x, y).Near({255, 255, 0})) << "on the band at " << x << "," << y << ": " << At(x, y);
+    }
+    for (const auto& [x, y] : {std::pair{100, 50}, {15, 50}, {100, 15}}) {
+        EXPECT_TRUE(At(x, y).Near(kGreen))
+            << "inside the band the world shows at " << x << "," << y << ": " << At(x, y);
+    }
+    EXPECT_TRUE(At(1, 1).Near(kGreen)) << "outside the rounded corner: " << At(1, 1);
 }
 
 TEST_F(RenderFrame, UiTextIsDrawnInsideItsRectangle) {

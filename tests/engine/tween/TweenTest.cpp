@@ -195,6 +195,32 @@ TEST_F(TweenTest, CancelEndsEverythingOnTheObjectWhereItStandsWithoutCompletion)
     EXPECT_NEAR(panel.transform().localPosition().x, 2.5f, 1e-4f);
 }
 
+// A pooled bullet: every reuse cancels its pending release and schedules a new one, often
+// several times in one frame, among the tweens of many other objects.
+TEST_F(TweenTest, AReusedObjectCancelsOnlyItsOwnPendingCallsEveryTime) {
+    GameObject& bullet = Make("bullet");
+    std::vector<GameObject*> others;
+    int bulletReleases = 0, otherReleases = 0;
+    for (int i = 0; i < 5; ++i) {
+        others.push_back(&Make("other"));
+        tween::DelayedCall(*others.back(), 0.5f, [&] { ++otherReleases; });
+    }
+    for (int reuse = 0; reuse < 3; ++reuse) {
+        tween::DelayedCall(bullet, 0.25f, [&] { ++bulletReleases; });
+        tween::Cancel(bullet);
+    }
+    tween::DelayedCall(bullet, 0.25f, [&] { ++bulletReleases; });
+    Run(0.3f);
+    EXPECT_EQ(bulletReleases, 1);
+
+    // Once its last call has run and been dropped, the object schedules and cancels again.
+    tween::DelayedCall(bullet, 0.25f, [&] { ++bulletReleases; });
+    tween::Cancel(bullet);
+    Run(0.5f);
+    EXPECT_EQ(bulletReleases, 1);
+    EXPECT_EQ(otherReleases, 5);
+}
+
 struct TurnCase {
     float startDegrees;
     float byDegrees;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiFixture.h"
 #include "engine/ui/Screen.h"
 
@@ -43,6 +45,34 @@ TEST_F(CanvasTest, RootCoversTheScreenAtItsScale) {
         EXPECT_FLOAT_EQ(root().localScale().x, canvas->scaleFactor());
         EXPECT_EQ(Screen::width(), size[0]);
     }
+}
+
+TEST_F(CanvasTest, TheInterfaceScaleEnlargesEverythingAndStillCoversTheScreen) {
+    Canvas::SetScreenSize(1280, 720);
+    Image& corner = MakeImage("Corner", &root(), {0, 0}, {300.f, 120.f});
+    auto& rect = static_cast<RectTransform&>(corner.transform());
+    rect.SetAnchors({0, 1}, {0, 1});
+    rect.SetPivot({0, 1});
+    const struct {
+        float asked, kept;
+    } cases[] = {{1.5f, 1.5f}, {0.75f, 0.75f}, {0.f, 0.75f}, {-2.f, 0.75f}, {NAN, 0.75f}, {1.f, 1.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        canvas->SetInterfaceScale(c.asked);
+        EXPECT_FLOAT_EQ(canvas->interfaceScale(), c.kept);
+        const float scale = 2.f / 3.f * c.kept;
+        EXPECT_NEAR(canvas->scaleFactor(), scale, 1e-5f);
+        const Rect screen = root().GetWorldBounds();
+        EXPECT_NEAR(screen.width, 1280.f, 1e-2f);
+        EXPECT_NEAR(screen.height, 720.f, 1e-2f);
+        // The corner widget grows with the scale and stays in its corner.
+        const Rect bounds = rect.GetWorldBounds();
+        EXPECT_NEAR(bounds.width, 300.f * scale, 1e-2f);
+        EXPECT_NEAR(bounds.x, 0.f, 1e-2f);
+        EXPECT_NEAR(bounds.yMax(), 720.f, 1e-2f);
+    }
+    Canvas::SetScreenSize(1920, 1080);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1.f) << "a new screen size keeps the interface scale (1 here)";
 }
 
 TEST_F(CanvasTest, AnchoredPositionRoundTripsThroughScreenPixels) {

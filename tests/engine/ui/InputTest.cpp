@@ -90,4 +90,36 @@ TEST_F(InputTest, GamepadAxesClampAndClearOnDisconnect) {
 }
 
 }  // namespace
+// A replay gives a frame the input it was recorded with: a restored capture answers every
+// question as the frame did, this frame's presses and a finger's later lifting included.
+TEST_F(InputTest, ARestoredCaptureAnswersAsTheFrameDid) {
+    Input::SetTouch(4, 100.f, 200.f, true);
+    Input::SetKey(Key::Space, true);
+    Input::AddScrollDelta({0.f, 3.f});
+    Input::SetGamepadConnected(true);
+    Input::SetGamepadAxis(GamepadAxis::LeftX, 0.25f);
+    Input::SetGamepadButton(GamepadButton::South, true);
+    const InputSnapshot captured = Input::Capture();
+
+    Input::Reset();
+    Input::SetPointer(5.f, 5.f, true);
+    Input::Restore(captured);
+    EXPECT_EQ(Input::Capture(), captured);
+    EXPECT_EQ(Input::pointerPosition(), Vector2(100.f, 200.f));
+    EXPECT_TRUE(Input::pointerPressedThisFrame());
+    EXPECT_TRUE(Input::pointerIsTouch());
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    EXPECT_EQ(Input::scrollDelta(), Vector2(0.f, 3.f));
+    EXPECT_FLOAT_EQ(Input::GetGamepadAxis(GamepadAxis::LeftX), 0.25f);
+    EXPECT_TRUE(Input::GetGamepadButtonDown(GamepadButton::South));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+
+    // The restored finger is still the one that steers: lifting it releases the pointer.
+    Input::BeginFrame();
+    Input::SetTouch(4, 100.f, 200.f, false);
+    EXPECT_TRUE(Input::pointerReleasedThisFrame());
+    EXPECT_FALSE(Input::pointerHeld());
+}
+
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "game/stats/CharacterDataSO.h"
 #include "tests/game/persistence/SaveFileLayout.h"
 #include "tests/game/persistence/SaveFolder.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -57,9 +58,7 @@ struct CharacterScreen {
     void Start(const std::string& saveFile = "") {
         SCOPED_TRACE("starting the main scene");
         if (!saveFile.empty()) folder.WriteSaveFile(saveFile);
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     void Click(const std::string& name) {

@@ -193,5 +193,6 @@ void ContentTree::WriteText(const std::string& relativePath, const std::string& 
 void ContentTree::Remove(const std::string& relativePath) const { fs::remove(root_ / relativePath); }
 
 void ContentTree::AddSprite(const std::string& name) const {
-    WriteText("Sprites/" + name + ".svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    WriteText("Sprites/" + name + ".svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\"/>");
 }

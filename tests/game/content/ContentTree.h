@@ -21,7 +21,7 @@ public:
     void Write(const std::string& relativePath, const nlohmann::json& value) const;
     void WriteText(const std::string& relativePath, const std::string& text) const;
     void Remove(const std::string& relativePath) const;
-    // An (empty) sprite file content/Sprites/<name>.svg; the validator only needs it to exist.
+    // A blank 16 x 16 sprite file content/Sprites/<name>.svg, a picture the check can draw.
     void AddSprite(const std::string& name) const;
 
     // The files of the tree.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -369,6 +371,35 @@ TEST(ContentValidator, ValuesTheGameCannotTakeAreRefusedWithShortLines) {
              while (segments.size() < 200000) segments.push_back(segments[0]);
          },
          {waves + ": waves[0].segments: must hold at most 32 entries, got 200000"}},
+        {"an ad that takes a day to load",
+         ContentTree::ads,
+         [](json& j) { j["loadSeconds"] = 86400; },
+         {ContentTree::ads + ": loadSeconds: must be between 0 and 60, got 86400"}},
+        {"a rewarded ad that never ends",
+         ContentTree::ads,
+         [](json& j) { j["rewardSeconds"] = 1e30; },
+         {ContentTree::ads + ": rewardSeconds: must be greater than 0 and at most 60, got 1e+30"}},
+        {"an ad picture larger than any texture",
+         ContentTree::ads,
+         [](json& j) { j["fullScreen"][0]["pictures"][0]["height"] = 1e30; },
+         {ContentTree::ads + ": fullScreen[0].pictures[0].height: must be greater than 0 and at most 10000, "
+                             "got 1e+30"}},
+        {"an ad title far off its background",
+         ContentTree::ads,
+         [](json& j) { j["banners"][0]["titleBox"][0] = -1e30; },
+         {ContentTree::ads + ": banners[0].titleBox: must be between -10000 and 10000, got -1e+30"}},
+        {"a sound of 200 layers",
+         "Sounds/Swing.json",
+         [](json& j) {
+             j = {{"layers", json::array()}};
+             while (j["layers"].size() < 200) j["layers"].push_back({{"wave", "sine"}, {"duration", 0.01}});
+         },
+         {ContentTree::peaShooter +
+              ": AttackSound: sound \"Swing\" cannot be made: Sounds/Swing.json: layers: "
+              "must hold at most 16 layers, got 200",
+          ContentTree::stick +
+              ": AttackSound: sound \"Swing\" cannot be made: Sounds/Swing.json: layers: must "
+              "hold at most 16 layers, got 200"}},
         {"a million numbers in a window",
          waves,
          [](json& j) { j["waves"][0]["segments"][0]["tStartEnd"] = json(std::vector<int>(1000000, 7)); },
@@ -402,12 +433,83 @@ TEST(ContentValidator, FilesThatAreNoFilesAreNamed) {
              std::filesystem::create_symlink("Waves.json", t.root() / ContentTree::waves);
          },
          {ContentTree::waves + ": (file): is a symbolic link that loops (too many levels of links)"}},
+        {"a sprite of random bytes",
+         [](const ContentTree& t) { t.WriteText("Sprites/Enemies/Blob.svg", "\x8f\x01\xfe<< garbage \xff"); },
+         {"Sprites/Enemies/Blob.svg: (file): is not an SVG picture that can be drawn (Couldn't parse SVG "
+          "image)"}},
+        {"an empty sprite",
+         [](const ContentTree& t) { t.WriteText("Sprites/Weapons/Stick.svg", ""); },
+         {"Sprites/Weapons/Stick.svg: (file): is empty, not an SVG picture"}},
+        {"a sprite without a size",
+         [](const ContentTree& t) {
+             t.WriteText("Sprites/Bullets/Pea.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+         },
+         {"Sprites/Bullets/Pea.svg: (file): is not an SVG picture that can be drawn (Couldn't parse SVG "
+          "image)"}},
+        {"a folder in a sprite's place",
+         [](const ContentTree& t) {
+             t.Remove("Sprites/Objects/Gem.svg");
+             std::filesystem::create_directories(t.root() / "Sprites/Objects/Gem.svg/inner");
+         },
+         {"Sprites/Objects/Gem.svg: (file): is a folder, not a file"}},
+        {"a named pipe in a sprite's place",
+         [](const ContentTree& t) {
+             t.Remove("Sprites/Enemies/Zoomby.svg");
+             ASSERT_EQ(::mkfifo((t.root() / "Sprites/Enemies/Zoomby.svg").c_str(), 0600), 0);
+         },
+         {"Sprites/Enemies/Zoomby.svg: (file): is a named pipe (FIFO), not a file"}},
+        {"a sprite no data file names",
+         [](const ContentTree& t) { t.WriteText("Sprites/UI/Button.svg", "not a picture"); },
+         {"Sprites/UI/Button.svg: (file): is not an SVG picture that can be drawn (Couldn't parse SVG "
+          "image)"}},
     };
     for (const auto& c : cases) {
         ContentTree tree;
         c.make(tree);
         EXPECT_EQ(ContentValidator::Validate().problems, c.expected) << c.what;
     }
+}
+
+// The event sounds and the tunes are named in code, not in data: their files are checked too,
+// against the same limits, without being made.
+TEST(ContentValidator, SoundsAndTunesNoDataFileNamesAreChecked) {
+    std::string layers;
+    for (int i = 0; i < 200; ++i) layers += std::string(i ? "," : "") + R"({"wave": "sine", "duration": 60})";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string text;
+        Lines expected;
+    } cases[] = {
+        {"an event sound of 200 layers of 60 s",
+         "Sounds/Feedback/Dodge.json",
+         R"({"layers": [)" + layers + "]}",
+         {"Sounds/Feedback/Dodge.json: layers: must hold at most 16 layers, got 200"}},
+        {"an event sound at 96 kHz",
+         "Sounds/Feedback/Dodge.json",
+         R"({"sampleRate": 96000, "wave": "sine", "duration": 0.1})",
+         {"Sounds/Feedback/Dodge.json: sampleRate: must be between 8000 and 48000"}},
+        {"an event sound that is not JSON",
+         "Sounds/Feedback/Dodge.json",
+         "beep",
+         {"Sounds/Feedback/Dodge.json: not valid JSON (parse error at line 1, column 1: syntax error while "
+          "parsing value - invalid literal; last read: 'b')"}},
+        {"a tune whose loop lasts two days",
+         "Music/Menu Theme.json",
+         R"({"tempo": 20, "stepsPerBeat": 1, "lengthSteps": 65536, "instruments": {"a": {}},
+             "channels": [{"instrument": "a", "notes": "C4"}]})",
+         {"Music/Menu Theme.json: lengthSteps: the loop lasts 196608 s, more than 120 s"}},
+    };
+    for (const auto& c : cases) {
+        ContentTree tree;
+        tree.WriteText(c.file, c.text);
+        EXPECT_EQ(ContentValidator::Validate().problems, c.expected) << c.what;
+    }
+    ContentTree tree;
+    tree.WriteText("Sounds/Feedback/Dodge.json", R"({"wave": "noise", "duration": 0.05})");
+    tree.WriteText("Music/Menu Theme.json",
+                   R"({"instruments": {"a": {}}, "channels": [{"instrument": "a", "notes": "C4 E4"}]})");
+    EXPECT_EQ(ContentValidator::Validate().problems, Lines{}) << "good ones pass";
 }
 
 // Keys written twice, nested deep: the list stops at 100 lines, each line short, and says

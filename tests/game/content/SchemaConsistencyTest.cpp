@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundDefinition.h"
 #include "game/content/ContentValidator.h"
 #include "tests/game/content/ContentTree.h"
 
@@ -50,11 +51,17 @@ struct Sample {
 };
 
 const std::vector<Sample> kSamples = {
-    {"character.schema.json", ContentTree::hero},       {"weapon.schema.json", ContentTree::stick},
-    {"weapon.schema.json", ContentTree::peaShooter},    {"object.schema.json", ContentTree::gem},
-    {"enemy.schema.json", ContentTree::blob},           {"enemy.schema.json", ContentTree::boss},
-    {"stat-icons.schema.json", ContentTree::statIcons}, {"palette.schema.json", ContentTree::palette},
-    {"waves.schema.json", ContentTree::waves},          {"player.schema.json", ContentTree::player},
+    {"character.schema.json", ContentTree::hero},
+    {"weapon.schema.json", ContentTree::stick},
+    {"weapon.schema.json", ContentTree::peaShooter},
+    {"object.schema.json", ContentTree::gem},
+    {"enemy.schema.json", ContentTree::blob},
+    {"enemy.schema.json", ContentTree::boss},
+    {"stat-icons.schema.json", ContentTree::statIcons},
+    {"palette.schema.json", ContentTree::palette},
+    {"waves.schema.json", ContentTree::waves},
+    {"player.schema.json", ContentTree::player},
+    {"ads.schema.json", ContentTree::ads},
 };
 
 TEST(SchemaConsistency, AFieldIsMissingForTheValidatorExactlyWhenTheSchemaRequiresIt) {
@@ -157,6 +164,38 @@ TEST(SchemaConsistency, TheShippedContentNamesOnlyFieldsItsSchemaKnows) {
         }
         EXPECT_GT(files, 0) << kind.folder;
     }
+}
+
+// Sounds are checked by the engine's reader, not the content validator's fields: the shipped
+// ones and the reader's limits are held to the sound schema here.
+TEST(SchemaConsistency, TheShippedSoundsNameOnlyFieldsTheSoundSchemaKnows) {
+    const json schema = ReadSchema("sound.schema.json");
+    const json& layerFields = schema["$defs"]["layer"]["properties"];
+    int files = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(ContentTree::ShippedContent() / "Sounds")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const json sound = json::parse(in);
+        for (const auto& [key, value] : sound.items()) {
+            EXPECT_TRUE(schema["properties"].contains(key)) << entry.path() << ": " << key;
+        }
+        for (const json& layer : sound.value("layers", json::array())) {
+            for (const auto& [key, value] : layer.items()) {
+                EXPECT_TRUE(layerFields.contains(key)) << entry.path() << ": layers[]." << key;
+            }
+        }
+        ++files;
+    }
+    EXPECT_GT(files, 10);
+    using Limits = engine::SoundDefinition::Limits;
+    EXPECT_EQ(schema["properties"]["layers"]["maxItems"], Limits::kMaxLayers);
+    EXPECT_EQ(schema["properties"]["sampleRate"]["minimum"], Limits::kMinSampleRate);
+    EXPECT_EQ(schema["properties"]["sampleRate"]["maximum"], Limits::kMaxSampleRate);
+    EXPECT_EQ(layerFields["duration"]["maximum"], Limits::kMaxSeconds);
+    EXPECT_EQ(schema["$defs"]["seconds"]["maximum"], Limits::kMaxSeconds);
+    EXPECT_EQ(layerFields["arpeggio"]["properties"]["semitones"]["maxItems"], Limits::kMaxArpeggioSteps);
+    EXPECT_EQ(layerFields["arpeggio"]["properties"]["semitones"]["items"]["maximum"], Limits::kMaxSemitones);
 }
 
 }  // namespace

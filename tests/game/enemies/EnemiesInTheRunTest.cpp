@@ -16,6 +16,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/scenes/MainScene.h"
 #include "game/waves/WaveManager.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ struct EnemiesInTheRun : ::testing::Test {
     engine::testing::UiDriver driver{h.engine()};
 
     void SetUp() override {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
         ASSERT_TRUE(driver.ClickButton("PlayButton"));
         // Straight into an unarmed wave (Start waits for a weapon card): the enemies live to

@@ -32,6 +32,9 @@ struct EventLog {
     });
     engine::Connection b = Enemy::onPassedAway.Connect([this](Vector2 p) { deaths.push_back(p); });
     engine::Connection c = Enemy::onBossPassedAway.Connect([this](Vector2 p) { bossDeaths.push_back(p); });
+    std::vector<std::string> defeats;
+    engine::Connection d =
+        Enemy::onDefeated.Connect([this](const std::string& kind) { defeats.push_back(kind); });
 };
 
 struct Enemies : ::testing::Test {
@@ -73,6 +76,7 @@ TEST_F(Enemies, DamageLowersHealthAndRaisesTheEventsKillingOnlyAtZero) {
         SCOPED_TRACE(c.what);
         events.damages.clear();
         events.deaths.clear();
+        events.defeats.clear();
         MeleeEnemy& enemy = StillEnemy(c.maxHealth);
         engine::Ref<MeleeEnemy> alive(enemy);
         world.Step();
@@ -85,10 +89,13 @@ TEST_F(Enemies, DamageLowersHealthAndRaisesTheEventsKillingOnlyAtZero) {
         EXPECT_EQ(events.damages[0].critical, c.critical);
         EXPECT_EQ(events.deaths.size(), c.dies ? 1u : 0u);
         EXPECT_TRUE(events.bossDeaths.empty());
+        EXPECT_EQ(events.defeats, c.dies ? std::vector<std::string>{world.Kind(EnemyKind::Melee).Name}
+                                         : std::vector<std::string>{});
         // A second hit in the same frame counts only while the enemy lives.
         enemy.TakeDamage(1, false);
         EXPECT_EQ(events.damages.size(), c.dies ? 1u : 2u);
         EXPECT_EQ(events.deaths.size(), c.dies ? 1u : 0u);
+        EXPECT_EQ(events.defeats.size(), c.dies ? 1u : 0u);
         world.Step();
         EXPECT_EQ(static_cast<bool>(alive), !c.dies);
         if (alive) alive->PassAwayAfterWave();
@@ -108,6 +115,7 @@ TEST_F(Enemies, DeathAtTheEndOfAWaveRaisesNothingButLeavesItsBurstBehind) {
     EXPECT_TRUE(events.damages.empty());
     EXPECT_TRUE(events.deaths.empty());
     EXPECT_TRUE(events.bossDeaths.empty());
+    EXPECT_TRUE(events.defeats.empty()) << "the wave's end defeats no one";
     EXPECT_EQ(LiveBursts(), 1);
     // The burst removes itself once its particles are gone.
     world.StepSeconds(2.f);

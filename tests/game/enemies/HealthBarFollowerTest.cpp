@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/HealthBarFollower.h"
+#include "game/flow/GameManager.h"
 
 namespace {
 
@@ -60,6 +61,16 @@ TEST_F(HealthBarFollowing, TheBarFloatsAboveItsTargetAndStaysWhollyOnScreen) {
         EXPECT_NEAR(bar->anchoredPosition().x, c.bar.x, 0.05f);
         EXPECT_NEAR(bar->anchoredPosition().y, c.bar.y, 0.05f);
     }
+}
+
+TEST_F(HealthBarFollowing, APauseHidesTheBarAndTheResumeShowsItAgain) {
+    // The bar's canvas lies over the game screen, so a pause must not leave it on the pause panel.
+    h.Step();
+    EXPECT_TRUE(bar->gameObject().activeSelf());
+    GameManager::onGamePaused.Invoke();
+    EXPECT_FALSE(bar->gameObject().activeSelf());
+    GameManager::onGameResumed.Invoke();
+    EXPECT_TRUE(bar->gameObject().activeSelf());
 }
 
 TEST_F(HealthBarFollowing, WhenItsTargetIsGoneTheBarRemovesItsCanvas) {

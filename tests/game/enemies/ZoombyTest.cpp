@@ -153,6 +153,9 @@ TEST_F(Bosses, KillingTheBossRaisesOnlyTheBossEventLeavesNoDropAndTakesItsBarAlo
     std::vector<Vector2> bossDeaths;
     engine::Connection a = Enemy::onPassedAway.Connect([&](Vector2) { ++deaths; });
     engine::Connection b = Enemy::onBossPassedAway.Connect([&](Vector2 p) { bossDeaths.push_back(p); });
+    std::vector<std::string> defeated;
+    engine::Connection c =
+        Enemy::onDefeated.Connect([&](const std::string& kind) { defeated.push_back(kind); });
     {
         engine::Scene::BuildScope build(world.scene());
         auto& drops = world.scene().CreateGameObject("DropManager").AddComponent<DropManager>();
@@ -186,6 +189,9 @@ TEST_F(Bosses, KillingTheBossRaisesOnlyTheBossEventLeavesNoDropAndTakesItsBarAlo
     world.Step();
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(dropsOnTheFloor(), 2u);
+    // Both count as defeated, each by the name of its kind.
+    EXPECT_EQ(defeated, (std::vector<std::string>{world.Kind(EnemyKind::Boss).Name,
+                                                  world.Kind(EnemyKind::Melee).Name}));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerLevel.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -27,13 +28,9 @@ struct FeedbackInTheRun : ::testing::Test {
     engine::testing::UiDriver driver{h.engine()};
 
     FeedbackInTheRun() {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        EXPECT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        EXPECT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
-        EXPECT_TRUE(driver.ClickButton("PlayButton"));
-        EXPECT_TRUE(driver.ClickButton("WeaponCard1"));
-        EXPECT_TRUE(driver.ClickButton("StartButton"));
+        EXPECT_TRUE(MainSceneStart::BeginRun(driver));
     }
 
     // The sorter on the object, checked against the sprite it sorts.

@@ -10,9 +10,15 @@
 #include "game/audio/AudioManager.h"
 #include "game/drops/Chest.h"
 #include "game/enemies/Enemy.h"
+#include "game/feedback/BossWarning.h"
 #include "game/feedback/FeedbackSounds.h"
+#include "game/levelup/WaveTransitionManager.h"
 #include "game/menu/SettingsManager.h"
 #include "game/player/PlayerHealth.h"
+#include "game/shop/InventoryManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/weapons/MeleeWeapon.h"
+#include "game/weapons/WeaponMerger.h"
 
 namespace {
 
@@ -40,6 +46,11 @@ struct Sounds : ::testing::Test {
         h.Step();
         button.Press();
     }
+    void Merge() {
+        auto& weapon = h.scene().CreateGameObject("Weapon").AddComponent<MeleeWeapon>();
+        WeaponMerger::onMerge.Invoke(weapon);
+        h.scene().Destroy(weapon.gameObject());
+    }
 };
 
 struct Trigger {
@@ -54,6 +65,7 @@ const Trigger kTriggers[] = {
      Cue::CriticalHit},
     {"an enemy dies", [](Sounds&) { Enemy::onPassedAway.Invoke(engine::Vector2(0.f)); }, Cue::EnemyDeath},
     {"the boss dies", [](Sounds&) { Enemy::onBossPassedAway.Invoke(engine::Vector2(0.f)); }, Cue::BossDeath},
+    {"a boss is announced", [](Sounds&) { BossWarning::onBossAnnounced.Invoke(); }, Cue::BossArrival},
     {"a dodge", [](Sounds&) { PlayerHealth::onAttackDodged.Invoke(engine::Vector2(0.f)); }, Cue::Dodge},
     {"a chest", [](Sounds&) { Chest::onCollected.Invoke(); }, Cue::ChestPickup},
     {"a button press", [](Sounds& s) { s.Press(); }, Cue::ButtonTap},
@@ -61,6 +73,15 @@ const Trigger kTriggers[] = {
     {"game over", [](Sounds& s) { s.sounds->GameStateChangedCallback(GameState::GAMEOVER); }, Cue::GameOver},
     {"the stage is complete", [](Sounds& s) { s.sounds->GameStateChangedCallback(GameState::STAGECOMPLETE); },
      Cue::StageComplete},
+    {"a bonus card is taken", [](Sounds&) { WaveTransitionManager::onBonusChosen.Invoke(); },
+     Cue::BonusChosen},
+    {"a shop offer is bought", [](Sounds&) { ShopManager::onItemBought.Invoke(); }, Cue::Purchase},
+    {"the offers are rerolled", [](Sounds&) { ShopManager::onRerolled.Invoke(); }, Cue::Reroll},
+    {"two weapons merge", [](Sounds& s) { s.Merge(); }, Cue::Merge},
+    {"an inventory item is recycled", [](Sounds&) { InventoryManager::onItemRecycled.Invoke(); },
+     Cue::Recycle},
+    {"a chest's object is recycled", [](Sounds&) { WaveTransitionManager::onChestObjectRecycled.Invoke(); },
+     Cue::Recycle},
 };
 
 TEST_F(Sounds, EveryEventPlaysItsOwnCueWhileSoundEffectsAreOn) {
@@ -82,6 +103,12 @@ TEST_F(Sounds, NothingSoundsWithSoundEffectsOff) {
         t.raise(*this);
         EXPECT_EQ(PlayingCount(), 0);
     }
+}
+
+TEST_F(Sounds, AWeaponThatFoundNoSlotIsNoPurchase) {
+    Make(true);
+    ShopManager::onItemPurchased.Invoke();  // raised for every attempt, bought or not
+    EXPECT_EQ(PlayingCount(), 0);
 }
 
 TEST_F(Sounds, AWaveEndsOnlyWhenTheGameLeavesTheWave) {

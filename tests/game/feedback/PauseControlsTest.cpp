@@ -10,6 +10,7 @@
 #include "engine/ui/Input.h"
 #include "game/flow/UIManager.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ struct PauseKeys : ::testing::Test {
     engine::testing::UiDriver driver{h.engine()};
 
     PauseKeys() {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        EXPECT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        EXPECT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     ~PauseKeys() override {
@@ -30,9 +29,7 @@ struct PauseKeys : ::testing::Test {
         engine::Time::SetTimeScale(1.f);
     }
     void StartRun() {
-        EXPECT_TRUE(driver.ClickButton("PlayButton"));
-        EXPECT_TRUE(driver.ClickButton("WeaponCard1"));
-        EXPECT_TRUE(driver.ClickButton("StartButton"));
+        EXPECT_TRUE(MainSceneStart::BeginRun(driver));
         h.Step();
     }
     // A press and a release a frame apart; each frame starts as the app starts it.

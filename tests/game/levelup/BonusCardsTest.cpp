@@ -217,6 +217,8 @@ TEST_F(BonusCards, ThreeLevelsGiveThreeFreshlyDrawnTransitionsThenTheShop) {
     EarnLevels(3);
     recorder->states.clear();
     EndWave();
+    int chosen = 0;
+    engine::Connection counter = WaveTransitionManager::onBonusChosen.Connect([&] { ++chosen; });
     std::set<std::string> offers;
     float picked = 0.f;
     int picks = 0;
@@ -231,6 +233,7 @@ TEST_F(BonusCards, ThreeLevelsGiveThreeFreshlyDrawnTransitionsThenTheShop) {
     EXPECT_EQ(recorder->states, (std::vector<GameState>{GameState::WAVETRANSITION, GameState::WAVETRANSITION,
                                                         GameState::WAVETRANSITION, GameState::SHOP}));
     EXPECT_EQ(offers.size(), 3u) << "each transition draws its cards again";
+    EXPECT_EQ(chosen, 3);
     // One bonus per tap: cards set up again do not keep the listeners of earlier offers.
     float added = 0.f;
     for (const auto& [stat, value] : stats->addends()) added += value;

@@ -29,6 +29,7 @@
 #include "game/stats/Enums.h"
 #include "game/widgets/StatContainer.h"
 #include "tests/game/content/ContentTree.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ struct BonusInTheRun : ::testing::Test {
     void SetUp() override {
         engine::Resources::SetRoot(ContentTree::ShippedContent());
         ContentLibrary::Reset();
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     void TearDown() override {

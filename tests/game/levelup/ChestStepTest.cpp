@@ -76,9 +76,13 @@ TEST_P(ChestChoices, EachChoiceDoesItsPartAndTheCardsFollowTheLastChest) {
         const size_t carried = objects->Objects().size();
         const int currency = Currency();
         const StatDictionary objectAddends = stats->objectAddends();
+        int recycled = 0;
+        engine::Connection counter =
+            WaveTransitionManager::onChestObjectRecycled.Connect([&] { ++recycled; });
         engine::Button* button =
             choice == Choice::Take ? ChestCard()->TakeButton() : ChestCard()->RecycleButton();
         driver.Click(*button->GetComponent<engine::RectTransform>());
+        EXPECT_EQ(recycled, choice == Choice::Recycle ? 1 : 0);
 
         if (choice == Choice::Take) {
             ASSERT_EQ(objects->Objects().size(), carried + 1);

@@ -17,6 +17,7 @@
 #include "game/menu/CreditsScroller.h"
 #include "game/menu/ScrollSnap.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ struct MenuScreens : ::testing::Test {
     UiDriver driver{h.engine()};
 
     void SetUp() override {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     void Click(const std::string& name) {

@@ -108,6 +108,32 @@ TEST(PlayerHealth, ArmorScalesTheDamage) {
     }
 }
 
+// What the health tells of: the health a hit took (after armor, at most what was left), and
+// the health that recovery and life steal gave back, each apart.
+TEST(PlayerHealth, TheHealthEventsCarryWhatWasLostAndWhatCameBack) {
+    HealthRig rig({.armor = 500.f, .lifeSteal = 10.f, .healthRecoverySpeed = 2.f});
+    std::vector<float> lost;
+    std::vector<float> recovered;
+    std::vector<float> stolen;
+    engine::Connection a = PlayerHealth::onDamageTaken.Connect([&](float h) { lost.push_back(h); });
+    engine::Connection b = PlayerHealth::onHealthRecovered.Connect([&](float h) { recovered.push_back(h); });
+    engine::Connection c = PlayerHealth::onLifeStolen.Connect([&](float h) { stolen.push_back(h); });
+
+    Enemy::onDamageTaken.Invoke(20, engine::Vector2(1.f, 1.f), false);
+    EXPECT_TRUE(stolen.empty()) << "nothing is stolen at full health";
+    rig.player->TakeDamage(10);
+    Enemy::onDamageTaken.Invoke(20, engine::Vector2(1.f, 1.f), false);
+    rig.h.Step(8, 1.f / 16.f);  // one recovery period of speed 2
+    rig.player->TakeDamage(1000);
+
+    ASSERT_EQ(lost.size(), 2u);
+    EXPECT_FLOAT_EQ(lost[0], 5.f);
+    EXPECT_FLOAT_EQ(lost[1], 47.1f) << "the killing hit takes only the health left";
+    EXPECT_EQ(stolen, (std::vector<float>{2.f}));
+    ASSERT_EQ(recovered.size(), 1u);
+    EXPECT_FLOAT_EQ(recovered[0], 0.1f);
+}
+
 TEST(PlayerHealth, ExtremeNegativeArmorIsCappedAtTenThousandTimes) {
     HealthRig rig({.armor = -20'000'000.f}, 1'000'000);
     rig.player->TakeDamage(1);

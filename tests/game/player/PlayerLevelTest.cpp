@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/testing/SceneHarness.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,8 @@ struct Levels : ::testing::Test {
 };
 
 TEST_F(Levels, CandyFillsTheBarAndRaisesTheLevel) {
+    std::vector<int> levelUps;
+    engine::Connection told = PlayerLevel::onLevelUp.Connect([&](int index) { levelUps.push_back(index); });
     h.Step(1);
     EXPECT_EQ(label->text, "lvl 1");
     EXPECT_EQ(bar->value(), 0.f);
@@ -44,6 +48,7 @@ TEST_F(Levels, CandyFillsTheBarAndRaisesTheLevel) {
     EXPECT_EQ(label->text, "lvl 3");
     EXPECT_EQ(level->levelsEarnedThisWave(), 2);
     EXPECT_EQ(level->requiredXp(), 15);
+    EXPECT_EQ(levelUps, (std::vector<int>{1, 2})) << "each level gained is told once, by its index";
 }
 
 TEST_F(Levels, HasLeveledUpConsumesEarnedLevelsUnlessDebug) {

@@ -95,6 +95,27 @@ TEST(CameraController, FollowsWithinItsBoundsAlwaysAtDepthMinusTen) {
     }
 }
 
+TEST(CameraController, HeadroomLetsTheViewRiseOnlyAtTheTop) {
+    const Follow cases[] = {
+        {{0.f, 40.f}, {0.f, 5.f}},
+        {{2.f, 4.5f}, {2.f, 4.5f}},
+        {{0.f, -40.f}, {0.f, -3.f}},
+        {{9.f, 9.f}, {7.f, 5.f}},
+    };
+    engine::testing::SceneHarness h;
+    auto& target = h.scene().CreateGameObject("Target");
+    auto& follow = h.scene().CreateGameObject("Camera Rig").AddComponent<CameraController>();
+    follow.target = target.transform();
+    follow.minMaxXY = {7.f, 3.f};
+    follow.headroom = 2.f;
+    for (const Follow& c : cases) {
+        target.transform().SetPosition(Vector3(c.target, 0.f));
+        h.Step(1);
+        EXPECT_EQ(follow.transform().position(), Vector3(c.camera, -10.f))
+            << c.target.x << ", " << c.target.y;
+    }
+}
+
 TEST(CameraController, WithoutATargetWarnsEveryFrameAndStaysPut) {
     engine::testing::SceneHarness h;
     auto& rig = h.scene().CreateGameObject("Camera Rig");

@@ -20,6 +20,7 @@
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerStatsManager.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -33,13 +34,9 @@ struct PlayerScene : ::testing::Test {
 
     void SetUp() override {
         engine::Input::Reset();
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
-        ASSERT_TRUE(driver.ClickButton("PlayButton"));
-        ASSERT_TRUE(driver.ClickButton("WeaponCard1"));
-        ASSERT_TRUE(driver.ClickButton("StartButton"));
+        ASSERT_TRUE(MainSceneStart::BeginRun(driver));
     }
     void TearDown() override { engine::Input::Reset(); }
 
@@ -69,10 +66,12 @@ TEST_F(PlayerScene, KeysWalkThePlayerToTheWallsAndTheCameraStopsAtItsBounds) {
         Vector2 cameraAtBound;  // the camera's x, y once the player is at that wall
     };
     const Vector2 b = PlayerBuilder::kCameraBounds;
+    // At the top the view rises past the bound, showing the wall band under the top bars.
+    const float top = b.y + PlayerBuilder::kCameraHeadroom;
     // Long enough to cross the arena at full speed, short enough to stay in the first wave.
     const Walk walks[] = {{engine::Key::D, 4.f, {b.x, 0.f}},
-                          {engine::Key::W, 2.5f, {b.x, b.y}},
-                          {engine::Key::A, 7.5f, {-b.x, b.y}},
+                          {engine::Key::W, 2.5f, {b.x, top}},
+                          {engine::Key::A, 7.5f, {-b.x, top}},
                           {engine::Key::S, 4.f, {-b.x, -b.y}}};
     // Enemies of the wave must not end the walk: 1000 armor takes no damage.
     player().GetComponent<PlayerStatsManager>()->AddPlayerStat(Stat::Armor, 1000.f);

@@ -32,6 +32,7 @@
 #include "game/weapons/WeaponMerger.h"
 #include "game/widgets/MainSceneContext.h"
 #include "game/widgets/StatContainerManager.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -50,13 +51,9 @@ struct RunInProgress {
     engine::testing::UiDriver driver{h.engine()};
 
     RunInProgress() {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        EXPECT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        EXPECT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
-        EXPECT_TRUE(driver.ClickButton("PlayButton"));
-        EXPECT_TRUE(driver.ClickButton("WeaponCard1"));
-        EXPECT_TRUE(driver.ClickButton("StartButton"));
+        EXPECT_TRUE(MainSceneStart::BeginRun(driver));
     }
     UIManager& ui() { return *h.scene().FindObjectOfType<UIManager>(); }
 };

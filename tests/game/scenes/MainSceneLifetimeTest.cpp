@@ -12,6 +12,7 @@
 #include "game/drops/CurrencyManager.h"
 #include "game/persistence/Vostrel.h"
 #include "game/scenes/MainScene.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ struct MainSceneLifetime : ::testing::Test {
 
     void SetUp() override {
         engine::Input::Reset();
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     bool Shown(const char* name) { return UiAutomation::FindActiveObject(h.scene(), name) != nullptr; }

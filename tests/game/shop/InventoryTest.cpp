@@ -13,6 +13,7 @@
 #include "game/player/PlayerObjects.h"
 #include "game/shop/InventoryItemContainer.h"
 #include "game/shop/InventoryItemInfo.h"
+#include "game/shop/InventoryManager.h"
 #include "game/shop/ShopManagerUI.h"
 #include "game/stats/ColorHolder.h"
 #include "game/stats/ObjectDataSO.h"
@@ -51,7 +52,10 @@ TEST_F(Inventory, EachWeaponEntryRecyclesItsOwnSlot) {
 
         ShowEntry(c.entry);
         EXPECT_TRUE(Open(Panels().itemInfoSlidePanel.get()));
+        int recycled = 0;
+        engine::Connection counter = InventoryManager::onItemRecycled.Connect([&] { ++recycled; });
         Click("RecycleButton");
+        EXPECT_EQ(recycled, 1);
         EXPECT_EQ(Currency(), pays);
         EXPECT_EQ(Weapons().GetWeapons()[static_cast<size_t>(c.slot)], nullptr);
         EXPECT_NE(Weapons().GetWeapons()[static_cast<size_t>(2 - c.slot)], nullptr);
@@ -76,7 +80,10 @@ TEST_F(Inventory, TwoCopiesOfAnObjectAreTwoEntriesAndRecyclingPaysOnce) {
     EXPECT_EQ(ItemInfo().itemNameText->text, "Fizzy Soda");
     EXPECT_EQ(ItemInfo().recyclePriceText->text, std::to_string(soda.RecyclePrice()));
     EXPECT_FALSE(ItemInfo().mergeButton->gameObject().activeSelf()) << "objects do not merge";
+    int recycled = 0;
+    engine::Connection counter = InventoryManager::onItemRecycled.Connect([&] { ++recycled; });
     Click("RecycleButton");
+    EXPECT_EQ(recycled, 1);
     EXPECT_EQ(Currency(), soda.RecyclePrice());
     EXPECT_EQ(Objects().Objects().size(), 1u);
     EXPECT_EQ(ShopEntries().size(), 1u);

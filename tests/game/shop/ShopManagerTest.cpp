@@ -95,7 +95,10 @@ TEST_F(ShopOffers, ALockedFourthCardIsFirstAfterARerollAndKeepsItsOffer) {
     EXPECT_EQ(fourth->lockImage->sprite, fourth->lockedSprite);
 
     SetCurrency(ShopBuilder::rerollPrice);
+    int rerolls = 0;
+    engine::Connection rerolled = ShopManager::onRerolled.Connect([&] { ++rerolls; });
     Click("RerollButton");
+    EXPECT_EQ(rerolls, 1);
     EXPECT_EQ(Cards().front(), fourth);
     EXPECT_EQ(fourth->gameObject().name(), "ShopItem1");
     EXPECT_EQ(fourth->WeaponData(), weapon);
@@ -155,7 +158,9 @@ TEST_F(ShopOffers, BuyButtonsAndRerollFollowEveryChangeOfTheWallet) {
 TEST_F(ShopOffers, BuyingPutsTheItemOnThePlayerTakesThePriceAndRemovesTheCard) {
     EnterShop();
     int purchases = 0;
+    int bought = 0;
     engine::Connection counter = ShopManager::onItemPurchased.Connect([&] { ++purchases; });
+    engine::Connection boughtCounter = ShopManager::onItemBought.Connect([&] { ++bought; });
     ShopItemContainer* weaponCard = Cards().front();
     ShopItemContainer* objectCard = Cards().back();
     ASSERT_NE(weaponCard->WeaponData(), nullptr);
@@ -173,6 +178,7 @@ TEST_F(ShopOffers, BuyingPutsTheItemOnThePlayerTakesThePriceAndRemovesTheCard) {
     EXPECT_EQ(Currency(), 0);
     ASSERT_NE(Weapons().GetWeapons()[0], nullptr);
     EXPECT_EQ(purchases, 2);
+    EXPECT_EQ(bought, 2);
     EXPECT_EQ(Cards().size(), 4u);
     EXPECT_NE(FindButton("ShopItem4PurchaseButton"), nullptr);
     EXPECT_EQ(FindButton("ShopItem5PurchaseButton"), nullptr);
@@ -182,13 +188,16 @@ TEST_F(ShopOffers, AWeaponBoughtWithEverySlotTakenChangesNothingButIsReported) {
     for (int slot = 0; slot < 6; ++slot) PutWeapon(slot, Weapon("Toffee Axe"), 0);
     EnterShop();
     int purchases = 0;
+    int bought = 0;
     engine::Connection counter = ShopManager::onItemPurchased.Connect([&] { ++purchases; });
+    engine::Connection boughtCounter = ShopManager::onItemBought.Connect([&] { ++bought; });
     ShopItemContainer* card = Cards().front();
     ASSERT_NE(card->WeaponData(), nullptr);
     SetCurrency(card->Price());
 
     Click("ShopItem1PurchaseButton");
     EXPECT_EQ(purchases, 1);
+    EXPECT_EQ(bought, 0) << "nothing changed hands";
     EXPECT_EQ(Currency(), card->Price());
     EXPECT_EQ(Cards().front(), card);
     EXPECT_EQ(Cards().size(), 6u);
@@ -201,8 +210,11 @@ TEST_F(ShopOffers, TheAdRerollKeepsLocksTakesNoCoinsAndItsNoticeGoesAfterTwoSeco
     before[1]->LockButtonCallback();
     before[4]->LockButtonCallback();
     SetCurrency(3);
+    int rerolls = 0;
+    engine::Connection rerolled = ShopManager::onRerolled.Connect([&] { ++rerolls; });
 
     Shop().testad();
+    EXPECT_EQ(rerolls, 1);
     const std::vector<ShopItemContainer*> after = Cards();
     EXPECT_EQ(after[0], before[1]);
     EXPECT_EQ(after[1], before[4]);

@@ -20,11 +20,10 @@
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/WeaponPosition.h"
 #include "game/weapons/WeaponPrefab.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 void ShopScene::SetUp() {
-    engine::Canvas::SetScreenSize(1280, 720);
-    h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-    ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+    ASSERT_TRUE(MainSceneStart::Load(h));
     // The side panels size themselves a frame after the start and fade out over half a second.
     h.StepSeconds(0.6f);
 }

@@ -99,7 +99,7 @@ TEST(CharacterDataSO, EachFieldFeedsItsOwnStatAndNegativesAreNonNeutral) {
     EXPECT_EQ(nonNeutral.at(9).first, Stat::Dodge);
 }
 
-WeaponDataSO::Authored Weapon(float attack, float attackSpeed, float cc, float cp, float range) {
+WeaponDataSO::Authored WeaponAsset(float attack, float attackSpeed, float cc, float cp, float range) {
     WeaponDataSO::Authored a;
     a.Name = "Stick";
     a.attack = attack;
@@ -111,7 +111,7 @@ WeaponDataSO::Authored Weapon(float attack, float attackSpeed, float cc, float c
 }
 
 TEST(WeaponDataSO, BaseStatsAreTheFiveWeaponStatsInOrder) {
-    const WeaponDataSO weapon(Weapon(10, 2, 5, 1.5f, 3));
+    const WeaponDataSO weapon(WeaponAsset(10, 2, 5, 1.5f, 3));
     const StatDictionary expected{{Stat::Attack, 10.f},
                                   {Stat::AttackSpeed, 2.f},
                                   {Stat::CriticalChance, 5.f},
@@ -122,7 +122,7 @@ TEST(WeaponDataSO, BaseStatsAreTheFiveWeaponStatsInOrder) {
 
 TEST(WeaponDataSO, GetStatValueOfAPlayerOnlyStatLogsAndAnswersZero) {
     engine::LogCapture logs;
-    const WeaponDataSO weapon(Weapon(10, 2, 5, 1.5f, 3));
+    const WeaponDataSO weapon(WeaponAsset(10, 2, 5, 1.5f, 3));
     EXPECT_EQ(weapon.GetStatValue(Stat::CriticalPercent), 1.5f);
     EXPECT_EQ(logs.Count("Stat not Found... This is not normal..."), 0);
     for (const Stat stat : {Stat::MoveSpeed, Stat::MaxHealth, Stat::LifeSteal}) {

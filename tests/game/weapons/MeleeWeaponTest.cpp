@@ -200,6 +200,9 @@ TEST_F(Melee, EveryEnemyInTheBoxIsHitOnceWithItsOwnCriticalRoll) {
         from = end;
     }
     EXPECT_TRUE(rollsDiffered) << "one roll per enemy, not one per swing";
+    // Every hit is told as the sword's, with the damage the enemy took.
+    ASSERT_EQ(weaponHits.size(), hits.size());
+    for (size_t i = 0; i < hits.size(); ++i) EXPECT_EQ(weaponHits[i], (WeaponHit{"Sword", hits[i].damage}));
 }
 
 TEST_F(Melee, WithNobodyInRangeItEasesBackUpAndStrikesTheFirstComerAtOnce) {

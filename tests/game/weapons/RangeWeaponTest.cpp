@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/persistence/PlayerOptions.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/RangeWeapon.h"
 #include "tests/game/weapons/WeaponFixture.h"
@@ -80,6 +82,7 @@ TEST_F(Range, ABulletTouchingTwoEnemiesInOneStepDamagesOnlyTheFirst) {
     ASSERT_EQ(shotFrames.size(), 1u);
     EXPECT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits.front().damage, 5);
+    EXPECT_EQ(weaponHits, (std::vector<WeaponHit>{{"Pistol", 5}})) << "the hit is the pistol's";
     ASSERT_EQ(pistol.pool()->CountAll(), 1);
     EXPECT_EQ(pistol.pool()->CountInactive(), 1) << "released on its hit";
 }
@@ -107,6 +110,21 @@ TEST_F(Range, ABulletThatHitsNothingIsBackAfterOneSecondAndShotAgain) {
     EXPECT_EQ(pistol.pool()->CountAll(), 1);
 }
 
+TEST_F(Range, ABulletStillCountsForItsWeaponAfterTheWeaponIsGone) {
+    WeaponDataSO::Authored slow = Pistol();
+    slow.attackSpeed = 0.5f;
+    slow.Prefab.bullet.moveSpeed = 4.f;
+    RangeWeapon& pistol = AddPistol(slow);
+    AddEnemy({0.f, 3.f});
+    Run(2);
+    while (shotFrames.empty() && frame < 200) Run(1);
+    ASSERT_EQ(shotFrames.size(), 1u);
+    h.scene().Destroy(pistol.gameObject());
+    Run(60);
+    ASSERT_EQ(hits.size(), 1u) << "the bullet flew on and struck";
+    EXPECT_EQ(weaponHits, (std::vector<WeaponHit>{{"Pistol", hits[0].damage}}));
+}
+
 TEST_F(Range, ABulletInFlightOutlivesItsWeapon) {
     WeaponDataSO::Authored slow = Pistol();
     slow.Prefab.bullet.moveSpeed = 2.f;
@@ -121,6 +139,20 @@ TEST_F(Range, ABulletInFlightOutlivesItsWeapon) {
     Run(60);
     EXPECT_TRUE(Bullets().empty()) << "gone when its flight ends";
     EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(Range, TheMuzzleFlashShowsOnlyWhileFlashingIsNotReduced) {
+    RangeWeapon& pistol = AddPistol();
+    AddEnemy({0.f, 4.f}, 0.3f);
+    ASSERT_TRUE(pistol.muzzleFlash) << "the template hands the flash over";
+    // The option is read at every shot: a change shows on the next one.
+    for (const bool reduced : {true, false, true}) {
+        SCOPED_TRACE(reduced ? "reduced" : "full");
+        PlayerOptions::SetReducedFlashing(reduced);
+        const size_t before = shotFrames.size();
+        while (shotFrames.size() == before && frame < 2000) Run(1);
+        EXPECT_EQ(pistol.muzzleFlash->enabled(), !reduced);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ WeaponFixture::WeaponFixture() {
         Enemy::onDamageTaken.Connect([this](int damage, engine::Vector2 position, bool critical) {
             hits.push_back({damage, position, critical});
         });
+    weaponHitConnection_ = Weapon::onEnemyHit.Connect([this](const WeaponDataSO& weapon, int damage) {
+        weaponHits.push_back({weapon.Name(), damage});
+    });
 }
 
 WeaponDataSO::Authored WeaponFixture::Sword() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -69,9 +70,16 @@ protected:
 
     engine::testing::SceneHarness h{7};
     std::vector<Hit> hits;  // every Enemy::onDamageTaken, in order
+    struct WeaponHit {
+        std::string weapon;
+        int damage;
+        bool operator==(const WeaponHit&) const = default;
+    };
+    std::vector<WeaponHit> weaponHits;  // every Weapon::onEnemyHit, in order
 
 private:
     std::deque<WeaponDataSO> assets_;
     std::deque<CharacterDataSO> characters_;
     engine::Connection hitConnection_;
+    engine::Connection weaponHitConnection_;
 };

@@ -164,7 +164,11 @@ TEST_F(Selection, TheLastTapWinsAndTheRunStartsWithItOnce) {
     manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
     EXPECT_EQ(manager->selectedWeapon(), chosen) << "dealing again keeps the choice";
 
+    std::vector<std::pair<const WeaponDataSO*, int>> given;
+    engine::Connection told = WeaponSelectionManager::onStartingWeaponGiven.Connect(
+        [&](const WeaponDataSO& weapon, int level) { given.emplace_back(&weapon, level); });
     manager->GameStateChangedCallback(GameState::GAME);
+    EXPECT_EQ(given, (std::vector<std::pair<const WeaponDataSO*, int>>{{chosen, LevelOf(*dealt[2])}}));
     const auto weapons = slots->GetWeapons();
     ASSERT_NE(weapons[0], nullptr);
     EXPECT_EQ(weapons[0]->WeaponData(), chosen);
@@ -174,6 +178,7 @@ TEST_F(Selection, TheLastTapWinsAndTheRunStartsWithItOnce) {
     manager->GameStateChangedCallback(GameState::SHOP);
     manager->GameStateChangedCallback(GameState::GAME);
     EXPECT_EQ(slots->GetWeapons()[1], nullptr) << "the next wave adds nothing";
+    EXPECT_EQ(given.size(), 1u) << "and tells of nothing";
 }
 
 TEST_F(Selection, StartWaitsForACardOfEachDealAndOnlyTheChosenCardIsMarked) {
@@ -203,6 +208,9 @@ TEST_F(Selection, StartWaitsForACardOfEachDealAndOnlyTheChosenCardIsMarked) {
 }
 
 TEST_F(Selection, WithoutATapOrWithEverySlotTakenTheRunStartsWithNothingNew) {
+    int given = 0;
+    engine::Connection told =
+        WeaponSelectionManager::onStartingWeaponGiven.Connect([&](const WeaponDataSO&, int) { ++given; });
     manager->GameStateChangedCallback(GameState::WEAPONSELECTION);
     manager->GameStateChangedCallback(GameState::GAME);
     EXPECT_EQ(slots->GetWeapons()[0], nullptr);
@@ -214,6 +222,7 @@ TEST_F(Selection, WithoutATapOrWithEverySlotTakenTheRunStartsWithNothingNew) {
     manager->GameStateChangedCallback(GameState::GAME);
     EXPECT_EQ(manager->selectedWeapon(), nullptr) << "the choice is cleared all the same";
     for (Weapon* weapon : slots->GetWeapons()) EXPECT_EQ(weapon->WeaponData(), &sword);
+    EXPECT_EQ(given, 0) << "no weapon went in, so none was given";
 }
 
 TEST_F(Selection, EveryStarterWeaponIsDealtAndNothingElse) {
