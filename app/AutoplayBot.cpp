@@ -1,9 +1,11 @@
 #include "app/AutoplayBot.h"
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/UiAutomation.h"
 #include "game/arena/Constants.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyBullet.h"
+#include "game/enemies/EnemyMovement.h"
 #include "game/flow/UIManager.h"
 #include "game/player/Player.h"
 
@@ -23,14 +27,21 @@ constexpr float kStuckSeconds = 30.f;
 constexpr int kTapCooldown = 12;
 // How far the bot drags the joystick knob from where it pressed, in screen pixels.
 constexpr float kStickReach = 90.f;
-// Enemies closer than this (world units) push the bot away.
-constexpr float kDangerRadius = 5.f;
+// How close (world units, from the player's centre) an enemy's blow or a bullet lands.
+constexpr float kMeleeReach = 1.5f;
+constexpr float kBodyRadius = 0.4f;
+constexpr float kBulletReach = 0.7f;
+// The player's speed before its body has been seen moving, world units per second.
+constexpr float kFirstGuessSpeed = 3.f;
 
 bool Shown(const engine::Ref<engine::GameObject>& panel) { return panel && panel->activeSelf(); }
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::Engine& engine, int runs, std::optional<int> character)
-    : engine_(engine), runsWanted_(runs), characterChoice_(character) {}
+    : engine_(engine),
+      runsWanted_(runs),
+      steering_(Constants::arenaSize / 2.f),
+      characterChoice_(character) {}
 
 std::string_view AutoplayBot::NameOf(Screen screen) {
     switch (screen) {
@@ -95,7 +106,10 @@ void AutoplayBot::OnScreenChanged(Screen from, Screen to) {
     if (from == Screen::Game) ReleaseStick();
     if (to == Screen::Game) ++wavesSeen_;
     if (to == Screen::Shop) shopper_.BeginVisit();
-    if (from == Screen::Menu && to == Screen::WeaponSelection) runLog_.Begin(engine_.scene());
+    if (from == Screen::Menu && to == Screen::WeaponSelection) {
+        runLog_.Begin(engine_.scene());
+        playerSpeed_ = 0.f;
+    }
     if (to == Screen::GameOver || to == Screen::StageComplete) {
         endings_.emplace_back(NameOf(to));
         runLog_.End(engine_.scene(), endings_.back());
@@ -204,26 +218,36 @@ void AutoplayBot::ReleaseStick() {
     stickHeld_ = false;
 }
 
-Vector2 AutoplayBot::EscapeDirection() const {
+Vector2 AutoplayBot::EscapeDirection() {
     if (!Player::instance) return {0.f, 0.f};
     const Vector2 me = Player::instance->GetCenter();
-    Vector2 push{0.f, 0.f};
+    std::vector<AutoplaySteering::Threat> threats;
     for (const Enemy* enemy : engine_.scene().FindObjectsOfType<Enemy>()) {
-        const Vector2 away = me - engine::ToVector2(enemy->transform().position());
-        const float distance = glm::length(away);
-        if (distance < 0.001f || distance > kDangerRadius) continue;
-        push += away / (distance * distance);
+        AutoplaySteering::Threat threat;
+        threat.position = enemy->GetCenter();
+        threat.chaseSpeed = enemy->movement() ? enemy->movement()->moveSpeed : 0.f;
+        // A shooter's detection radius is its shooting range; its bullets are the danger.
+        threat.reach = std::min(enemy->playerDetectionRadius, kMeleeReach) + kBodyRadius;
+        threats.push_back(threat);
     }
-    // The walls push back too, so the bot does not corner itself.
-    const Vector2 half = Constants::arenaSize / 2.f;
-    const float margin = 3.f;
-    if (me.x > half.x - margin) push.x -= 1.f / std::max(half.x - me.x, 0.3f);
-    if (me.x < -half.x + margin) push.x += 1.f / std::max(me.x + half.x, 0.3f);
-    if (me.y > half.y - margin) push.y -= 1.f / std::max(half.y - me.y, 0.3f);
-    if (me.y < -half.y + margin) push.y += 1.f / std::max(me.y + half.y, 0.3f);
-    // With nothing close, drift back toward the middle of the arena.
-    if (glm::length(push) < 0.05f) push = -me * 0.02f;
-    return engine::Normalized(push);
+    for (const EnemyBullet* bullet : engine_.scene().FindObjectsOfType<EnemyBullet>()) {
+        const auto* body = bullet->GetComponent<engine::Rigidbody2D>();
+        if (!body) continue;
+        AutoplaySteering::Threat threat;
+        threat.position = engine::ToVector2(bullet->transform().position());
+        threat.velocity = body->velocity();
+        threat.reach = kBulletReach;
+        threats.push_back(threat);
+    }
+    return steering_.Choose(me, PlayerSpeed(), threats);
+}
+
+float AutoplayBot::PlayerSpeed() {
+    // The body's speed at a full stick; it only grows with the MoveSpeed stat in practice.
+    if (const auto* body = Player::instance->GetComponent<engine::Rigidbody2D>()) {
+        playerSpeed_ = std::max(playerSpeed_, glm::length(body->velocity()));
+    }
+    return playerSpeed_ > 0.f ? playerSpeed_ : kFirstGuessSpeed;
 }
 
 std::string AutoplayBot::Summary() const {

@@ -3,8 +3,9 @@
 // shown, taps that panel's buttons (Accept on the privacy consent of a first start, a weapon
 // card and Start, a bonus card, the shop's offers, rerolls and inventory as AutoplayShopper
 // decides, then the next wave, back to the menu at the end) and, during a wave, holds the
-// joystick and steers away from the enemies that come too close. It feeds engine::Input once
-// per frame, before the engine runs the frame, and ends after the given number of runs. Given
+// joystick where AutoplaySteering finds the most room between the enemies and their bullets.
+// It feeds engine::Input once per frame, before the engine runs the frame, and ends after the
+// given number of runs. Given
 // a character, it chooses (or buys) that one on the menu before each run; it logs one line
 // per finished run (AutoplayRunLog).
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/AutoplayCharacterChoice.h"
 #include "app/AutoplayRunLog.h"
 #include "app/AutoplayShopper.h"
+#include "app/AutoplaySteering.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Vector.h"
 
@@ -58,7 +60,8 @@ private:
     void LeaveMenu();
     void Steer();
     void ReleaseStick();
-    engine::Vector2 EscapeDirection() const;
+    engine::Vector2 EscapeDirection();
+    float PlayerSpeed();
 
     engine::Engine& engine_;
     int runsWanted_;
@@ -73,6 +76,8 @@ private:
     int wavesSeen_ = 0;
     std::vector<std::string> endings_;
     AutoplayShopper shopper_;
+    AutoplaySteering steering_;
+    float playerSpeed_ = 0.f;  // the fastest the body went in this run
     AutoplayCharacterChoice characterChoice_;
     AutoplayRunLog runLog_;
     bool finished_ = false;

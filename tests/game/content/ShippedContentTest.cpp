@@ -30,7 +30,7 @@ TEST_F(ShippedContent, PassesValidation) {
     const ContentReport report = ContentValidator::Validate();
     EXPECT_EQ(report.problems, std::vector<std::string>{});
     EXPECT_EQ(report.summary,
-              "Content OK: 4 characters, 8 weapons, 16 objects, 12 stat icons, 5 enemies, 20 waves");
+              "Content OK: 4 characters, 8 weapons, 16 objects, 12 stat icons, 7 enemies, 20 waves");
 }
 
 TEST_F(ShippedContent, TheFirstCharacterIsFreeAndTheOthersCostPremiumCurrency) {

@@ -64,7 +64,7 @@ void ExpectTriggerBody(const engine::GameObject& object, int layer, float radius
 TEST_F(ShippedEnemies, EveryKindBuildsItsBehaviourBodyMarkerAndBurstFromItsValues) {
     world.MakePlayer({0.f, 0.f});
     const std::vector<const EnemyData*>& kinds = ContentLibrary::Current().Enemies();
-    ASSERT_EQ(kinds.size(), 5u);
+    ASSERT_EQ(kinds.size(), 7u);
     for (const EnemyData* kind : kinds) {
         SCOPED_TRACE(kind->Name);
         Enemy& enemy = world.Spawn(*kind, {0.f, 0.f});
