@@ -44,7 +44,7 @@ std::vector<std::pair<std::string, std::string>> RunStatisticsPanel::Figures(con
 }
 
 std::string RunStatisticsPanel::HeroLine(const RunStatistics& s) {
-    const std::string who = s.character().empty() ? "A hero" : s.character();
+    std::string who = s.character().empty() ? "A hero" : s.character();
     if (s.startingWeapon().empty()) return who;
     return who + " with " + s.startingWeapon() + " (lvl " + std::to_string(s.startingWeaponLevel()) + ")";
 }
