@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-constexpr long long kFramesKept = 120;
+constexpr long long kTextFramesKept = 120;  // about two seconds at 60 fps
 }
 
 TextTextureCache::TextTextureCache(SDL_Renderer& renderer, FontCache& fonts)
@@ -58,7 +58,7 @@ void TextTextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 30 != 0) return;
     for (auto it = lines_.begin(); it != lines_.end();) {
-        if (frame_ - it->second.lastUsed > kFramesKept) {
+        if (frame_ - it->second.lastUsed > kTextFramesKept) {
             if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
             it = lines_.erase(it);
         } else {
