@@ -173,6 +173,7 @@ void PhysicsWorld::FixedStep(float fixedDt) {
     // Box2D judges its contacts at the start of its step, where the bodies stand now.
     FindGridContacts();
     world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
+    AdvanceWorldMoved(fixedDt);
     Changed();
     PullTransforms();
     DeliverTriggers();
@@ -255,6 +256,11 @@ void PhysicsWorld::PrepareBodiesForStep(float dt) {
     for (Rigidbody2D* rb : rigidbodies_) {
         b2Body& body = *rb->body_;
         if (!body.IsEnabled()) continue;
+        if (MovableByWorld(*rb)) {
+            MoveByWorld(*rb);
+        } else {
+            MoveBySolver(*rb);
+        }
         if (rb->moveTarget_ && body.GetType() != b2_staticBody) {
             // Reach the target in exactly this step, then get the old velocity back.
             rb->velocityBeforeMove_ = FromB2(body.GetLinearVelocity());
@@ -267,6 +273,46 @@ void PhysicsWorld::PrepareBodiesForStep(float dt) {
         }
         rb->positionBeforeStep_ = FromB2(body.GetPosition());
         rb->angleBeforeStep_ = body.GetAngle();
+    }
+}
+
+bool PhysicsWorld::MovableByWorld(const Rigidbody2D& rb) {
+    return rb.body_->GetType() == b2_kinematicBody && !rb.body_->GetFixtureList() && !rb.moveTarget_;
+}
+
+void PhysicsWorld::MoveByWorld(Rigidbody2D& rb) {
+    if (rb.movedByWorld_) return;
+    rb.velocity_ = FromB2(rb.body_->GetLinearVelocity());
+    rb.spinRadians_ = rb.body_->GetAngularVelocity();
+    rb.movedByWorld_ = true;
+    // Asleep, the body seeds no island of its own (and Box2D sets it at rest).
+    rb.body_->SetAwake(false);
+}
+
+void PhysicsWorld::MoveBySolver(Rigidbody2D& rb) {
+    if (!rb.movedByWorld_) return;
+    rb.movedByWorld_ = false;
+    rb.body_->SetLinearVelocity(ToB2(rb.velocity_));
+    rb.body_->SetAngularVelocity(rb.spinRadians_);
+}
+
+void PhysicsWorld::AdvanceWorldMoved(float dt) {
+    for (Rigidbody2D* rb : rigidbodies_) {
+        b2Body& body = *rb->body_;
+        if (!rb->movedByWorld_ || !body.IsEnabled()) continue;
+        b2Vec2 v = ToB2(rb->velocity_);
+        float w = rb->spinRadians_;
+        if (v.x == 0.f && v.y == 0.f && w == 0.f) continue;
+        // Box2D's island solver for a kinematic body: the velocity is capped for good where
+        // a step would carry the body too far, then integrated.
+        const b2Vec2 translation = dt * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+            v *= b2_maxTranslation / translation.Length();
+        const float rotation = dt * w;
+        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+        rb->velocity_ = FromB2(v);
+        rb->spinRadians_ = w;
+        body.SetTransform(body.GetPosition() + dt * v, body.GetAngle() + dt * w);
     }
 }
 
@@ -453,6 +499,7 @@ void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders) {
     rb.destroying_ = true;
     const std::vector<Collider2D*> detached = rb.colliders_;
     for (Collider2D* c : detached) RemoveCollider(*c);
+    rb.movedByWorld_ = false;  // a new body starts from velocity_
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     rb.world_ = nullptr;

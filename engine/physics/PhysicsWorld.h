@@ -100,6 +100,12 @@ private:
     void PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose);
     void PushRigidbodyPose(Rigidbody2D& rb);
     void PrepareBodiesForStep(float dt);
+    // Whether the world moves the body itself rather than Box2D's solver (see Rigidbody2D).
+    static bool MovableByWorld(const Rigidbody2D& rb);
+    void MoveByWorld(Rigidbody2D& rb);
+    void MoveBySolver(Rigidbody2D& rb);
+    // Moves the bodies the world moves as Box2D's solver would have moved them in the step.
+    void AdvanceWorldMoved(float dt);
     void PullTransforms();
     // Begins the contacts of dynamic colliders with grid members that touch now and did not
     // at the last step.

@@ -33,20 +33,24 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     world_->BodyTypeChanged(*this);
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vector2 Rigidbody2D::velocity() const {
+    return body_ && !movedByWorld_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
-    if (body_) body_->SetLinearVelocity(ToB2(velocity));
+    if (body_ && !movedByWorld_) body_->SetLinearVelocity(ToB2(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
+    if (movedByWorld_) return spinRadians_ * Mathf::Rad2Deg;
     return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : angularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
+    spinRadians_ = degreesPerSecond * Mathf::Deg2Rad;
+    if (body_ && !movedByWorld_) body_->SetAngularVelocity(spinRadians_);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {

@@ -3,7 +3,8 @@
 // Dynamic bodies move by their velocity and are blocked by solid colliders; kinematic bodies
 // move only by their velocity or their transform; static bodies do not move by themselves.
 // There is no gravity and no sleeping: contacts of a body moved only by its transform stay
-// live (a kinematic body at rest merely skips the solver, having nothing to integrate).
+// live (a kinematic body at rest merely skips the solver, having nothing to integrate, and a
+// kinematic body without solid colliders is moved by the physics world instead of the solver).
 // Moving the transform in code teleports the body at the next physics step; after each step
 // the body writes its pose back to the transform (position x, y and rotation about z).
 // A body moves at most 2 world units per physics step (100 units/s at 0.02 s).
@@ -57,8 +58,14 @@ private:
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    Vector2 velocity_{0.f};        // used until the body exists
-    float angularVelocity_ = 0.f;  // degrees per second, likewise
+    Vector2 velocity_{0.f};        // used until the body exists, and while the world moves it
+    float angularVelocity_ = 0.f;  // degrees per second, used until the body exists
+    // A kinematic body with no fixture (its colliders, if any, are triggers in the grid) has
+    // nothing for Box2D to solve: the world moves it by its velocity itself and keeps it out
+    // of Box2D's islands, asleep and at rest there. Its velocity is then velocity_ and
+    // spinRadians_ (radians per second, as Box2D holds it).
+    bool movedByWorld_ = false;
+    float spinRadians_ = 0.f;
     bool freezeRotation_ = false;
     bool destroying_ = false;  // its colliders must find another body
     std::vector<Collider2D*> colliders_;

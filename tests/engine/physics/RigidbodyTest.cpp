@@ -52,6 +52,58 @@ TEST_F(Rigidbodies, VelocityMovesTheTransformOfMovingBodiesOnly) {
     }
 }
 
+// A kinematic body with only triggers is moved by the world, one with a solid collider by
+// Box2D's solver: both must move alike, fast enough to be capped at the most a step may carry
+// them, also when a body changes sides in mid-flight.
+struct FlightCase {
+    const char* what;
+    void (*midFlight)(Rigidbody2D& rb, CircleCollider2D& circle);
+};
+
+TEST_F(Rigidbodies, FastKinematicBodiesFlyAlikeWhoeverMovesThem) {
+    const FlightCase cases[] = {
+        {"triggers only", [](Rigidbody2D&, CircleCollider2D&) {}},
+        {"trigger turned solid", [](Rigidbody2D&, CircleCollider2D& c) { c.isTrigger = false; }},
+        {"solid turned trigger", [](Rigidbody2D&, CircleCollider2D& c) { c.isTrigger = true; }},
+        {"made dynamic",
+         [](Rigidbody2D& rb, CircleCollider2D&) { rb.SetBodyType(RigidbodyType2D::Dynamic); }},
+    };
+    // All start in one place: kinematic bodies never touch each other.
+    GameObject& reference = Object("reference", {0.f, 0.f});
+    Rigidbody2D& solid = Body(reference, RigidbodyType2D::Kinematic);
+    Circle(reference, 0.5f, false);
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<CircleCollider2D*> circles;
+    for (const FlightCase& c : cases) {
+        GameObject& go = Object(c.what, {0.f, 0.f});
+        bodies.push_back(&Body(go, RigidbodyType2D::Kinematic));
+        circles.push_back(&Circle(go, 0.5f, std::string(c.what) != "solid turned trigger"));
+    }
+    StepPhysics(2);
+    const Vector2 velocity{150.f, -40.f};  // 3.1 units a step: capped at 2
+    const float spin = 6000.f;             // 120 degrees a step: capped at 90
+    for (Rigidbody2D* rb : bodies) {
+        rb->SetVelocity(velocity);
+        rb->SetAngularVelocity(spin);
+    }
+    solid.SetVelocity(velocity);
+    solid.SetAngularVelocity(spin);
+    StepPhysics(10);
+    for (size_t i = 0; i < std::size(cases); ++i) cases[i].midFlight(*bodies[i], *circles[i]);
+    StepPhysics(10);
+    EXPECT_LT(glm::length(solid.velocity()), glm::length(velocity) * 0.99f);
+    EXPECT_LT(solid.angularVelocity(), spin * 0.99f);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const Rigidbody2D& rb = *bodies[i];
+        EXPECT_EQ(PositionOf(rb.gameObject()), PositionOf(reference));
+        EXPECT_EQ(rb.position(), solid.position());
+        EXPECT_FLOAT_EQ(rb.rotation(), solid.rotation());
+        EXPECT_EQ(rb.velocity(), solid.velocity());
+        EXPECT_FLOAT_EQ(rb.angularVelocity(), solid.angularVelocity());
+    }
+}
+
 TEST_F(Rigidbodies, AngularVelocityIsInDegreesPerSecond) {
     Rigidbody2D& spinner = Mover("spinner", {0.f, 0.f}, RigidbodyType2D::Dynamic);
     spinner.SetAngularVelocity(90.f);
