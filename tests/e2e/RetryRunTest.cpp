@@ -11,7 +11,6 @@
 #include "engine/testing/SceneHarness.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAutomation.h"
 #include "game/content/ResourcesManager.h"
@@ -21,8 +20,8 @@
 #include "game/runs/BestRunsView.h"
 #include "game/runs/RunHistory.h"
 #include "game/runs/RunStatisticsPanel.h"
-#include "game/scenes/MainScene.h"
 #include "game/stats/CharacterDataSO.h"
+#include "tests/game/scenes/MainSceneStart.h"
 
 namespace {
 
@@ -34,9 +33,7 @@ struct RetryRun : ::testing::Test {
     UiDriver driver{h.engine()};
 
     void SetUp() override {
-        engine::Canvas::SetScreenSize(1280, 720);
-        h.engine().sceneManager().Register(MainScene::kBuildIndex, MainScene::kName, MainScene::Build);
-        ASSERT_TRUE(h.engine().sceneManager().LoadSceneImmediately(MainScene::kBuildIndex));
+        ASSERT_TRUE(MainSceneStart::Load(h));
         h.Step(2);
     }
     void Click(const std::string& name) {
