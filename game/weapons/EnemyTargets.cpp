@@ -25,6 +25,7 @@ EnemyTargets::Cache& EnemyTargets::cache() {
 void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int layerMask) {
     c.version = engine::Physics2D::QueryVersion(layerMask);
     c.layerChanges = engine::GameObject::LayerChanges();
+    c.destructions = engine::Scene::Destructions();
     c.frame = engine::Time::frameCount();
     c.mask = layerMask;
     c.center = center;
@@ -32,7 +33,7 @@ void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int lay
     c.candidates.clear();
     for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(center, radius, layerMask)) {
         if (Enemy* enemy = collider->GetComponent<Enemy>()) {
-            c.candidates.push_back({engine::Ref<engine::Collider2D>(*collider), engine::Ref<Enemy>(*enemy)});
+            c.candidates.push_back({&enemy->transform(), collider, enemy});
         }
     }
 }
@@ -42,7 +43,8 @@ void EnemyTargets::Cover(Cache& c, engine::Vector2 position, float range, int la
     const bool sameFrame = c.frame == frame;
     const bool fresh = sameFrame && c.mask == layerMask &&
                        c.version == engine::Physics2D::QueryVersion(layerMask) &&
-                       c.layerChanges == engine::GameObject::LayerChanges();
+                       c.layerChanges == engine::GameObject::LayerChanges() &&
+                       c.destructions == engine::Scene::Destructions();
     if (!sameFrame) {
         // A new frame: around the first to ask, as far as the last frame's requests reached.
         const float lastReach = c.frame == frame - 1 ? c.reach : 0.f;
@@ -62,18 +64,15 @@ Enemy* EnemyTargets::Closest(engine::Vector2 position, float range, int layerMas
     Enemy* best = nullptr;
     float bestDistance = range;
     for (const Candidate& candidate : c.candidates) {
-        Enemy* enemy = candidate.enemy.get();
-        if (!enemy) continue;
         // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
         // The distance goes first: it is cheap, and most of the crowd is beyond the best so far.
-        const float distance = glm::distance(position, engine::ToVector2(enemy->transform().position()));
+        const float distance = glm::distance(position, engine::ToVector2(candidate.body->position()));
         if (distance >= bestDistance) continue;
-        const engine::Collider2D* collider = candidate.collider.get();
-        if (!collider) continue;
-        const engine::GameObject& object = collider->gameObject();
+        const engine::Collider2D& collider = *candidate.collider;
+        const engine::GameObject& object = collider.gameObject();
         if (!mask.Contains(object.layer()) || object.IsDestroyQueuedInHierarchy()) continue;
-        if (!engine::Physics2D::OverlapsCircle(*collider, position, range)) continue;
-        best = enemy;
+        if (!engine::Physics2D::OverlapsCircle(collider, position, range)) continue;
+        best = candidate.enemy;
         bestDistance = distance;
     }
     return best;
