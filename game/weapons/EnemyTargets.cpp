@@ -40,19 +40,24 @@ void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int lay
 
 void EnemyTargets::Cover(Cache& c, engine::Vector2 position, float range, int layerMask) {
     const int frame = engine::Time::frameCount();
-    const bool sameFrame = c.frame == frame;
-    const bool fresh = sameFrame && c.mask == layerMask &&
-                       c.version == engine::Physics2D::QueryVersion(layerMask) &&
+    const bool fresh = c.mask == layerMask && c.version == engine::Physics2D::QueryVersion(layerMask) &&
                        c.layerChanges == engine::GameObject::LayerChanges() &&
                        c.destructions == engine::Scene::Destructions();
-    if (!sameFrame) {
-        // A new frame: around the first to ask, as far as the last frame's requests reached.
+    const float need = glm::distance(position, c.center) + range;
+    if (c.frame != frame) {
+        // A new frame. Without a physics step since the list was fetched (some frames have
+        // none) it still holds; else around the first to ask, as far as the last frame's
+        // requests reached.
         const float lastReach = c.frame == frame - 1 ? c.reach : 0.f;
+        if (fresh && need <= c.radius) {
+            c.frame = frame;
+            c.reach = need;
+            return;
+        }
         c.reach = range;
         Fetch(c, position, std::max(range, lastReach) + kSlack, layerMask);
         return;
     }
-    const float need = glm::distance(position, c.center) + range;
     c.reach = std::max(c.reach, need);
     if (!fresh || need > c.radius) Fetch(c, c.center, std::max(c.radius, need + kSlack), layerMask);
 }

@@ -4,11 +4,12 @@
 // every enemy collider within reach of all the requests of the frame before, and each weapon
 // picks from that list by the rules of a query of its own (the shape test where physics has
 // the collider, its layer, whether it is on its way out), in the order its own query would
-// list them, so the answers are the same. The list is fetched again in a new frame, when the
-// physics world changed on the mask's layers (a step, an enemy collider switched on or off),
-// when any object changed its layer, when an object or a component was destroyed, or for a
-// request beyond it. So within one list the enemies and colliders are held by plain pointers:
-// nothing on it can have gone without the list being fetched again.
+// list them, so the answers are the same. The list is fetched again when the physics world
+// changed on the mask's layers (a step, an enemy collider switched on or off), when any
+// object changed its layer, when an object or a component was destroyed, or for a request
+// beyond it; a frame without any of these (one without a physics step) keeps it. So the
+// enemies and colliders are held by plain pointers: nothing on the list can have gone without
+// the list being fetched again.
 #include <cstdint>
 #include <vector>
 
