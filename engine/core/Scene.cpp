@@ -282,13 +282,6 @@ void Scene::CompactPhases() {
     }
 }
 
-bool Scene::IsLive(const Component& c) const {
-    // isActiveAndEnabled, without a look at the component's object while nothing in this
-    // scene is queued for destruction.
-    if (!c.enableCalled_ || c.destroyQueued_) return false;
-    return !AnyDestroyQueued() || !c.gameObject().IsDestroyQueuedInHierarchy();
-}
-
 template <class Call>
 void Scene::RunPhase(Phase phase, Call call) {
     // By index: a step may create components (they join the end, not started yet).
@@ -297,7 +290,7 @@ void Scene::RunPhase(Phase phase, Call call) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (!list.ready[i]) continue;
         Component* c = items[i];
-        if (!c->started_ || !IsLive(*c)) continue;
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
         call(*c);
         // The base class's empty step marks a component that has none of its own. One
         // destroyed by its own step has already left the list.

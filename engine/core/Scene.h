@@ -130,8 +130,6 @@ private:
     // Sets the component's ready marks after its activity or its start changed.
     void MarkReady(const Component& component);
     void LeaveAllPhases(Component& component);
-    // Active, enabled and not on its way out: a component this scene's phases call.
-    bool IsLive(const Component& c) const;
     template <class Call>
     void RunPhase(Phase phase, Call call);
     void CompactPhases();
