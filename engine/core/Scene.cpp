@@ -32,13 +32,17 @@ Scene::Scene() = default;
 
 Scene::~Scene() {
     // Tear down without lifecycle calls: the process or test is ending.
+    ++destructions_;
     for (auto& r : routines_) {
         if (r->handle) r->handle.destroy();
     }
     routines_.clear();
     invokes_.clear();
     registry_.clear();
-    for (PhaseList& list : phases_) list.items.clear();
+    for (PhaseList& list : phases_) {
+        list.items.clear();
+        list.ready.clear();
+    }
     objects_.clear();
 }
 
@@ -83,6 +87,7 @@ void Scene::Register(Component& component) {
     for (size_t p = 0; p < phases_.size(); ++p) {
         component.phaseIndex_[p] = phases_[p].items.size();
         phases_[p].items.push_back(&component);
+        phases_[p].ready.push_back(0);  // neither active nor started yet
     }
     if (IsBuilding()) pendingActivation_.emplace_back(component);
 }
@@ -101,6 +106,7 @@ void Scene::Activate(Component& c) {
     }
     if (c.enabled_ && !c.enableCalled_ && c.gameObject().activeInHierarchy()) {
         c.enableCalled_ = true;
+        MarkReady(c);
         c.ActiveAndEnabledChanged();
         c.OnEnable();
     }
@@ -109,6 +115,7 @@ void Scene::Activate(Component& c) {
 void Scene::Deactivate(Component& c, bool stopRoutines) {
     if (c.enableCalled_) {
         c.enableCalled_ = false;
+        MarkReady(c);
         c.ActiveAndEnabledChanged();
         c.OnDisable();
     }
@@ -148,6 +155,7 @@ void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 }
 
 void Scene::DestroyNow(GameObject& object) {
+    ++destructions_;
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
@@ -204,6 +212,7 @@ void Scene::DetachDoomed(const std::vector<GameObject*>& doomed) {
 }
 
 void Scene::DestroyComponentNow(Component& c) {
+    ++destructions_;
     Deactivate(c);
     CancelInvoke(c, nullptr);
     if (c.awoken_) c.OnDestroy();
@@ -233,7 +242,20 @@ void Scene::LeavePhase(Component& c, Phase phase) {
     const size_t index = c.phaseIndex_[static_cast<size_t>(phase)];
     if (index < list.items.size() && list.items[index] == &c) {
         list.items[index] = nullptr;
+        list.ready[index] = 0;
         list.holes = true;
+    }
+}
+
+void Scene::MarkReady(const Component& c) {
+    const bool active = c.enableCalled_;
+    for (size_t p = 0; p < phases_.size(); ++p) {
+        PhaseList& list = phases_[p];
+        const size_t index = c.phaseIndex_[p];
+        if (index >= list.items.size() || list.items[index] != &c) continue;
+        const bool ready =
+            static_cast<Phase>(p) == Phase::Start ? active && !c.started_ : active && c.started_;
+        list.ready[index] = ready ? 1 : 0;
     }
 }
 
@@ -245,8 +267,17 @@ void Scene::CompactPhases() {
     for (size_t p = 0; p < phases_.size(); ++p) {
         PhaseList& list = phases_[p];
         if (!list.holes) continue;
-        std::erase(list.items, nullptr);
-        for (size_t i = 0; i < list.items.size(); ++i) list.items[i]->phaseIndex_[p] = i;
+        size_t kept = 0;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            Component* c = list.items[i];
+            if (!c) continue;
+            c->phaseIndex_[p] = kept;
+            list.items[kept] = c;
+            list.ready[kept] = list.ready[i];
+            ++kept;
+        }
+        list.items.resize(kept);
+        list.ready.resize(kept);
         list.holes = false;
     }
 }
@@ -254,10 +285,12 @@ void Scene::CompactPhases() {
 template <class Call>
 void Scene::RunPhase(Phase phase, Call call) {
     // By index: a step may create components (they join the end, not started yet).
-    std::vector<Component*>& items = List(phase).items;
+    PhaseList& list = List(phase);
+    std::vector<Component*>& items = list.items;
     for (size_t i = 0; i < items.size(); ++i) {
+        if (!list.ready[i]) continue;
         Component* c = items[i];
-        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
         call(*c);
         // The base class's empty step marks a component that has none of its own. One
         // destroyed by its own step has already left the list.
@@ -266,14 +299,17 @@ void Scene::RunPhase(Phase phase, Call call) {
 }
 
 void Scene::StartPending() {
-    std::vector<Component*>& items = List(Phase::Start).items;
+    PhaseList& list = List(Phase::Start);
+    std::vector<Component*>& items = list.items;
     const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
+        if (!list.ready[i]) continue;
         Component* c = items[i];
         // One queued for destruction never starts: it goes before its first Update.
-        if (c && !c->started_ && c->isActiveAndEnabled()) {
+        if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             LeavePhase(*c, Phase::Start);
+            MarkReady(*c);
             c->Start();
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Scene: owns every GameObject, runs their lifecycle phases and their timers.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ public:
     bool IsBuilding() const { return buildDepth_ > 0; }
     // Whether any object is queued for destruction (and not destroyed yet).
     bool AnyDestroyQueued() const { return destroyQueuedObjects_ > 0; }
+    // Counts every object and component destroyed in any scene, for callers that keep plain
+    // pointers to what they found as long as nothing died.
+    static uint64_t Destructions() { return destructions_; }
 
     // Builds the prefab, places it at a world position under parent and awakens it.
     template <class T>
@@ -112,14 +116,19 @@ private:
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void CompactRegistry();
     // The components still due a phase, in creation order; holes are closed at the end of
-    // the frame.
+    // the frame. Beside each one, whether it may run the phase now (for Start: active and not
+    // started; for the others: started and active), so that the passes step over the idle
+    // ones (pooled objects waiting, hidden panels) without reading them.
     struct PhaseList {
         std::vector<Component*> items;
+        std::vector<unsigned char> ready;
         bool holes = false;
     };
     using Phase = Component::Phase;
     PhaseList& List(Phase phase) { return phases_[static_cast<size_t>(phase)]; }
     void LeavePhase(Component& component, Phase phase);
+    // Sets the component's ready marks after its activity or its start changed.
+    void MarkReady(const Component& component);
     void LeaveAllPhases(Component& component);
     template <class Call>
     void RunPhase(Phase phase, Call call);
@@ -146,6 +155,7 @@ private:
     // Objects queued for destruction and not yet destroyed: while there are none, no
     // component needs to look up its parents to know it is not on its way out.
     int destroyQueuedObjects_ = 0;
+    static inline uint64_t destructions_ = 0;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> pendingActivation_;
     std::vector<Ref<GameObject>> destroyQueue_;

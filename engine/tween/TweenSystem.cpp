@@ -32,6 +32,7 @@ uint64_t TweenSystem::Add(GameObject& owner, Property property, float seconds,
     entry->owner = Ref<GameObject>(owner);
     entry->ownerKey = &owner;
     entry->property = std::move(property);
+    entry->touches = entry->property.read || entry->property.write;
     entry->duration = std::max(seconds, 0.f);
     entry->onComplete = std::move(onComplete);
     const uint64_t id = entry->id;
@@ -43,7 +44,7 @@ uint64_t TweenSystem::Add(GameObject& owner, Property property, float seconds,
 TweenSystem::Entry* TweenSystem::Find(uint64_t id) {
     // A handle is mostly used right after its tween was added, at the back.
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if ((*it)->id == id) return (*it)->ended ? nullptr : it->get();
+        if ((*it)->id == id) return (*it)->ended || EndIfOrphaned(**it) ? nullptr : it->get();
     }
     return nullptr;
 }
@@ -72,12 +73,17 @@ void TweenSystem::AfterUpdate(float dt, float unscaledDt) {
     Compact();
 }
 
+bool TweenSystem::EndIfOrphaned(Entry& entry) {
+    if (entry.owner && entry.property.target) return false;
+    entry.ended = true;  // its object died: no value, no completion call
+    return true;
+}
+
 void TweenSystem::Advance(Entry& entry, float dt, float unscaledDt) {
     if (entry.ended) return;
-    if (!entry.owner || !entry.property.target) {
-        entry.ended = true;  // its object died: no value, no completion call
-        return;
-    }
+    // A delayed call touches nothing while it waits: whether its object still lives is asked
+    // when it is due or found, not every frame.
+    if (entry.touches && EndIfOrphaned(entry)) return;
     const float step = entry.ignoreTimeScale ? unscaledDt : dt;
     if (step <= 0.f) return;  // its clock stands still (a pause), even for a zero-length tween
     entry.elapsed += step;
@@ -85,21 +91,25 @@ void TweenSystem::Advance(Entry& entry, float dt, float unscaledDt) {
     if (running < -kEndTolerance) return;
     if (!entry.started) {
         entry.started = true;
-        if (entry.property.read) entry.from = entry.property.read();
-        if (entry.property.relative) entry.property.to += entry.from;
+        if (entry.touches) Begin(entry);
     }
     const int legs = entry.pingPongCycles > 0 ? 2 * entry.pingPongCycles : 1;
     const bool finished = running + kEndTolerance >= static_cast<double>(entry.duration) * legs;
-    if (entry.property.write) {
+    if (entry.touches && entry.property.write) {
         entry.property.write(finished ? FinalValue(entry) : ValueAt(entry, running));
         if (entry.ended) return;  // the write's own callback cancelled it
     }
-    if (!finished) return;
+    if (!finished || (!entry.touches && EndIfOrphaned(entry))) return;
     entry.ended = true;
     if (entry.onComplete) {
         const std::function<void()> onComplete = std::move(entry.onComplete);
         onComplete();
     }
+}
+
+void TweenSystem::Begin(Entry& entry) {
+    if (entry.property.read) entry.from = entry.property.read();
+    if (entry.property.relative) entry.property.to += entry.from;
 }
 
 Channels TweenSystem::ValueAt(const Entry& entry, double running) {

@@ -32,20 +32,23 @@ public:
     };
 
     struct Entry {
+        // What every frame reads first, together: a crowd of waiting calls (every enemy
+        // bullet's release) costs one cache line each.
         uint64_t id = 0;
+        double elapsed = 0.0;  // seconds of its own clock since it was added, delay included
+        float duration = 0.f;
+        float delay = 0.f;
+        int pingPongCycles = 0;  // 0: one way; n: n times there and back
+        bool ignoreTimeScale = false;
+        bool started = false;  // the start value has been read
+        bool ended = false;    // completed, cancelled or its target is gone
+        bool touches = false;  // reads or writes a property (a delayed call does neither)
+        Ease ease = kDefaultEase;
         Ref<GameObject> owner;                 // Cancel and IsTweening find tweens by this object
         const GameObject* ownerKey = nullptr;  // where it is listed in byOwner_, even once owner died
         Property property;
         Channels from{0.f};
-        float duration = 0.f;
-        float delay = 0.f;
-        Ease ease = kDefaultEase;
-        int pingPongCycles = 0;  // 0: one way; n: n times there and back
-        bool ignoreTimeScale = false;
         std::function<void()> onComplete;
-        double elapsed = 0.0;  // seconds of its own clock since it was added, delay included
-        bool started = false;  // the start value has been read
-        bool ended = false;    // completed, cancelled or its target is gone
     };
 
     TweenSystem() = default;
@@ -69,6 +72,10 @@ public:
 
 private:
     void Advance(Entry& entry, float dt, float unscaledDt);
+    // Ends the entry (silently) when its owner or its target is gone.
+    static bool EndIfOrphaned(Entry& entry);
+    // The start value, read when the delay ends.
+    static void Begin(Entry& entry);
     static Channels ValueAt(const Entry& entry, double running);
     static Channels FinalValue(const Entry& entry);
     void Compact();

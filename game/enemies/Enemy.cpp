@@ -24,7 +24,7 @@ void Enemy::Start() {
 }
 
 void Enemy::StartSpawnSequence() {
-    if (renderer) renderer->SetEnabled(false);
+    ShowBody(false);
     if (!spawnIndicator) {
         SpawnSequenceCompleted();
         return;
@@ -39,14 +39,17 @@ void Enemy::StartSpawnSequence() {
 }
 
 void Enemy::SpawnSequenceCompleted() {
-    if (renderer) renderer->SetEnabled(true);
+    ShowBody(true);
     if (spawnIndicator) spawnIndicator->SetEnabled(false);
     if (collider) collider->SetEnabled(true);
     if (movement_ && player_) movement_->StorePlayer(*player_);
     onSpawnSequenceCompleted.Invoke();
 }
 
-bool Enemy::CanAttack() const { return renderer && renderer->enabled(); }
+void Enemy::ShowBody(bool shown) {
+    if (renderer) renderer->SetEnabled(shown);
+    bodyShown_ = shown && renderer;
+}
 
 void Enemy::TakeDamage(int damage, bool isCriticalHit) {
     // A hit landing after the killing one in the same frame (two bullets in one physics

@@ -69,8 +69,9 @@ public:
 
 protected:
     // True once the spawn sequence has completed (the body shows); subclasses do nothing
-    // in a frame where it is false.
-    bool CanAttack() const;
+    // in a frame where it is false. Only the enemy shows or hides its body, so it remembers
+    // what it did instead of asking the renderer every frame.
+    bool CanAttack() const { return bodyShown_; }
     engine::Vector2 Position2D() const;
     // False (and the enemy is on its way out) when no player was found at the start.
     bool HasPlayer() const { return static_cast<bool>(player_); }
@@ -78,8 +79,10 @@ protected:
 private:
     void StartSpawnSequence();
     void SpawnSequenceCompleted();
+    void ShowBody(bool shown);
 
     engine::Ref<EnemyMovement> movement_;
     engine::Ref<Player> player_;
     int health_ = 0;
+    bool bodyShown_ = false;
 };

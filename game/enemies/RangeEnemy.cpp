@@ -31,5 +31,8 @@ void RangeEnemy::ManageAttack() {
 
 void RangeEnemy::FacePlayer(const Player& target) {
     const bool playerOnTheRight = target.transform().position().x > transform().position().x;
-    transform().SetLocalScale(engine::Vector3(playerOnTheRight ? 1.f : -1.f, 1.f, 1.f));
+    const engine::Vector3 facing(playerOnTheRight ? 1.f : -1.f, 1.f, 1.f);
+    // Only a turn touches the transform: the same scale set again would make the enemy and
+    // everything under it work out their world places anew.
+    if (transform().localScale() != facing) transform().SetLocalScale(facing);
 }

@@ -25,6 +25,7 @@ EnemyTargets::Cache& EnemyTargets::cache() {
 void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int layerMask) {
     c.version = engine::Physics2D::QueryVersion(layerMask);
     c.layerChanges = engine::GameObject::LayerChanges();
+    c.destructions = engine::Scene::Destructions();
     c.frame = engine::Time::frameCount();
     c.mask = layerMask;
     c.center = center;
@@ -32,25 +33,31 @@ void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int lay
     c.candidates.clear();
     for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(center, radius, layerMask)) {
         if (Enemy* enemy = collider->GetComponent<Enemy>()) {
-            c.candidates.push_back({engine::Ref<engine::Collider2D>(*collider), engine::Ref<Enemy>(*enemy)});
+            c.candidates.push_back({&enemy->transform(), collider, enemy});
         }
     }
 }
 
 void EnemyTargets::Cover(Cache& c, engine::Vector2 position, float range, int layerMask) {
     const int frame = engine::Time::frameCount();
-    const bool sameFrame = c.frame == frame;
-    const bool fresh = sameFrame && c.mask == layerMask &&
-                       c.version == engine::Physics2D::QueryVersion(layerMask) &&
-                       c.layerChanges == engine::GameObject::LayerChanges();
-    if (!sameFrame) {
-        // A new frame: around the first to ask, as far as the last frame's requests reached.
+    const bool fresh = c.mask == layerMask && c.version == engine::Physics2D::QueryVersion(layerMask) &&
+                       c.layerChanges == engine::GameObject::LayerChanges() &&
+                       c.destructions == engine::Scene::Destructions();
+    const float need = glm::distance(position, c.center) + range;
+    if (c.frame != frame) {
+        // A new frame. Without a physics step since the list was fetched (some frames have
+        // none) it still holds; else around the first to ask, as far as the last frame's
+        // requests reached.
         const float lastReach = c.frame == frame - 1 ? c.reach : 0.f;
+        if (fresh && need <= c.radius) {
+            c.frame = frame;
+            c.reach = need;
+            return;
+        }
         c.reach = range;
         Fetch(c, position, std::max(range, lastReach) + kSlack, layerMask);
         return;
     }
-    const float need = glm::distance(position, c.center) + range;
     c.reach = std::max(c.reach, need);
     if (!fresh || need > c.radius) Fetch(c, c.center, std::max(c.radius, need + kSlack), layerMask);
 }
@@ -62,18 +69,15 @@ Enemy* EnemyTargets::Closest(engine::Vector2 position, float range, int layerMas
     Enemy* best = nullptr;
     float bestDistance = range;
     for (const Candidate& candidate : c.candidates) {
-        Enemy* enemy = candidate.enemy.get();
-        if (!enemy) continue;
         // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
         // The distance goes first: it is cheap, and most of the crowd is beyond the best so far.
-        const float distance = glm::distance(position, engine::ToVector2(enemy->transform().position()));
+        const float distance = glm::distance(position, engine::ToVector2(candidate.body->position()));
         if (distance >= bestDistance) continue;
-        const engine::Collider2D* collider = candidate.collider.get();
-        if (!collider) continue;
-        const engine::GameObject& object = collider->gameObject();
+        const engine::Collider2D& collider = *candidate.collider;
+        const engine::GameObject& object = collider.gameObject();
         if (!mask.Contains(object.layer()) || object.IsDestroyQueuedInHierarchy()) continue;
-        if (!engine::Physics2D::OverlapsCircle(*collider, position, range)) continue;
-        best = enemy;
+        if (!engine::Physics2D::OverlapsCircle(collider, position, range)) continue;
+        best = candidate.enemy;
         bestDistance = distance;
     }
     return best;

@@ -4,18 +4,21 @@
 // every enemy collider within reach of all the requests of the frame before, and each weapon
 // picks from that list by the rules of a query of its own (the shape test where physics has
 // the collider, its layer, whether it is on its way out), in the order its own query would
-// list them, so the answers are the same. The list is fetched again in a new frame, when the
-// physics world changed on the mask's layers (a step, an enemy collider switched on or off),
-// when any object changed its layer, or for a request beyond it.
+// list them, so the answers are the same. The list is fetched again when the physics world
+// changed on the mask's layers (a step, an enemy collider switched on or off), when any
+// object changed its layer, when an object or a component was destroyed, or for a request
+// beyond it; a frame without any of these (one without a physics step) keeps it. So the
+// enemies and colliders are held by plain pointers: nothing on the list can have gone without
+// the list being fetched again.
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
 class Collider2D;
-}
+class Transform;
+}  // namespace engine
 
 class Enemy;
 
@@ -27,12 +30,14 @@ public:
 
 private:
     struct Candidate {
-        engine::Ref<engine::Collider2D> collider;
-        engine::Ref<Enemy> enemy;
+        const engine::Transform* body;  // the enemy's transform, whose position is the distance
+        engine::Collider2D* collider;
+        Enemy* enemy;
     };
     struct Cache {
         uint64_t version = 0;       // of the physics world's colliders on the mask's layers
         uint64_t layerChanges = 0;  // of the objects' layers
+        uint64_t destructions = 0;  // of objects and components
         int frame = -1;
         int mask = 0;
         engine::Vector2 center{0.f};

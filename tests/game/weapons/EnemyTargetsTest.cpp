@@ -42,11 +42,24 @@ struct Request {
     int mask;
 };
 
-class EnemyTargetsTest : public WeaponFixture {};
+class EnemyTargetsTest : public WeaponFixture {
+protected:
+    // Six weapons around the player and a few odd requests, frame after frame, while the
+    // field changes between two requests of one frame the ways a fight changes it. Returns
+    // how many frames began with the physics world as the last one left it.
+    int PlayFrames(int frames, float frameSeconds);
+};
 
-// Six weapons around the player and a few odd requests, frame after frame, while the field
-// changes between two requests of one frame the ways a fight changes it.
-TEST_F(EnemyTargetsTest, EveryRequestGetsTheAnswerOfItsOwnQuery) {
+// Frames of the game's length: nearly every one runs a physics step.
+TEST_F(EnemyTargetsTest, EveryRequestGetsTheAnswerOfItsOwnQuery) { PlayFrames(12, 1.f / 60.f); }
+
+// Short frames, most of them without a physics step: the list of one frame serves the next,
+// where what died or changed in between must not be answered.
+TEST_F(EnemyTargetsTest, AFrameWithoutAPhysicsStepAnswersAsItsOwnQueries) {
+    EXPECT_GT(PlayFrames(24, 1.f / 240.f), 8);
+}
+
+int EnemyTargetsTest::PlayFrames(int frames, float frameSeconds) {
     std::mt19937 random(5);
     std::uniform_real_distribution<float> x(-12.f, 12.f), y(-6.f, 6.f), radius(0.2f, 0.5f);
     std::vector<Enemy*> enemies;
@@ -86,8 +99,12 @@ TEST_F(EnemyTargetsTest, EveryRequestGetsTheAnswerOfItsOwnQuery) {
         [](Enemy& e) { e.gameObject().SetLayer(0); },
         [](Enemy& e) { e.transform().SetPosition(Vector2(40.f, 40.f)); },  // physics sees it later
         [](Enemy& e) { e.gameObject().SetActive(false); },
+        [](Enemy& e) { e.scene().Destroy(e); },  // the enemy goes, its body circle stays
     };
-    for (int frame = 0; frame < 12; ++frame) {
+    int unchangedFrames = 0;
+    uint64_t lastVersion = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (engine::Physics2D::QueryVersion(kEnemies) == lastVersion) ++unchangedFrames;
         for (size_t i = 0; i < requests.size(); ++i) {
             const Request& r = requests[i];
             SCOPED_TRACE(testing::Message() << "frame " << frame << ", request " << i);
@@ -98,8 +115,10 @@ TEST_F(EnemyTargetsTest, EveryRequestGetsTheAnswerOfItsOwnQuery) {
                 if (first) mischief[static_cast<size_t>(frame) % std::size(mischief)](*first);
             }
         }
-        h.Step();
+        lastVersion = engine::Physics2D::QueryVersion(kEnemies);
+        h.Step(1, frameSeconds);
     }
+    return unchangedFrames;
 }
 
 }  // namespace
