@@ -38,9 +38,20 @@ Vector3 EulerFromQuat(Quaternion q) {
 }  // namespace
 
 void Transform::Invalidate() {
+    changed_ = ++changeClock_;
+    InvalidateWorld();
+}
+
+void Transform::InvalidateWorld() {
     if (stale_) return;  // and so is everything below
     stale_ = true;
-    for (Transform* child : children_) child->Invalidate();
+    for (Transform* child : children_) child->InvalidateWorld();
+}
+
+uint64_t Transform::LastChangeInHierarchy() const {
+    uint64_t newest = changed_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->changed_);
+    return newest;
 }
 
 void Transform::ComputeWorld() const {
