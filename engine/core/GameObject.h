@@ -107,7 +107,8 @@ private:
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    // Each component type in its own arena, so the components of a crowd lie together.
+    std::unique_ptr<T> component(new (ObjectArena::For<T>()) T(std::forward<Args>(args)...));
     T& ref = *component;
     AttachComponent(std::move(component));
     return ref;
