@@ -102,12 +102,12 @@ private:
     Vector3 localPosition_{0.f};
     Vector3 localEuler_{0.f};
     Vector3 localScale_{1.f};
+    // The cache. A stale transform has only stale ones below it.
+    mutable bool stale_ = true;
     static inline uint64_t changeClock_ = 0;
     std::vector<Transform*> children_;
-    // The cache. A stale transform has only stale ones below it.
     mutable Matrix4 world_{1.f};
     mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
-    mutable bool stale_ = true;
 };
 
 }  // namespace engine

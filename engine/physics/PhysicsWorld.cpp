@@ -26,12 +26,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
 // Destroy is deferred to the end of the frame; until then such objects count as gone.
-bool DestroyQueuedInHierarchy(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        if (t->gameObject().IsDestroyQueued()) return true;
-    }
-    return false;
-}
+bool DestroyQueuedInHierarchy(const GameObject& object) { return object.IsDestroyQueuedInHierarchy(); }
 
 bool IsAtRest(const b2Body& body) {
     const b2Vec2 v = body.GetLinearVelocity();
