@@ -269,8 +269,8 @@ void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
 }
 
 void PhysicsWorld::PrepareBodiesForStep(float dt) {
-    for (const BodyEntry& entry : bodies_) {
-        if (!entry.enabled) continue;
+    for (BodyEntry& entry : bodies_) {
+        if (!entry.enabled || entry.resting) continue;
         Rigidbody2D* rb = entry.rb;
         b2Body& body = *rb->body_;
         if (MovableByWorld(*rb)) {
@@ -290,6 +290,7 @@ void PhysicsWorld::PrepareBodiesForStep(float dt) {
         }
         rb->positionBeforeStep_ = FromB2(body.GetPosition());
         rb->angleBeforeStep_ = body.GetAngle();
+        entry.resting = rb->movedByWorld_ && rb->velocity_ == Vector2(0.f) && rb->spinRadians_ == 0.f;
     }
 }
 
@@ -315,7 +316,7 @@ void PhysicsWorld::MoveBySolver(Rigidbody2D& rb) {
 
 void PhysicsWorld::AdvanceWorldMoved(float dt) {
     for (const BodyEntry& entry : bodies_) {
-        if (!entry.enabled || !entry.rb->movedByWorld_) continue;
+        if (!entry.enabled || entry.resting || !entry.rb->movedByWorld_) continue;
         Rigidbody2D* rb = entry.rb;
         b2Body& body = *rb->body_;
         b2Vec2 v = ToB2(rb->velocity_);
@@ -336,7 +337,7 @@ void PhysicsWorld::AdvanceWorldMoved(float dt) {
 
 void PhysicsWorld::PullTransforms() {
     for (BodyEntry& entry : bodies_) {
-        if (!entry.enabled) continue;
+        if (!entry.enabled || entry.resting) continue;
         Rigidbody2D* rb = entry.rb;
         b2Body& body = *rb->body_;
         if (body.GetType() == b2_staticBody) continue;
@@ -379,10 +380,9 @@ void PhysicsWorld::FindGridContacts() {
     // can touch it, and every such contact is one the game hears of.
     gridTouchingNow_.clear();
     for (const BodyEntry& entry : bodies_) {
-        if (!entry.enabled) continue;
+        if (!entry.enabled || !entry.dynamic) continue;
         Rigidbody2D* rb = entry.rb;
         const b2Body& body = *rb->body_;
-        if (body.GetType() != b2_dynamicBody) continue;
         for (Collider2D* c : rb->colliders_) {
             const b2Shape& shape = *c->fixture_->GetShape();
             const b2Transform& xf = body.GetTransform();
@@ -482,6 +482,7 @@ b2Body* PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
     rb.syncedPose_ = pose;
     Register(bodies_, BodyEntry{&rb, &rb.transform()}, rb, &Rigidbody2D::worldIndex_);
     EntryOf(rb).enabled = body->IsEnabled();
+    EntryOf(rb).dynamic = rb.type_ == RigidbodyType2D::Dynamic;
     AttachCollidersBelow(rb);
     return body;
 }
@@ -502,8 +503,11 @@ void PhysicsWorld::SetBodyEnabled(Rigidbody2D& rb, bool enabled) {
     rb.body_->SetEnabled(enabled);
     BodyEntry& entry = EntryOf(rb);
     entry.enabled = enabled;
+    entry.resting = false;
     entry.syncedChange = 0;  // the next sync looks at everything
 }
+
+void PhysicsWorld::MotionChanged(const Rigidbody2D& rb) { EntryOf(rb).resting = false; }
 
 void PhysicsWorld::CollidersChanged(Rigidbody2D& rb) {
     BodyEntry& entry = EntryOf(rb);
@@ -512,6 +516,7 @@ void PhysicsWorld::CollidersChanged(Rigidbody2D& rb) {
                      ? colliders.front()
                      : nullptr;
     entry.simple = colliders.empty() || entry.sole;
+    entry.resting = false;
     entry.syncedChange = 0;
 }
 
@@ -524,7 +529,12 @@ void PhysicsWorld::EnableRigidbody(Rigidbody2D& rb) {
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
     // Box2D ends the contacts of a body that changes type; those of the grid end too.
-    if (rb.body_) EntryOf(rb).syncedChange = 0;
+    if (rb.body_) {
+        BodyEntry& entry = EntryOf(rb);
+        entry.syncedChange = 0;
+        entry.dynamic = rb.type_ == RigidbodyType2D::Dynamic;
+        entry.resting = false;
+    }
     const std::vector<Collider2D*> colliders = rb.colliders_;
     for (Collider2D* c : colliders) {
         if (InGrid(*c) == BelongsInGrid(*c, &rb)) continue;

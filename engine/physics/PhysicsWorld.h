@@ -81,6 +81,10 @@ private:
         Collider2D* sole = nullptr;
         bool simple = true;  // no collider, or the one above: the sync may be skipped
         bool enabled = false;
+        bool dynamic = false;
+        // Moved by the world and without velocity or move target: a step leaves it where it
+        // is, so the walks of the step pass it by (until its velocity, type or colliders change).
+        bool resting = false;
         // Transform::ChangeClock() when the body, its colliders and its transforms last agreed.
         uint64_t syncedChange = 0;
     };
@@ -93,6 +97,8 @@ private:
     BodyEntry& EntryOf(const Rigidbody2D& rb);
     void CollidersChanged(Rigidbody2D& rb);
     void SetBodyEnabled(Rigidbody2D& rb, bool enabled);
+    // The rigid body's velocity or move target was set: it may not rest any more.
+    void MotionChanged(const Rigidbody2D& rb);
     // Nothing that the body's sync reads changed since it last ran (layers aside).
     static bool Unchanged(const BodyEntry& entry);
     void SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved);
