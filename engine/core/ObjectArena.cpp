@@ -43,6 +43,8 @@ ObjectArena& ObjectArena::ForSize(size_t size) {
 
 #ifdef CANDY_ARENA_PLAIN_HEAP
 
+bool ObjectArena::Pooled() { return false; }
+
 void* ObjectArena::Allocate() { return ::operator new(blockSize_); }
 
 void ObjectArena::Free(void* block) { ::operator delete(block); }
@@ -50,6 +52,8 @@ void ObjectArena::Free(void* block) { ::operator delete(block); }
 void ObjectArena::AddChunk() {}
 
 #else
+
+bool ObjectArena::Pooled() { return true; }
 
 void* ObjectArena::Allocate() {
     if (free_) {

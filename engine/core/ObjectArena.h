@@ -35,6 +35,8 @@ public:
     static void Free(void* block);
 
     static constexpr size_t kBlockAlignment = 16;
+    // Whether blocks come from the arena's chunks (false in the sanitizer build).
+    static bool Pooled();
 
 private:
     explicit ObjectArena(size_t blockSize);

@@ -45,6 +45,8 @@ void Transform::Invalidate() {
 void Transform::InvalidateWorld() {
     if (stale_) return;  // and so is everything below
     stale_ = true;
+    if (!freshChildren_) return;  // every child is stale already
+    freshChildren_ = false;
     for (Transform* child : children_) child->InvalidateWorld();
 }
 
@@ -62,6 +64,7 @@ void Transform::ComputeWorld() const {
     const Quaternion localTurn = glm::quat_cast(turn);  // localRotation(), from the same turn
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     worldRotation_ = parent_ ? parent_->rotation() * localTurn : localTurn;
+    if (parent_) parent_->freshChildren_ = true;
     stale_ = false;
 }
 

@@ -102,8 +102,10 @@ private:
     Vector3 localPosition_{0.f};
     Vector3 localEuler_{0.f};
     Vector3 localScale_{1.f};
-    // The cache. A stale transform has only stale ones below it.
+    // The cache. A stale transform has only stale ones below it, and so do those without
+    // freshChildren_ (set when a child computes its world from this one).
     mutable bool stale_ = true;
+    mutable bool freshChildren_ = false;
     static inline uint64_t changeClock_ = 0;
     std::vector<Transform*> children_;
     mutable Matrix4 world_{1.f};

@@ -77,6 +77,9 @@ PhysicsWorld::PhysicsWorld()
       grid_(std::make_unique<TriggerGrid>()) {
     // A body moved only through its transform must still wake its contacts.
     world_->SetAllowSleeping(false);
+    // No force is ever applied (bodies move by velocity), so there is none to clear after a
+    // step: Box2D would walk every body for it.
+    world_->SetAutoClearForces(false);
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
     Changed();
@@ -349,8 +352,6 @@ void PhysicsWorld::PullTransforms() {
         const float angle = body.GetAngle();
         if (position == rb->positionBeforeStep_ && angle == rb->angleBeforeStep_) continue;
         Transform& t = rb->transform();
-        // A body that agreed with its transforms before the step still does after this write.
-        const bool wasSynced = t.LastChangeInHierarchy() <= entry.syncedChange;
         t.SetPosition(position);
         if (angle != rb->angleBeforeStep_) {
             Vector3 euler = t.eulerAngles();
@@ -359,7 +360,9 @@ void PhysicsWorld::PullTransforms() {
         }
         // Read back what the transform holds, so the next step does not take it for a move.
         rb->syncedPose_ = Frame2D::Of(t).pose();
-        if (wasSynced) entry.syncedChange = Transform::ChangeClock();
+        // Every body agreed with its transforms at the start of the step (nothing else ran
+        // since), so it still does after this write.
+        entry.syncedChange = Transform::ChangeClock();
     }
 }
 
