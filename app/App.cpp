@@ -125,7 +125,7 @@ bool App::StartOutput() {
                      "  candy-horde --headless --frames 600 --screenshot shot.png\n";
         return false;
     }
-    fixedStep_ = output_ != Output::Window;
+    fixedStep_ = output_ != Output::Window || options_.fixedStep;
     // Test and headless runs never start a browser or a mail program.
     engine::Application::SetRecordOpenedURLs(output_ != Output::Window);
 

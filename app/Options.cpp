@@ -72,6 +72,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
                        "Start a run at once with N enemies that never die, for checking frame times")
             ->check(CLI::Range(1, 100000));
     cli.add_flag("--no-vsync", o.noVsync, "Draw frames as fast as possible instead of at the display's rate");
+    cli.add_flag("--fixed-step", o.fixedStep,
+                 "In a window, advance the game by exactly 1/60 s a frame whatever the time taken, so that "
+                 "runs repeat frame for frame (for comparing frame times)");
     CLI::Option* record =
         cli.add_option("--record", o.record,
                        "Record the run (seed, content, saves, every frame's input) to this file")

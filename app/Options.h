@@ -21,6 +21,7 @@ struct Options {
     std::string perfLog;       // frame times, phase by phase, one line a second
     std::optional<int> horde;  // a crowded run of this many enemies at once (frame checks)
     bool noVsync = false;      // the window draws as fast as it can
+    bool fixedStep = false;    // a window's frames are 1/60 s of game time each, as headless ones
     std::string record;        // the run is recorded to this file
     std::string replay;        // plays the run recorded in this file
 

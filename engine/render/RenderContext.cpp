@@ -219,6 +219,10 @@ TextImage RenderContext::Text(const std::string& text, int pixelSize, bool bold)
     return resources_.texts.Get(text, pixelSize, bold);
 }
 
+TextImage RenderContext::TextRim(const std::string& text, int pixelSize, bool bold, float offset) {
+    return resources_.texts.Rim(text, pixelSize, bold, offset);
+}
+
 void RenderContext::SetClip(const Rect* screenRect) {
     // What waits in the batch was meant for the clip that held when it was asked for.
     if (resources_.batch) resources_.batch->Flush();

@@ -70,6 +70,8 @@ public:
     void DrawQuads(const TextureRegion& picture, std::span<const Quad> quads, std::span<const Color> colors);
     // One line of text, white, pixelSize pixels per em.
     TextImage Text(const std::string& text, int pixelSize, bool bold);
+    // The rim around that line, offset pixels wide, white (see TextTextureCache::Rim).
+    TextImage TextRim(const std::string& text, int pixelSize, bool bold, float offset);
     const TextureRegion& dot() const { return resources_.dot; }
     TextureRegion SpriteTexture(const std::string& sprite, Vector2 wantedPixels, bool silhouette = false);
 

@@ -30,8 +30,9 @@ public:
     void Draw(RenderContext& context) const override;
 
 private:
-    // The outline: the line drawn in outlineColor, shifted in eight directions.
-    void DrawOutline(RenderContext& context, const TextureRegion& picture, const Matrix4& world,
+    // The outline: the line's rim (the line shifted in eight directions, one picture) in
+    // outlineColor, around the line's rectangle.
+    void DrawOutline(RenderContext& context, const std::string& line, int raster, const Matrix4& world,
                      const Rect& local) const;
 };
 

@@ -7,18 +7,24 @@
 #include <cmath>
 
 #include "engine/render/FontCache.h"
+#include "engine/render/TextOutline.h"
 
 namespace engine {
 
 namespace {
 constexpr long long kTextFramesKept = 120;  // about two seconds at 60 fps
-}
+// A rim wider than this many quarter pixels is drawn as wide as this.
+constexpr int kMostRimQuarters = 4 * 64;
+}  // namespace
 
 TextTextureCache::TextTextureCache(SDL_Renderer& renderer, FontCache& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
 TextTextureCache::~TextTextureCache() {
     for (auto& [key, entry] : lines_) {
+        if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+    }
+    for (auto& [key, entry] : rims_) {
         if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
     }
 }
@@ -37,15 +43,40 @@ TextImage TextTextureCache::Get(const std::string& text, int pixelSize, bool bol
     return entry.image;
 }
 
+TextImage TextTextureCache::Rim(const std::string& text, int pixelSize, bool bold, float offset) {
+    if (text.empty() || pixelSize <= 0 || !(offset > 0.f)) return {};
+    const int quarters = std::clamp(static_cast<int>(std::lround(offset * 4.f)), 1, kMostRimQuarters);
+    auto& entry = rims_[{text, pixelSize, bold, quarters}];
+    if (!entry.image.texture)
+        entry.image = MakeRim(text, pixelSize, bold, static_cast<float>(quarters) / 4.f);
+    entry.lastUsed = frame_;
+    return entry.image;
+}
+
 TextImage TextTextureCache::Make(const std::string& text, int pixelSize, bool bold) {
     TTF_Font* font = fonts_.Get(pixelSize, bold);
     if (!font) return {};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    return Upload(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}), 0);
+}
+
+TextImage TextTextureCache::MakeRim(const std::string& text, int pixelSize, bool bold, float offset) {
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    if (!font) return {};
+    SDL_Surface* line = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!line) return {};
+    int margin = 0;
+    SDL_Surface* rim = TextOutline::Build(*line, offset, margin);
+    SDL_FreeSurface(line);
+    return Upload(rim, margin);
+}
+
+TextImage TextTextureCache::Upload(SDL_Surface* surface, int margin) {
     if (!surface) return {};
     TextImage image;
     image.texture = SDL_CreateTextureFromSurface(&renderer_, surface);
     image.width = surface->w;
     image.height = surface->h;
+    image.margin = margin;
     SDL_FreeSurface(surface);
     if (image.texture) {
         SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
@@ -54,17 +85,23 @@ TextImage TextTextureCache::Make(const std::string& text, int pixelSize, bool bo
     return image;
 }
 
-void TextTextureCache::EndFrame() {
-    ++frame_;
-    if (frame_ % 30 != 0) return;
-    for (auto it = lines_.begin(); it != lines_.end();) {
+template <class Map>
+void TextTextureCache::DropUnused(Map& entries) {
+    for (auto it = entries.begin(); it != entries.end();) {
         if (frame_ - it->second.lastUsed > kTextFramesKept) {
             if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
-            it = lines_.erase(it);
+            it = entries.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void TextTextureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 30 != 0) return;
+    DropUnused(lines_);
+    DropUnused(rims_);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/TextureRegion.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -19,6 +20,7 @@ struct TextImage {
     SDL_Texture* texture = nullptr;  // nullptr for empty text or without a font
     int width = 0;                   // pixels
     int height = 0;
+    int margin = 0;  // pixels the picture reaches past the line on every side (a rim's)
 
     TextureRegion region() const { return {texture, {0, 0, width, height}, width, height}; }
 };
@@ -36,8 +38,11 @@ public:
 
     // One line of text at pixelSize pixels per em.
     TextImage Get(const std::string& text, int pixelSize, bool bold);
+    // The rim around that line, offset pixels wide (see TextOutline), in white; the line
+    // itself lies margin pixels in from the picture's edges.
+    TextImage Rim(const std::string& text, int pixelSize, bool bold, float offset);
     void EndFrame();
-    size_t size() const { return lines_.size(); }
+    size_t size() const { return lines_.size() + rims_.size(); }
 
 private:
     struct Entry {
@@ -45,10 +50,17 @@ private:
         long long lastUsed = 0;
     };
     TextImage Make(const std::string& text, int pixelSize, bool bold);
+    TextImage MakeRim(const std::string& text, int pixelSize, bool bold, float offset);
+    TextImage Upload(SDL_Surface* surface, int margin);
+    // Drops the entries of a map unused for a while.
+    template <class Map>
+    void DropUnused(Map& entries);
 
     SDL_Renderer& renderer_;
     FontCache& fonts_;
     std::map<std::tuple<std::string, int, bool>, Entry> lines_;
+    // Line, size, weight and the rim's width in quarter pixels.
+    std::map<std::tuple<std::string, int, bool, int>, Entry> rims_;
     long long frame_ = 0;
 };
 
