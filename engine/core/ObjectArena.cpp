@@ -23,6 +23,31 @@ constexpr size_t kHeaderBytes = 64;
 
 constexpr size_t RoundUp(size_t value, size_t step) { return (value + step - 1) / step * step; }
 
+#ifndef CANDY_ARENA_PLAIN_HEAP
+// Chunks are cut one after another from regions of 2 MiB: one aligned allocation per region
+// rather than per chunk, so the heap keeps no slack of alignment around every chunk.
+constexpr size_t kRegionBytes = size_t{2} * 1024 * 1024;
+
+std::byte* TakeChunkMemory(size_t bytes) {
+    static std::byte* next = nullptr;
+    static std::byte* end = nullptr;
+    if (bytes > kRegionBytes / 4) {
+        void* memory = std::aligned_alloc(kChunkAlignment, bytes);
+        if (!memory) throw std::bad_alloc();
+        return static_cast<std::byte*>(memory);
+    }
+    if (!next || next + bytes > end) {
+        void* region = std::aligned_alloc(kChunkAlignment, kRegionBytes);
+        if (!region) throw std::bad_alloc();
+        next = static_cast<std::byte*>(region);
+        end = next + kRegionBytes;
+    }
+    std::byte* chunk = next;
+    next += bytes;
+    return chunk;
+}
+#endif
+
 }  // namespace
 
 ObjectArena::ObjectArena(size_t blockSize)
@@ -78,9 +103,7 @@ void ObjectArena::Free(void* block) {
 }
 
 void ObjectArena::AddChunk() {
-    void* memory = std::aligned_alloc(kChunkAlignment, chunkBytes_);
-    if (!memory) throw std::bad_alloc();
-    auto* start = static_cast<std::byte*>(memory);
+    std::byte* start = TakeChunkMemory(chunkBytes_);
     new (start) ChunkHeader{this};
     next_ = start + kHeaderBytes;
     end_ = start + chunkBytes_;
