@@ -49,7 +49,7 @@ private:
 
     size_t blockSize_;
     size_t chunkBytes_;
-    std::byte* next_ = nullptr;  // the fresh part of the newest chunk
+    std::byte* next_ = nullptr;  // where the untouched rest of the newest chunk begins
     std::byte* end_ = nullptr;
     struct FreeBlock {
         FreeBlock* next;
