@@ -7,6 +7,7 @@
 //   OnTriggerEnter2D      when a trigger contact with another collider begins
 //   OnDestroy    at destruction (only if it was awoken)
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -121,6 +122,7 @@ private:
     void CancelInvokeKey(const InvokeKey& key);
     bool IsInvokingKey(const InvokeKey& key) const;
 
+    // The base fills one cache line (64 bytes), so a component's own fields start on the next.
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -128,8 +130,8 @@ private:
     bool enableCalled_ = false;
     bool destroyQueued_ = false;
     unsigned char skippedPhases_ = 0;
-    size_t registryIndex_ = 0;
-    std::array<size_t, kPhaseCount> phaseIndex_{};
+    uint32_t registryIndex_ = 0;
+    std::array<uint32_t, kPhaseCount> phaseIndex_{};
 };
 
 }  // namespace engine

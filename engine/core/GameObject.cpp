@@ -7,7 +7,7 @@
 namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform)
-    : scene_(&scene), name_(std::move(name)), transform_(transform.get()) {
+    : scene_(&scene), transform_(transform.get()), name_(std::move(name)) {
     transform->gameObject_ = this;
     transform->awoken_ = true;
     components_.push_back(std::move(transform));

@@ -83,9 +83,18 @@ private:
     std::vector<GameObject*> ChildObjects() const;
     GameObject* ParentObject() const;
 
+    // What the walks over many objects ask (scene, transform, layer, active, queued) comes
+    // first, in the object's first cache line.
     Scene* scene_;
-    std::string name_;
     Transform* transform_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyQueued_ = false;
+    bool dontDestroyOnLoad_ = false;
+    size_t storageIndex_ = 0;
+    static inline uint64_t layerChanges_ = 0;
+    std::string name_;
     std::vector<std::unique_ptr<Component>> components_;
     // GetComponent's answers by type (nullptr too) until a component is added or removed:
     // a search through the list costs a dynamic_cast per component, and the same few types
@@ -95,19 +104,13 @@ private:
         void* found;  // a T*, as void*
     };
     mutable std::vector<Lookup> lookups_;
-    int layer_ = 0;
-    static inline uint64_t layerChanges_ = 0;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyQueued_ = false;
-    bool dontDestroyOnLoad_ = false;
-    size_t storageIndex_ = 0;
 };
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    // Each component type in its own arena, so the components of a crowd lie together.
+    std::unique_ptr<T> component(new (ObjectArena::For<T>()) T(std::forward<Args>(args)...));
     T& ref = *component;
     AttachComponent(std::move(component));
     return ref;

@@ -47,12 +47,13 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::CreateGameObject(const std::string& name, Transform* parent) {
-    return CreateWithTransform(name, parent, std::make_unique<Transform>());
+    return CreateGameObjectWith<Transform>(name, parent);
 }
 
 GameObject& Scene::CreateWithTransform(const std::string& name, Transform* parent,
                                        std::unique_ptr<Transform> transform) {
-    auto object = std::make_unique<GameObject>(*this, name, std::move(transform));
+    std::unique_ptr<GameObject> object(new (ObjectArena::For<GameObject>())
+                                           GameObject(*this, name, std::move(transform)));
     GameObject& ref = *object;
     ref.storageIndex_ = objects_.size();
     objects_.push_back(std::move(object));

@@ -30,7 +30,8 @@ public:
     // The same with a transform of another kind (e.g. a RectTransform for UI).
     template <class TransformT>
     GameObject& CreateGameObjectWith(const std::string& name, Transform* parent = nullptr) {
-        return CreateWithTransform(name, parent, std::make_unique<TransformT>());
+        return CreateWithTransform(
+            name, parent, std::unique_ptr<TransformT>(new (ObjectArena::For<TransformT>()) TransformT()));
     }
 
     // While a BuildScope lives, new components wait; when the outermost scope ends, every

@@ -38,9 +38,22 @@ Vector3 EulerFromQuat(Quaternion q) {
 }  // namespace
 
 void Transform::Invalidate() {
+    changed_ = ++changeClock_;
+    InvalidateWorld();
+}
+
+void Transform::InvalidateWorld() {
     if (stale_) return;  // and so is everything below
     stale_ = true;
-    for (Transform* child : children_) child->Invalidate();
+    if (!freshChildren_) return;  // every child is stale already
+    freshChildren_ = false;
+    for (Transform* child : children_) child->InvalidateWorld();
+}
+
+uint64_t Transform::LastChangeInHierarchy() const {
+    uint64_t newest = changed_;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->changed_);
+    return newest;
 }
 
 void Transform::ComputeWorld() const {
@@ -51,6 +64,7 @@ void Transform::ComputeWorld() const {
     const Quaternion localTurn = glm::quat_cast(turn);  // localRotation(), from the same turn
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
     worldRotation_ = parent_ ? parent_->rotation() * localTurn : localTurn;
+    if (parent_) parent_->freshChildren_ = true;
     stale_ = false;
 }
 

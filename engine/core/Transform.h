@@ -3,6 +3,7 @@
 // Rotations are Euler angles in degrees (applied z, then x, then y), so a y rotation of
 // 180 degrees mirrors the object left-right in the 2D view. The world matrix and rotation
 // are kept once computed, until the object or one above it changes.
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -48,6 +49,13 @@ public:
     Vector3 right() const;
     void SetRight(Vector3 direction);
 
+    // Every change of a transform's local values or parent takes a new number from one
+    // counter shared by all transforms. The newest number of this transform and its parents:
+    // its world place is as it was at a moment of ChangeClock() unless this is larger.
+    uint64_t LastChangeInHierarchy() const;
+    // The counter now.
+    static uint64_t ChangeClock() { return changeClock_; }
+
     Matrix4 localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const;
@@ -81,19 +89,27 @@ private:
     friend class GameObject;
     float position_z() const { return position().z; }
     std::vector<Transform*>& SiblingList();
-    // The local values or the parent changed: this world cache and those below go stale.
+    // The local values or the parent changed: a new change number, and this world cache and
+    // those below go stale.
     void Invalidate();
+    void InvalidateWorld();
     void ComputeWorld() const;
 
+    // What a world pose is made of comes first and together: a walk over many transforms
+    // that only asks where they stand reads one stretch of each.
+    Transform* parent_ = nullptr;
+    uint64_t changed_ = 0;  // the counter's number at the last change
     Vector3 localPosition_{0.f};
     Vector3 localEuler_{0.f};
     Vector3 localScale_{1.f};
-    Transform* parent_ = nullptr;
+    // The cache. A stale transform has only stale ones below it, and so do those without
+    // freshChildren_ (set when a child computes its world from this one).
+    mutable bool stale_ = true;
+    mutable bool freshChildren_ = false;
+    static inline uint64_t changeClock_ = 0;
     std::vector<Transform*> children_;
-    // The cache. A stale transform has only stale ones below it.
     mutable Matrix4 world_{1.f};
     mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
-    mutable bool stale_ = true;
 };
 
 }  // namespace engine

@@ -10,6 +10,9 @@ public:
     float radius = 0.5f;  // authored, in the object's local units
 
     ColliderGeometry WorldGeometry(const Frame2D& frame) const override;
+
+protected:
+    Vector2 AuthoredExtent() const override { return {radius, 0.f}; }
 };
 
 }  // namespace engine

@@ -53,9 +53,22 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+protected:
+    // The authored size: the radius (and 0) of a circle, the size of a box.
+    virtual Vector2 AuthoredExtent() const = 0;
+
 private:
     friend class PhysicsWorld;
     friend class TriggerGrid;
+
+    // What the authored fields were when the world last shaped the collider from them.
+    struct Authored {
+        Vector2 offset{0.f};
+        Vector2 extent{0.f};
+        bool isTrigger = false;
+        friend bool operator==(const Authored&, const Authored&) = default;
+    };
+    Authored AuthoredNow() const { return {offset, AuthoredExtent(), isTrigger}; }
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
@@ -63,6 +76,7 @@ private:
     b2Fixture* fixture_ = nullptr;  // none for a trigger of a kinematic body: it lives in the TriggerGrid
     bool ownsBody_ = false;
     ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame
+    Authored authored_;       // the fields local_ was made from
     Pose2D syncedPose_;       // own static body: the transform pose it was placed at
     int layer_ = 0;           // layer the fixture was filtered with
     // A new value, never used before by any collider, whenever its contacts end (and when it
@@ -70,6 +84,7 @@ private:
     // the collider, and a contact is known by the epochs of its two sides.
     unsigned epoch_ = 0;
     size_t worldIndex_ = 0;
+    size_t staticIndex_ = 0;  // own static body: in the world's list of them
     static constexpr size_t kNotInGrid = static_cast<size_t>(-1);
     size_t gridIndex_ = kNotInGrid;
 };

@@ -26,12 +26,7 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
 // Destroy is deferred to the end of the frame; until then such objects count as gone.
-bool DestroyQueuedInHierarchy(const GameObject& object) {
-    for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        if (t->gameObject().IsDestroyQueued()) return true;
-    }
-    return false;
-}
+bool DestroyQueuedInHierarchy(const GameObject& object) { return object.IsDestroyQueuedInHierarchy(); }
 
 bool IsAtRest(const b2Body& body) {
     const b2Vec2 v = body.GetLinearVelocity();
@@ -82,6 +77,9 @@ PhysicsWorld::PhysicsWorld()
       grid_(std::make_unique<TriggerGrid>()) {
     // A body moved only through its transform must still wake its contacts.
     world_->SetAllowSleeping(false);
+    // No force is ever applied (bodies move by velocity), so there is none to clear after a
+    // step: Box2D would walk every body for it.
+    world_->SetAutoClearForces(false);
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
     Changed();
@@ -96,7 +94,8 @@ PhysicsWorld::~PhysicsWorld() {
         c->rigidbody_ = nullptr;
         c->gridIndex_ = Collider2D::kNotInGrid;
     }
-    for (Rigidbody2D* rb : rigidbodies_) {
+    for (const BodyEntry& entry : bodies_) {
+        Rigidbody2D* rb = entry.rb;
         rb->world_ = nullptr;
         rb->body_ = nullptr;
         rb->colliders_.clear();
@@ -182,32 +181,51 @@ void PhysicsWorld::FixedStep(float fixedDt) {
 void PhysicsWorld::BeforeSceneUnload() { contacts_->Clear(); }
 
 void PhysicsWorld::SyncTransforms() {
+    // A change of any object's layer may need a refilter anywhere: then every body syncs.
+    const bool layersChanged = GameObject::LayerChanges() != syncedLayerChanges_;
+    syncedLayerChanges_ = GameObject::LayerChanges();
+    const uint64_t now = Transform::ChangeClock();
     std::vector<Collider2D*> moved;  // colliders that left the rigid body they moved with
-    for (Rigidbody2D* rb : rigidbodies_) {
-        if (!rb->body_->IsEnabled()) continue;
-        const Frame2D frame = Frame2D::Of(rb->transform());
-        PushRigidbodyPose(*rb, frame.pose());
-        for (Collider2D* c : rb->colliders_) {
-            // A collider that turned trigger or solid changes sides; one whose object left the
-            // body needs a place of its own: both are moved below.
-            const bool staysPut = InGrid(*c) == BelongsInGrid(*c, rb);
-            if (staysPut && &c->transform() == &rb->transform()) {
-                SyncShape(*c, frame);
-            } else if (staysPut && StillAttached(*c)) {
-                SyncShape(*c, Frame2D::Of(c->transform()));
-            } else {
-                moved.push_back(c);
-            }
-        }
+    for (BodyEntry& entry : bodies_) {
+        if (!entry.enabled || (!layersChanged && Unchanged(entry))) continue;
+        SyncBody(*entry.rb, moved);
+        entry.syncedChange = now;
     }
-    for (Collider2D* c : colliders_) {
-        if (c->ownsBody_) SyncStaticCollider(*c);
+    for (StaticEntry& entry : statics_) {
+        const Collider2D& c = *entry.collider;
+        if (!layersChanged && entry.transform->LastChangeInHierarchy() <= entry.syncedChange &&
+            c.authored_ == c.AuthoredNow())
+            continue;
+        SyncStaticCollider(*entry.collider);
+        entry.syncedChange = now;
     }
     for (Collider2D* c : moved) {
         RemoveCollider(*c);
         AddCollider(*c);
     }
     Changed();
+}
+
+bool PhysicsWorld::Unchanged(const BodyEntry& entry) {
+    if (!entry.simple || entry.transform->LastChangeInHierarchy() > entry.syncedChange) return false;
+    return !entry.sole || entry.sole->authored_ == entry.sole->AuthoredNow();
+}
+
+void PhysicsWorld::SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved) {
+    const Frame2D frame = Frame2D::Of(rb.transform());
+    PushRigidbodyPose(rb, frame.pose());
+    for (Collider2D* c : rb.colliders_) {
+        // A collider that turned trigger or solid changes sides; one whose object left the
+        // body needs a place of its own: both are moved by the caller.
+        const bool staysPut = InGrid(*c) == BelongsInGrid(*c, &rb);
+        if (staysPut && &c->transform() == &rb.transform()) {
+            SyncShape(*c, frame);
+        } else if (staysPut && StillAttached(*c)) {
+            SyncShape(*c, Frame2D::Of(c->transform()));
+        } else {
+            moved.push_back(c);
+        }
+    }
 }
 
 void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose) {
@@ -242,6 +260,7 @@ void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
         c.local_ = local;
         Changed(c.gameObject().layer());
     }
+    c.authored_ = c.AuthoredNow();
     // A grid member reads its layer and its trigger flag as it goes.
     if (!c.fixture_) return;
     if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
@@ -253,9 +272,10 @@ void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
 }
 
 void PhysicsWorld::PrepareBodiesForStep(float dt) {
-    for (Rigidbody2D* rb : rigidbodies_) {
+    for (BodyEntry& entry : bodies_) {
+        if (!entry.enabled || entry.resting) continue;
+        Rigidbody2D* rb = entry.rb;
         b2Body& body = *rb->body_;
-        if (!body.IsEnabled()) continue;
         if (MovableByWorld(*rb)) {
             MoveByWorld(*rb);
         } else {
@@ -273,6 +293,7 @@ void PhysicsWorld::PrepareBodiesForStep(float dt) {
         }
         rb->positionBeforeStep_ = FromB2(body.GetPosition());
         rb->angleBeforeStep_ = body.GetAngle();
+        entry.resting = rb->movedByWorld_ && rb->velocity_ == Vector2(0.f) && rb->spinRadians_ == 0.f;
     }
 }
 
@@ -297,9 +318,10 @@ void PhysicsWorld::MoveBySolver(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::AdvanceWorldMoved(float dt) {
-    for (Rigidbody2D* rb : rigidbodies_) {
+    for (const BodyEntry& entry : bodies_) {
+        if (!entry.enabled || entry.resting || !entry.rb->movedByWorld_) continue;
+        Rigidbody2D* rb = entry.rb;
         b2Body& body = *rb->body_;
-        if (!rb->movedByWorld_ || !body.IsEnabled()) continue;
         b2Vec2 v = ToB2(rb->velocity_);
         float w = rb->spinRadians_;
         if (v.x == 0.f && v.y == 0.f && w == 0.f) continue;
@@ -317,9 +339,11 @@ void PhysicsWorld::AdvanceWorldMoved(float dt) {
 }
 
 void PhysicsWorld::PullTransforms() {
-    for (Rigidbody2D* rb : rigidbodies_) {
+    for (BodyEntry& entry : bodies_) {
+        if (!entry.enabled || entry.resting) continue;
+        Rigidbody2D* rb = entry.rb;
         b2Body& body = *rb->body_;
-        if (!body.IsEnabled() || body.GetType() == b2_staticBody) continue;
+        if (body.GetType() == b2_staticBody) continue;
         if (rb->moveTarget_) {
             body.SetLinearVelocity(ToB2(rb->velocityBeforeMove_));
             rb->moveTarget_.reset();
@@ -336,6 +360,9 @@ void PhysicsWorld::PullTransforms() {
         }
         // Read back what the transform holds, so the next step does not take it for a move.
         rb->syncedPose_ = Frame2D::Of(t).pose();
+        // Every body agreed with its transforms at the start of the step (nothing else ran
+        // since), so it still does after this write.
+        entry.syncedChange = Transform::ChangeClock();
     }
 }
 
@@ -355,9 +382,10 @@ void PhysicsWorld::FindGridContacts() {
     // A grid member is a trigger on a kinematic body, so only colliders of dynamic bodies
     // can touch it, and every such contact is one the game hears of.
     gridTouchingNow_.clear();
-    for (Rigidbody2D* rb : rigidbodies_) {
+    for (const BodyEntry& entry : bodies_) {
+        if (!entry.enabled || !entry.dynamic) continue;
+        Rigidbody2D* rb = entry.rb;
         const b2Body& body = *rb->body_;
-        if (!body.IsEnabled() || body.GetType() != b2_dynamicBody) continue;
         for (Collider2D* c : rb->colliders_) {
             const b2Shape& shape = *c->fixture_->GetShape();
             const b2Transform& xf = body.GetTransform();
@@ -455,7 +483,9 @@ b2Body* PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
     rb.body_ = body;
     rb.world_ = this;
     rb.syncedPose_ = pose;
-    Register(rigidbodies_, rb);
+    Register(bodies_, BodyEntry{&rb, &rb.transform()}, rb, &Rigidbody2D::worldIndex_);
+    EntryOf(rb).enabled = body->IsEnabled();
+    EntryOf(rb).dynamic = rb.type_ == RigidbodyType2D::Dynamic;
     AttachCollidersBelow(rb);
     return body;
 }
@@ -470,15 +500,44 @@ void PhysicsWorld::AttachCollidersBelow(Rigidbody2D& rb) {
     }
 }
 
+PhysicsWorld::BodyEntry& PhysicsWorld::EntryOf(const Rigidbody2D& rb) { return bodies_[rb.worldIndex_]; }
+
+void PhysicsWorld::SetBodyEnabled(Rigidbody2D& rb, bool enabled) {
+    rb.body_->SetEnabled(enabled);
+    BodyEntry& entry = EntryOf(rb);
+    entry.enabled = enabled;
+    entry.resting = false;
+    entry.syncedChange = 0;  // the next sync looks at everything
+}
+
+void PhysicsWorld::MotionChanged(const Rigidbody2D& rb) { EntryOf(rb).resting = false; }
+
+void PhysicsWorld::CollidersChanged(Rigidbody2D& rb) {
+    BodyEntry& entry = EntryOf(rb);
+    const std::vector<Collider2D*>& colliders = rb.colliders_;
+    entry.sole = colliders.size() == 1 && &colliders.front()->transform() == entry.transform
+                     ? colliders.front()
+                     : nullptr;
+    entry.simple = colliders.empty() || entry.sole;
+    entry.resting = false;
+    entry.syncedChange = 0;
+}
+
 void PhysicsWorld::EnableRigidbody(Rigidbody2D& rb) {
-    b2Body* body = EnsureBody(rb);
+    EnsureBody(rb);
     PushRigidbodyPose(rb);
-    body->SetEnabled(true);
+    SetBodyEnabled(rb, true);
     Changed(rb);
 }
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
     // Box2D ends the contacts of a body that changes type; those of the grid end too.
+    if (rb.body_) {
+        BodyEntry& entry = EntryOf(rb);
+        entry.syncedChange = 0;
+        entry.dynamic = rb.type_ == RigidbodyType2D::Dynamic;
+        entry.resting = false;
+    }
     const std::vector<Collider2D*> colliders = rb.colliders_;
     for (Collider2D* c : colliders) {
         if (InGrid(*c) == BelongsInGrid(*c, &rb)) continue;
@@ -489,7 +548,7 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
 
 void PhysicsWorld::DisableRigidbody(Rigidbody2D& rb) {
     if (!rb.body_) return;
-    rb.body_->SetEnabled(false);
+    SetBodyEnabled(rb, false);
     for (Collider2D* c : rb.colliders_) c->epoch_ = NextEpoch();  // their contacts ended with the body
     Changed(rb);
 }
@@ -503,7 +562,7 @@ void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders) {
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     rb.world_ = nullptr;
-    Unregister(rigidbodies_, rb);
+    Unregister(bodies_, rb, &Rigidbody2D::worldIndex_);
     if (!reattachColliders) return;
     // Only the rigid body goes (its object lives on): its colliders find another body.
     for (Collider2D* c : detached) {
@@ -536,6 +595,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         // even while it waits disabled for its own OnEnable.
         PushRigidbodyPose(*rb);
         rb->colliders_.push_back(&c);
+        CollidersChanged(*rb);
     } else {
         c.syncedPose_ = Frame2D::Of(c.transform()).pose();
         body = CreateBody(RigidbodyType2D::Static, c.syncedPose_, true);
@@ -551,8 +611,13 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     } else {
         c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger, c);
     }
+    c.authored_ = c.AuthoredNow();
     c.epoch_ = NextEpoch();
-    Register(colliders_, c);
+    Register(colliders_, &c, c, &Collider2D::worldIndex_);
+    if (c.ownsBody_) {
+        Register(statics_, StaticEntry{&c, &c.transform(), Transform::ChangeClock()}, c,
+                 &Collider2D::staticIndex_);
+    }
     Changed(c.layer_);
 }
 
@@ -560,6 +625,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
     if (c.world_) {
         if (c.ownsBody_) {
             world_->DestroyBody(c.body_);
+            Unregister(statics_, c, &Collider2D::staticIndex_);
         } else {
             if (c.fixture_) {
                 c.body_->DestroyFixture(c.fixture_);
@@ -567,8 +633,9 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
                 grid_->Remove(c);
             }
             std::erase(c.rigidbody_->colliders_, &c);
+            if (c.rigidbody_->world_ == this) CollidersChanged(*c.rigidbody_);
         }
-        Unregister(colliders_, c);
+        Unregister(colliders_, c, &Collider2D::worldIndex_);
         c.epoch_ = NextEpoch();
         Changed(c.gameObject().layer());
     }
@@ -618,17 +685,32 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBox(Vector2 center, Vector2 size, 
 
 // ---- Registries -----------------------------------------------------------------------
 
-template <class T>
-void PhysicsWorld::Register(std::vector<T*>& list, T& item) {
-    item.worldIndex_ = list.size();
-    list.push_back(&item);
+namespace {
+template <class Owner>
+Owner& OwnerOf(Owner* item) {
+    return *item;
+}
+template <class Entry>
+auto& OwnerOf(const Entry& entry) {
+    if constexpr (requires { entry.rb; }) {
+        return *entry.rb;
+    } else {
+        return *entry.collider;
+    }
+}
+}  // namespace
+
+template <class Item, class Owner>
+void PhysicsWorld::Register(std::vector<Item>& list, Item item, Owner& owner, size_t Owner::*index) {
+    owner.*index = list.size();
+    list.push_back(item);
 }
 
-template <class T>
-void PhysicsWorld::Unregister(std::vector<T*>& list, T& item) {
-    const size_t index = item.worldIndex_;
-    list[index] = list.back();
-    list[index]->worldIndex_ = index;
+template <class Item, class Owner>
+void PhysicsWorld::Unregister(std::vector<Item>& list, Owner& owner, size_t Owner::*index) {
+    const size_t at = owner.*index;
+    list[at] = list.back();
+    OwnerOf(list[at]).*index = at;
     list.pop_back();
 }
 

@@ -27,6 +27,7 @@ class PhysicsContacts;
 class Rigidbody2D;
 class TriggerGrid;
 class Scene;
+class Transform;
 enum class RigidbodyType2D;
 
 class PhysicsWorld : public EngineSystem {
@@ -70,6 +71,37 @@ public:
 private:
     friend class Collider2D;
     friend class Rigidbody2D;
+
+    // A rigid body with a body in this world, and what a step asks of it first, kept side by
+    // side for all bodies so that the walks over them read little memory and in order.
+    struct BodyEntry {
+        Rigidbody2D* rb;
+        const Transform* transform;  // the rigid body's own, for life
+        // Its only collider when that sits on the body's own object; nullptr when it has none.
+        Collider2D* sole = nullptr;
+        bool simple = true;  // no collider, or the one above: the sync may be skipped
+        bool enabled = false;
+        bool dynamic = false;
+        // Moved by the world and without velocity or move target: a step leaves it where it
+        // is, so the walks of the step pass it by (until its velocity, type or colliders change).
+        bool resting = false;
+        // Transform::ChangeClock() when the body, its colliders and its transforms last agreed.
+        uint64_t syncedChange = 0;
+    };
+    // A collider with a static body of its own.
+    struct StaticEntry {
+        Collider2D* collider;
+        const Transform* transform;
+        uint64_t syncedChange = 0;
+    };
+    BodyEntry& EntryOf(const Rigidbody2D& rb);
+    void CollidersChanged(Rigidbody2D& rb);
+    void SetBodyEnabled(Rigidbody2D& rb, bool enabled);
+    // The rigid body's velocity or move target was set: it may not rest any more.
+    void MotionChanged(const Rigidbody2D& rb);
+    // Nothing that the body's sync reads changed since it last ran (layers aside).
+    static bool Unchanged(const BodyEntry& entry);
+    void SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved);
 
     // Rigid bodies.
     b2Body* EnsureBody(Rigidbody2D& rb);
@@ -119,10 +151,11 @@ private:
 
     b2Body* CreateBody(RigidbodyType2D type, const Pose2D& pose, bool enabled);
 
-    template <class T>
-    static void Register(std::vector<T*>& list, T& item);
-    template <class T>
-    static void Unregister(std::vector<T*>& list, T& item);
+    // Lists of pointers or of entries; an item knows its place by the index member given.
+    template <class Item, class Owner>
+    static void Register(std::vector<Item>& list, Item item, Owner& owner, size_t Owner::*index);
+    template <class Item, class Owner>
+    static void Unregister(std::vector<Item>& list, Owner& owner, size_t Owner::*index);
 
     std::unique_ptr<PhysicsContacts> contacts_;
     std::unique_ptr<b2World> world_;
@@ -131,8 +164,10 @@ private:
     std::vector<uint64_t> gridTouchingNow_;
     uint64_t version_ = 0;                     // of the last change to all layers
     std::array<uint64_t, 32> layerVersion_{};  // of the last change to one layer
-    std::vector<Rigidbody2D*> rigidbodies_;    // those with a body
+    std::vector<BodyEntry> bodies_;            // the rigid bodies with a body
     std::vector<Collider2D*> colliders_;       // those with a fixture
+    std::vector<StaticEntry> statics_;         // those of them with a static body of their own
+    uint64_t syncedLayerChanges_ = 0;          // GameObject::LayerChanges() at the last sync
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ Vector2 Rigidbody2D::velocity() const {
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
     velocity_ = velocity;
     if (body_ && !movedByWorld_) body_->SetLinearVelocity(ToB2(velocity));
+    if (world_) world_->MotionChanged(*this);
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -51,6 +52,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
     spinRadians_ = degreesPerSecond * Mathf::Deg2Rad;
     if (body_ && !movedByWorld_) body_->SetAngularVelocity(spinRadians_);
+    if (world_) world_->MotionChanged(*this);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -73,6 +75,7 @@ void Rigidbody2D::MovePosition(Vector2 position) {
         return;
     }
     moveTarget_ = position;
+    if (world_) world_->MotionChanged(*this);
 }
 
 }  // namespace engine

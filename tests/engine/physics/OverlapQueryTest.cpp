@@ -38,6 +38,52 @@ TEST_F(OverlapQuery, CircleAgainstCircles) {
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 2.f)), expected);
 }
 
+// Colliders that stood still for a few steps, then are moved, resized or turned into a
+// trigger by code: the world takes each change at the next step, however long nothing changed.
+struct StillThenChangedCase {
+    const char* what;
+    bool body;  // a rigid body of this type, or a bare collider with a static body of its own
+    RigidbodyType2D type;
+    bool trigger;
+    bool parentMoves;  // the change is a move of the object's parent
+};
+
+TEST_F(OverlapQuery, StillCollidersTakeChangesByCodeAtTheNextStep) {
+    const StillThenChangedCase cases[] = {
+        {"bare collider", false, RigidbodyType2D::Static, false, false},
+        {"bare collider under a moved parent", false, RigidbodyType2D::Static, false, true},
+        {"static body", true, RigidbodyType2D::Static, false, false},
+        {"kinematic trigger (grid)", true, RigidbodyType2D::Kinematic, true, false},
+        {"kinematic trigger under a moved parent", true, RigidbodyType2D::Kinematic, true, true},
+        {"kinematic solid", true, RigidbodyType2D::Kinematic, false, false},
+        {"dynamic", true, RigidbodyType2D::Dynamic, false, false},
+    };
+    float y = 0.f;
+    for (const StillThenChangedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& parent = Object("parent", {0.f, y});
+        GameObject& go = Object(c.what, {0.f, y}, 0, &parent.transform());
+        if (c.body) Body(go, c.type);
+        CircleCollider2D& circle = Circle(go, 0.5f, c.trigger);
+        StepPhysics(3);
+        const auto foundAt = [](float x, float atY) {
+            return Names(Physics2D::OverlapCircleAll({x, atY}, 0.1f));
+        };
+        ASSERT_EQ(foundAt(0.f, y), std::vector<std::string>{c.what});
+
+        engine::Transform& moved = c.parentMoves ? parent.transform() : go.transform();
+        moved.SetPosition(Vector3(5.f, y, 0.f));
+        StepPhysics();
+        EXPECT_TRUE(foundAt(0.f, y).empty());
+        EXPECT_EQ(foundAt(5.f, y), std::vector<std::string>{c.what});
+
+        circle.radius = 2.f;  // authored fields change without a move
+        StepPhysics();
+        EXPECT_EQ(foundAt(6.8f, y), std::vector<std::string>{c.what});
+        y += 20.f;
+    }
+}
+
 struct BoxCase {
     const char* what;
     Vector2 probeAt;  // a small circle

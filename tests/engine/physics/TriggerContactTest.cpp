@@ -216,6 +216,24 @@ TEST_F(TriggerContacts, IgnoredLayersNeitherTouchNorTrigger) {
     EXPECT_FALSE(bullet.collider->IsTouching(*enemy.collider));
 }
 
+TEST_F(TriggerContacts, StillObjectsTakeANewLayerAtTheNextStep) {
+    // Nothing moves, so only the layer change can tell the world to filter the contact again:
+    // a drop with a static body of its own, and one on a static rigid body.
+    Physics2D::IgnoreLayerCollision(kEnemyLayer, kPlayerLayer);
+    float x = 0.f;
+    for (const Kind kind : {Kind::None, Kind::Static}) {
+        SCOPED_TRACE(kind == Kind::None ? "own static body" : "static rigid body");
+        const Thing player = Make("player", {x, 0.f}, Kind::Dynamic, false, kPlayerLayer);
+        const Thing drop = Make("drop", {x + 0.3f, 0.f}, kind, true);
+        StepPhysics(2);
+        ASSERT_TRUE(player.collider->IsTouching(*drop.collider));
+        drop.object->SetLayer(kEnemyLayer);
+        StepPhysics(2);
+        EXPECT_FALSE(player.collider->IsTouching(*drop.collider));
+        x += 10.f;
+    }
+}
+
 TEST_F(TriggerContacts, ChildColliderTellsItsObjectAndItsBodysObject) {
     // A player with a pickup circle on a child object; a drop lies on the floor.
     GameObject& player = Object("player", {-5.f, 0.f});

@@ -1,0 +1,114 @@
+#include "engine/core/ObjectArena.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CANDY_ARENA_PLAIN_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CANDY_ARENA_PLAIN_HEAP 1
+#endif
+#endif
+
+namespace engine {
+
+namespace {
+
+constexpr size_t kChunkAlignment = size_t{64} * 1024;
+// The header takes a cache line, so blocks start on one.
+constexpr size_t kHeaderBytes = 64;
+
+constexpr size_t RoundUp(size_t value, size_t step) { return (value + step - 1) / step * step; }
+
+#ifndef CANDY_ARENA_PLAIN_HEAP
+// Chunks are cut one after another from regions of 2 MiB: one aligned allocation per region
+// rather than per chunk, so the heap keeps no slack of alignment around every chunk.
+constexpr size_t kRegionBytes = size_t{2} * 1024 * 1024;
+
+std::byte* TakeChunkMemory(size_t bytes) {
+    static std::byte* next = nullptr;
+    static std::byte* end = nullptr;
+    if (bytes > kRegionBytes / 4) {
+        void* memory = std::aligned_alloc(kChunkAlignment, bytes);
+        if (!memory) throw std::bad_alloc();
+        return static_cast<std::byte*>(memory);
+    }
+    if (!next || next + bytes > end) {
+        void* region = std::aligned_alloc(kChunkAlignment, kRegionBytes);
+        if (!region) throw std::bad_alloc();
+        next = static_cast<std::byte*>(region);
+        end = next + kRegionBytes;
+    }
+    std::byte* chunk = next;
+    next += bytes;
+    return chunk;
+}
+#endif
+
+}  // namespace
+
+ObjectArena::ObjectArena(size_t blockSize)
+    : blockSize_(RoundUp(std::max(blockSize, sizeof(FreeBlock)), kBlockAlignment)),
+      chunkBytes_(RoundUp(kHeaderBytes + blockSize_, kChunkAlignment)) {
+    static_assert(sizeof(ChunkHeader) <= kHeaderBytes);
+}
+
+ObjectArena& ObjectArena::ForSize(size_t size) {
+    // One arena per 16-byte size class; they are made on first use and never freed.
+    static std::vector<ObjectArena*> bySize;
+    const size_t index = RoundUp(size, kBlockAlignment) / kBlockAlignment;
+    if (index >= bySize.size()) bySize.resize(index + 1, nullptr);
+    ObjectArena*& arena = bySize[index];
+    if (!arena) arena = new ObjectArena(index * kBlockAlignment);
+    return *arena;
+}
+
+#ifdef CANDY_ARENA_PLAIN_HEAP
+
+bool ObjectArena::Pooled() { return false; }
+
+void* ObjectArena::Allocate() { return ::operator new(blockSize_); }
+
+void ObjectArena::Free(void* block) { ::operator delete(block); }
+
+void ObjectArena::AddChunk() {}
+
+#else
+
+bool ObjectArena::Pooled() { return true; }
+
+void* ObjectArena::Allocate() {
+    if (free_) {
+        FreeBlock* block = free_;
+        free_ = block->next;
+        return block;
+    }
+    if (next_ + blockSize_ > end_) AddChunk();
+    void* block = next_;
+    next_ += blockSize_;
+    return block;
+}
+
+void ObjectArena::Free(void* block) {
+    if (!block) return;
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    auto* header = reinterpret_cast<ChunkHeader*>(address & ~(kChunkAlignment - 1));
+    ObjectArena& arena = *header->arena;
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->next = arena.free_;
+    arena.free_ = freed;
+}
+
+void ObjectArena::AddChunk() {
+    std::byte* start = TakeChunkMemory(chunkBytes_);
+    new (start) ChunkHeader{this};
+    next_ = start + kHeaderBytes;
+    end_ = start + chunkBytes_;
+}
+
+#endif
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// ObjectArena: where scene objects and components live. Each arena hands out blocks of one
+// size, one kind of object per arena (GameObjects, Transforms, each component type), from
+// chunks of 64 KiB taken in turn: objects made one after another lie one after another, and a
+// walk over all bodies, transforms or enemies of a crowd reads memory forward through a few
+// dense stretches instead of hopping across everything else that was made in between.
+// A freed block is the next one handed out. Chunks stay for the life of the process.
+// Objects made with plain `new` (no arena of their type) share an arena per size.
+// Built with the address sanitizer, every block comes from the ordinary heap, so the
+// sanitizer still sees each object's lifetime.
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class ObjectArena {
+public:
+    ObjectArena(const ObjectArena&) = delete;
+    ObjectArena& operator=(const ObjectArena&) = delete;
+
+    // The arena of objects of type T.
+    template <class T>
+    static ObjectArena& For() {
+        static_assert(alignof(T) <= kBlockAlignment, "an arena block is aligned to 16 bytes");
+        static ObjectArena& arena = *new ObjectArena(sizeof(T));  // never freed: blocks may outlive statics
+        return arena;
+    }
+    // The arena shared by objects of this size made without one of their own.
+    static ObjectArena& ForSize(size_t size);
+
+    size_t blockSize() const { return blockSize_; }
+    // A block of blockSize() bytes, aligned to 16.
+    void* Allocate();
+    // Gives a block of any arena back to it.
+    static void Free(void* block);
+
+    static constexpr size_t kBlockAlignment = 16;
+    // Whether blocks come from the arena's chunks (false in the sanitizer build).
+    static bool Pooled();
+
+private:
+    explicit ObjectArena(size_t blockSize);
+    void AddChunk();
+
+    // The start of every chunk, aligned to the chunk size, so a block finds its arena.
+    struct ChunkHeader {
+        ObjectArena* arena;
+    };
+
+    size_t blockSize_;
+    size_t chunkBytes_;
+    std::byte* next_ = nullptr;  // where the untouched rest of the newest chunk begins
+    std::byte* end_ = nullptr;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    FreeBlock* free_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectArena.h"
+#include "engine/core/Ref.h"
+#include "engine/testing/SceneHarness.h"
+
+namespace {
+
+using engine::ObjectArena;
+
+std::uintptr_t AddressOf(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+// Components of their own types, one per test, so no other test's objects share their arenas.
+template <int Test>
+struct ArenaProbe : engine::Component {
+    std::array<char, 40> payload{};
+};
+struct HugeArenaProbe : engine::Component {
+    std::array<char, 100 * 1024> payload{};  // larger than a chunk
+};
+
+TEST(ObjectArena, ComponentsOfATypeLieInTheOrderTheyAreMade) {
+    engine::testing::SceneHarness harness;
+    engine::GameObject& go = harness.scene().CreateGameObject("probe");
+    using Probe = ArenaProbe<1>;
+    std::vector<Probe*> made;
+    for (int i = 0; i < 600; ++i) made.push_back(&go.AddComponent<Probe>());  // past one chunk
+    const size_t block = ObjectArena::For<Probe>().blockSize();
+    EXPECT_GE(block, sizeof(Probe));
+    size_t adjacent = 0;
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(AddressOf(made[i]) % ObjectArena::kBlockAlignment, 0u);
+        if (i > 0 && AddressOf(made[i]) == AddressOf(made[i - 1]) + block) ++adjacent;
+    }
+    if (!ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
+    // Every one follows the one before, except where a new chunk starts.
+    EXPECT_GE(adjacent, made.size() - 2);
+}
+
+TEST(ObjectArena, AFreedBlockIsTheNextHandedOutAndRefsSeeTheObjectGone) {
+    engine::testing::SceneHarness harness;
+    engine::GameObject& go = harness.scene().CreateGameObject("probe");
+    using Probe = ArenaProbe<2>;
+    Probe& first = go.AddComponent<Probe>();
+    const engine::Ref<Probe> ref(first);
+    const void* firstAddress = &first;
+    harness.scene().DestroyImmediate(go);
+    EXPECT_EQ(ref.get(), nullptr);
+
+    engine::GameObject& again = harness.scene().CreateGameObject("again");
+    Probe& second = again.AddComponent<Probe>();
+    EXPECT_EQ(ref.get(), nullptr);  // a new object in the same block is not the old one
+    EXPECT_EQ(engine::Ref<Probe>(second).get(), &second);
+    if (!ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
+    EXPECT_EQ(static_cast<const void*>(&second), firstAddress);
+}
+
+TEST(ObjectArena, ObjectsLargerThanAChunkGetOneEach) {
+    std::vector<std::unique_ptr<HugeArenaProbe>> made;
+    for (int i = 0; i < 3; ++i) {
+        made.emplace_back(new (ObjectArena::For<HugeArenaProbe>()) HugeArenaProbe());
+        made.back()->payload.fill(static_cast<char>(i + 1));
+    }
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->payload.front(), static_cast<char>(i + 1));
+        EXPECT_EQ(made[i]->payload.back(), static_cast<char>(i + 1));
+        for (size_t j = 0; j < i; ++j) {
+            const std::uintptr_t a = AddressOf(made[i].get()), b = AddressOf(made[j].get());
+            EXPECT_TRUE(a >= b + sizeof(HugeArenaProbe) || b >= a + sizeof(HugeArenaProbe))
+                << i << " overlaps " << j;
+        }
+    }
+    const void* last = made.back().get();
+    made.pop_back();
+    std::unique_ptr<HugeArenaProbe> again(new (ObjectArena::For<HugeArenaProbe>()) HugeArenaProbe());
+    if (!ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
+    EXPECT_EQ(static_cast<const void*>(again.get()), last);
+}
+
+}  // namespace
