@@ -106,7 +106,10 @@ void ObjectArena::AddChunk() {
     std::byte* start = TakeChunkMemory(chunkBytes_);
     new (start) ChunkHeader{this};
     next_ = start + kHeaderBytes;
-    end_ = start + chunkBytes_;
+    // A block finds its chunk's header by rounding its address down to the chunk alignment,
+    // so every block must begin within the first stretch of that size: a chunk of blocks
+    // larger than that holds one.
+    end_ = kHeaderBytes + 2 * blockSize_ > kChunkAlignment ? next_ + blockSize_ : start + chunkBytes_;
 }
 
 #endif

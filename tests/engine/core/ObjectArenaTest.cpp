@@ -24,6 +24,11 @@ struct ArenaProbe : engine::Component {
 struct HugeArenaProbe : engine::Component {
     std::array<char, 100 * 1024> payload{};  // larger than a chunk
 };
+// Just under a chunk: two of them would fit in the two chunks' worth it takes, the second
+// beginning past the first chunk's stretch.
+struct NearlyAChunkProbe : engine::Component {
+    std::array<char, 64 * 1024 - 48 - sizeof(engine::Component)> payload{};
+};
 
 TEST(ObjectArena, ComponentsOfATypeLieInTheOrderTheyAreMade) {
     engine::testing::SceneHarness harness;
@@ -59,6 +64,18 @@ TEST(ObjectArena, AFreedBlockIsTheNextHandedOutAndRefsSeeTheObjectGone) {
     EXPECT_EQ(engine::Ref<Probe>(second).get(), &second);
     if (!ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
     EXPECT_EQ(static_cast<const void*>(&second), firstAddress);
+}
+
+TEST(ObjectArena, ObjectsNearlyAChunkLargeAreFreedIntoTheirOwnArena) {
+    ObjectArena& arena = ObjectArena::For<NearlyAChunkProbe>();
+    std::vector<NearlyAChunkProbe*> made;
+    for (int i = 0; i < 4; ++i) made.push_back(new (arena) NearlyAChunkProbe());
+    for (NearlyAChunkProbe* probe : made) probe->payload.fill('x');  // over whatever lies past a block
+    const void* last = made.back();
+    for (NearlyAChunkProbe* probe : made) delete probe;  // each must find its own arena
+    std::unique_ptr<NearlyAChunkProbe> again(new (arena) NearlyAChunkProbe());
+    if (!ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
+    EXPECT_EQ(static_cast<const void*>(again.get()), last);
 }
 
 TEST(ObjectArena, ObjectsLargerThanAChunkGetOneEach) {
