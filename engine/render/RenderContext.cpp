@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/QuadBatch.h"
@@ -135,9 +137,31 @@ bool RenderContext::CopyRotated(const TextureRegion& picture, const Quad& quad, 
 
 void RenderContext::DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv,
                                  bool flipX, bool flipY) {
+    Quad shownQuad = quad;
+    Rect shownUv = uv;
+    Trim(picture, flipX, flipY, shownQuad, shownUv);
     SDL_Vertex corners[4];
-    Corners(quad, ToSdl(color), CornerUvs(picture, uv, flipX, flipY), corners);
+    Corners(shownQuad, ToSdl(color), CornerUvs(picture, shownUv, flipX, flipY), corners);
     DrawCorners(picture.texture, corners);
+}
+
+void RenderContext::Trim(const TextureRegion& picture, bool flipX, bool flipY, Quad& quad, Rect& uv) {
+    const SDL_Rect& r = picture.rect;
+    const SDL_Rect& s = picture.shown;
+    if (s.w <= 0 || s.h <= 0 || r.w <= 0 || r.h <= 0 || (s.w == r.w && s.h == r.h)) return;
+    if (uv.x != 0.f || uv.y != 0.f || uv.width != 1.f || uv.height != 1.f) return;
+    const Vector2 across = quad[1] - quad[0], up = quad[3] - quad[0];
+    if (glm::length(quad[2] - (quad[1] + up)) > 1e-3f) return;  // not a parallelogram
+    // The shown part in the picture's own units (origin bottom-left), then in the quad's,
+    // which a mirrored picture shows the other way round.
+    const float w = static_cast<float>(r.w), h = static_cast<float>(r.h);
+    float a0 = static_cast<float>(s.x - r.x) / w, a1 = static_cast<float>(s.x + s.w - r.x) / w;
+    float b0 = 1.f - static_cast<float>(s.y + s.h - r.y) / h, b1 = 1.f - static_cast<float>(s.y - r.y) / h;
+    if (flipX) std::tie(a0, a1) = std::pair(1.f - a1, 1.f - a0);
+    if (flipY) std::tie(b0, b1) = std::pair(1.f - b1, 1.f - b0);
+    const auto at = [&](float a, float b) { return quad[0] + across * a + up * b; };
+    quad = {at(a0, b0), at(a1, b0), at(a1, b1), at(a0, b1)};
+    uv = {a0, b0, a1 - a0, b1 - b0};
 }
 
 void RenderContext::DrawCorners(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {

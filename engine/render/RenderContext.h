@@ -91,6 +91,10 @@ private:
                      bool flipY);
     void DrawGeometry(const TextureRegion& picture, const Quad& quad, Color color, const Rect& uv, bool flipX,
                       bool flipY);
+    // Shrinks a quad showing a whole picture to the part of it that is not fully transparent
+    // (TextureRegion::shown): the same pixels change, at the same texture coordinates, and
+    // no others are filled.
+    static void Trim(const TextureRegion& picture, bool flipX, bool flipY, Quad& quad, Rect& uv);
     // Two triangles, into the batch when there is one.
     void DrawCorners(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
     // Gives add the frame's batch, or a batch of its own drawn as soon as add returns.

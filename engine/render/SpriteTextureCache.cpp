@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureExtent.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SvgRasteriser.h"
 
@@ -140,6 +141,8 @@ SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name,
     }
     if (silhouette) picture = WhiteSilhouette(picture);
     if (!picture) return entry;
+    // Smooth filtering reads up to a pixel beyond the last one that shows.
+    const SDL_Rect shown = PictureExtent::Shown(*picture, 1);
     const int largest = std::min(kLargestPacked, pageSize_ / 2);
     const bool small = picture->w <= largest && picture->h <= largest;
     if (!small || !Pack(*picture, entry)) {
@@ -152,6 +155,9 @@ SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name,
         }
     }
     SDL_FreeSurface(picture);
+    if (entry.region && shown.w > 0) {
+        entry.region.shown = {entry.region.rect.x + shown.x, entry.region.rect.y + shown.y, shown.w, shown.h};
+    }
     return entry;
 }
 

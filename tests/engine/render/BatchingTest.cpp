@@ -27,6 +27,19 @@ protected:
         // tell one way of drawing from the other.
         WriteSprite("Plain", rendertest::SolidSvg(20, "#ff0000"));
         WriteSprite("Halves", rendertest::HalvesSvg(20, "#ffff00", "#0000ff"));
+        // Lopsided shapes in a transparent frame: drawn batched, only the shapes' box is
+        // filled. The same with four faint dots in the corners is filled whole.
+        const std::string shapes =
+            "<rect x='2' y='3' width='12' height='8' fill='#0000ff'/>"
+            "<rect x='12' y='9' width='4' height='6' fill='#ff0000' fill-opacity='0.6'/>";
+        const std::string dots =
+            "<g fill='#000000' fill-opacity='0.005'><rect x='0' y='0' width='1' height='1'/>"
+            "<rect x='19' y='0' width='1' height='1'/><rect x='0' y='19' width='1' height='1'/>"
+            "<rect x='19' y='19' width='1' height='1'/></g>";
+        WriteSprite("Framed",
+                    "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>" + shapes + "</svg>");
+        WriteSprite("FramedWhole", "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>" +
+                                       shapes + dots + "</svg>");
     }
 
     engine::SpriteRenderer& AddSprite(const std::string& name, Vector3 position,
@@ -92,6 +105,94 @@ TEST_F(Batched, InterleavedTexturesDrawTheSameFrameAsOneByOne) {
     EXPECT_GT(Count(0, 0, 200, 100, near({255, 255, 0})), 100);
     EXPECT_GT(Count(0, 0, 200, 100, near({0, 0, 255})), 100);
     EXPECT_GT(Count(0, 0, 200, 100, near({255, 0, 255})), 100);
+}
+
+// Where a colour lies within a square of the frame: how many pixels, and their centre.
+struct Patch {
+    int count = 0;
+    float x = 0.f, y = 0.f;
+};
+template <class Test>
+Patch PatchOf(const std::vector<uint32_t>& frame, int width, int cx, int cy, int half, Test test) {
+    Patch patch;
+    for (int y = cy - half; y <= cy + half; ++y) {
+        for (int x = cx - half; x <= cx + half; ++x) {
+            const uint32_t p =
+                frame[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+            if (!test(Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                          static_cast<int>(p & 0xFF)})) {
+                continue;
+            }
+            ++patch.count;
+            patch.x += static_cast<float>(x);
+            patch.y += static_cast<float>(y);
+        }
+    }
+    if (patch.count > 0) {
+        patch.x /= static_cast<float>(patch.count);
+        patch.y /= static_cast<float>(patch.count);
+    }
+    return patch;
+}
+
+TEST_F(Batched, APictureInATransparentFrameIsFilledOnlyWhereItShows) {
+    // The same lopsided pictures twice: once trimmed to the shapes' box, once filled whole
+    // (faint corner dots keep its box the whole picture). Upright, mirrored each way, and
+    // turned in a stretched parent. SDL's software renderer samples the nearest picture
+    // pixel, and the two quads' corners are computed differently, so a pixel on a picture
+    // pixel's edge may take its neighbour's colour: each shape must show as much and in the
+    // same place, to a fraction of a pixel.
+    struct Cell {
+        Vector3 position;
+        float turn;
+        bool flipX, flipY;
+        int cx, cy, half;  // its square of the frame, pixels
+    };
+    std::vector<Cell> cells;
+    for (int i = 0; i < 4; ++i) {
+        cells.push_back(
+            {{-7.f + 2.5f * static_cast<float>(i), 2.5f, 0.f}, 0.f, i % 2 == 1, i >= 2, 30 + 25 * i, 25, 12});
+        cells.push_back({{(-6.3f + 3.6f * static_cast<float>(i)) / 1.5f, -2.f, 0.f},
+                         25.f + 40.f * static_cast<float>(i),
+                         i % 2 == 0,
+                         i == 3,
+                         37 + 36 * i,
+                         70,
+                         17});
+    }
+    const auto frameOf = [&](const std::string& picture) {
+        auto& stretch = scene().CreateGameObject("Stretch").transform();
+        stretch.SetLocalScale({1.5f, 1.f, 1.f});
+        std::vector<engine::SpriteRenderer*> made;
+        for (const Cell& cell : cells) {
+            auto& sprite = AddSprite(picture, cell.position, cell.turn != 0.f ? &stretch : nullptr);
+            sprite.transform().SetLocalEulerAngles({0.f, 0.f, cell.turn});
+            sprite.flipX = cell.flipX;
+            sprite.flipY = cell.flipY;
+            made.push_back(&sprite);
+        }
+        std::vector<uint32_t> frame = Frame(Batching::On);
+        for (engine::SpriteRenderer* sprite : made) sprite->SetEnabled(false);
+        return frame;
+    };
+    AddCamera(5.f, Color::FromBytes(0, 128, 0));
+    const std::vector<uint32_t> trimmed = frameOf("Framed");
+    const std::vector<uint32_t> whole = frameOf("FramedWhole");
+    const auto blue = [](Rgb c) { return c.b > 150 && c.r < 100; };
+    const auto red = [](Rgb c) { return c.r > 100; };
+    for (size_t i = 0; i < cells.size(); ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        const Cell& c = cells[i];
+        for (const auto& [a, b] : {std::pair(PatchOf(trimmed, 200, c.cx, c.cy, c.half, blue),
+                                             PatchOf(whole, 200, c.cx, c.cy, c.half, blue)),
+                                   std::pair(PatchOf(trimmed, 200, c.cx, c.cy, c.half, red),
+                                             PatchOf(whole, 200, c.cx, c.cy, c.half, red))}) {
+            ASSERT_GT(b.count, 10);
+            EXPECT_NEAR(a.count, b.count, b.count / 5 + 2);
+            EXPECT_NEAR(a.x, b.x, 0.5f);
+            EXPECT_NEAR(a.y, b.y, 0.5f);
+        }
+    }
 }
 
 TEST_F(Batched, SpritesAcrossTheScreensEdgesStillShow) {
