@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+
+#include "engine/render/AlphaMask.h"
 
 namespace engine {
 
@@ -21,37 +22,13 @@ constexpr float kDirections[8][2] = {{1.f, 0.f},
                                      {kDiagonal, -kDiagonal},
                                      {-kDiagonal, -kDiagonal}};
 
-// The line's coverage (0..1) row by row, read from any pixel format.
-bool Coverage(SDL_Surface& line, std::vector<float>& out) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(&line, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    const bool locked = SDL_LockSurface(argb) == 0;
-    if (locked) {
-        out.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                              static_cast<ptrdiff_t>(y) * argb->pitch);
-            for (int x = 0; x < argb->w; ++x) {
-                out[static_cast<size_t>(y) * static_cast<size_t>(argb->w) + static_cast<size_t>(x)] =
-                    static_cast<float>(row[x] >> 24) / 255.f;
-            }
-        }
-        SDL_UnlockSurface(argb);
-    }
-    SDL_FreeSurface(argb);
-    return locked;
-}
-
-// Smooth (bilinear) reading of the coverage at a point given in pixels, (0.5, 0.5) being the
-// centre of the first pixel; nothing outside the picture.
-float Read(const std::vector<float>& coverage, int width, int height, float x, float y) {
+// Smooth (bilinear) reading of the line's coverage (0..1) at a point given in pixels, (0.5,
+// 0.5) being the centre of the first pixel; nothing outside the picture.
+float Read(const AlphaMask& line, float x, float y) {
     const float fx = x - 0.5f, fy = y - 0.5f;
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
-    const auto at = [&](int px, int py) {
-        if (px < 0 || py < 0 || px >= width || py >= height) return 0.f;
-        return coverage[static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)];
-    };
+    const auto at = [&](int px, int py) { return static_cast<float>(line.At(px, py)) / 255.f; };
     const float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
     const float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
     return top + (bottom - top) * ty;
@@ -60,9 +37,9 @@ float Read(const std::vector<float>& coverage, int width, int height, float x, f
 }  // namespace
 
 SDL_Surface* TextOutline::Build(SDL_Surface& line, float offset, int& margin) {
-    std::vector<float> coverage;
-    if (offset <= 0.f || !Coverage(line, coverage)) return nullptr;
-    const int width = line.w, height = line.h;
+    AlphaMask coverage;
+    if (offset <= 0.f || !coverage.Read(line)) return nullptr;
+    const int width = coverage.width(), height = coverage.height();
     margin = static_cast<int>(std::ceil(offset)) + 1;
     SDL_Surface* rim = SDL_CreateRGBSurfaceWithFormat(0, width + 2 * margin, height + 2 * margin, 32,
                                                       SDL_PIXELFORMAT_ARGB8888);
@@ -78,7 +55,7 @@ SDL_Surface* TextOutline::Build(SDL_Surface& line, float offset, int& margin) {
             float clear = 1.f;  // how much of what lies below still shows through
             for (const auto& d : kDirections) {
                 // Picture rows run down, the rim's directions up.
-                clear *= 1.f - Read(coverage, width, height, cx - d[0] * offset, cy + d[1] * offset);
+                clear *= 1.f - Read(coverage, cx - d[0] * offset, cy + d[1] * offset);
             }
             const auto alpha = static_cast<Uint32>(std::lround(std::clamp(1.f - clear, 0.f, 1.f) * 255.f));
             row[x] = (alpha << 24) | 0x00FFFFFFu;

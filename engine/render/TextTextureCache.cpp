@@ -21,12 +21,8 @@ TextTextureCache::TextTextureCache(SDL_Renderer& renderer, FontCache& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
 TextTextureCache::~TextTextureCache() {
-    for (auto& [key, entry] : lines_) {
-        if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
-    }
-    for (auto& [key, entry] : rims_) {
-        if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
-    }
+    DropUnused(lines_, true);
+    DropUnused(rims_, true);
 }
 
 int TextTextureCache::RasterSize(float pixels) {
@@ -53,16 +49,17 @@ TextImage TextTextureCache::Rim(const std::string& text, int pixelSize, bool bol
     return entry.image;
 }
 
-TextImage TextTextureCache::Make(const std::string& text, int pixelSize, bool bold) {
+SDL_Surface* TextTextureCache::Render(const std::string& text, int pixelSize, bool bold) {
     TTF_Font* font = fonts_.Get(pixelSize, bold);
-    if (!font) return {};
-    return Upload(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}), 0);
+    return font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+}
+
+TextImage TextTextureCache::Make(const std::string& text, int pixelSize, bool bold) {
+    return Upload(Render(text, pixelSize, bold), 0);
 }
 
 TextImage TextTextureCache::MakeRim(const std::string& text, int pixelSize, bool bold, float offset) {
-    TTF_Font* font = fonts_.Get(pixelSize, bold);
-    if (!font) return {};
-    SDL_Surface* line = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* line = Render(text, pixelSize, bold);
     if (!line) return {};
     int margin = 0;
     SDL_Surface* rim = TextOutline::Build(*line, offset, margin);
@@ -86,9 +83,9 @@ TextImage TextTextureCache::Upload(SDL_Surface* surface, int margin) {
 }
 
 template <class Map>
-void TextTextureCache::DropUnused(Map& entries) {
+void TextTextureCache::DropUnused(Map& entries, bool all) {
     for (auto it = entries.begin(); it != entries.end();) {
-        if (frame_ - it->second.lastUsed > kTextFramesKept) {
+        if (all || frame_ - it->second.lastUsed > kTextFramesKept) {
             if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
             it = entries.erase(it);
         } else {

@@ -51,10 +51,12 @@ private:
     };
     TextImage Make(const std::string& text, int pixelSize, bool bold);
     TextImage MakeRim(const std::string& text, int pixelSize, bool bold, float offset);
+    // The line in white, as a picture of its own; null without a font.
+    SDL_Surface* Render(const std::string& text, int pixelSize, bool bold);
     TextImage Upload(SDL_Surface* surface, int margin);
-    // Drops the entries of a map unused for a while.
+    // Drops the entries of a map unused for a while (every entry when all is set).
     template <class Map>
-    void DropUnused(Map& entries);
+    void DropUnused(Map& entries, bool all = false);
 
     SDL_Renderer& renderer_;
     FontCache& fonts_;
