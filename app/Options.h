@@ -22,6 +22,7 @@ struct Options {
     std::optional<int> horde;  // a crowded run of this many enemies at once (frame checks)
     bool noVsync = false;      // the window draws as fast as it can
     bool fixedStep = false;    // a window's frames are 1/60 s of game time each, as headless ones
+    std::string fill = "auto";  // who fills a window's pixels: "auto", "driver" or "engine"
     std::string record;        // the run is recorded to this file
     std::string replay;        // plays the run recorded in this file
 

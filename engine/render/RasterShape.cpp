@@ -1,0 +1,287 @@
+#include "engine/render/RasterShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/TexturePixels.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint32_t kAllOnes = 0xFFFFFFFFu;
+
+float Area2(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+// Each channel of a and b weighed by 256 - f and f (f 0..255), two channels at a time.
+uint32_t LerpPixel(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t redBlue = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    const uint32_t alphaGreen = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return redBlue | alphaGreen;
+}
+
+uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
+
+// c * m / 255, rounded, for 8-bit values.
+uint32_t Modulate(uint32_t c, uint32_t m) {
+    const uint32_t product = c * m + 128;
+    return (product + (product >> 8)) >> 8;
+}
+
+uint32_t ModulatePixel(uint32_t pixel, uint32_t colour) {
+    if (colour == kAllOnes) return pixel;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) out |= Modulate(Channel(pixel, shift), Channel(colour, shift)) << shift;
+    return out;
+}
+
+// value * c / 255 for a 16-bit value and an 8-bit c, rounded down: exact at c = 0 and 255.
+uint32_t Scale(uint32_t value, uint32_t c) { return (value * (c * 257u + 1u)) >> 16; }
+
+// Lays a straight-alpha colour (0xAARRGGBB) under what covers the pixel already.
+void LayUnder(CoverPixel& pixel, uint32_t colour, uint64_t* full, int x) {
+    const uint32_t alpha = colour >> 24;
+    if (alpha == 0) return;
+    // What still shows through the pixel's cover, this colour takes its share of.
+    const uint32_t weight = Scale(65535u - pixel.a, alpha);
+    pixel.r = static_cast<uint16_t>(pixel.r + Scale(weight, Channel(colour, 16)));
+    pixel.g = static_cast<uint16_t>(pixel.g + Scale(weight, Channel(colour, 8)));
+    pixel.b = static_cast<uint16_t>(pixel.b + Scale(weight, Channel(colour, 0)));
+    pixel.a = static_cast<uint16_t>(pixel.a + weight);
+    if (pixel.a == 65535u) full[x >> 6] |= uint64_t{1} << (x & 63);
+}
+
+// The next pixel from x on (before to) that is not fully covered yet; to when there is none.
+int NextOpen(int x, int to, const uint64_t* full) {
+    while (x < to) {
+        const uint64_t word = full[x >> 6] >> (x & 63);
+        if (word == 0) return x;
+        if (~word == 0 && (x & 63) == 0) {
+            x += 64;
+            continue;
+        }
+        if ((word & 1) == 0) return x;
+        ++x;
+    }
+    return to;
+}
+
+uint32_t PackColour(const SDL_Color& c) {
+    return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
+}
+
+uint32_t ToByte(float value) { return static_cast<uint32_t>(std::clamp(value + 0.5f, 0.f, 255.f)); }
+
+}  // namespace
+
+bool RasterShape::Planar(std::span<const SDL_Vertex> corners) {
+    if (corners.size() <= 3) return true;
+    const SDL_Vertex& a = corners[0];
+    const SDL_Vertex& b = corners[1];
+    const SDL_Vertex& c = corners[2];
+    const float area = Area2(a.position, b.position, c.position);
+    if (std::abs(area) < 1e-6f) return false;
+    // Barycentric weights of each further corner in the first triangle give what the
+    // plane says there; the corner's own values must agree.
+    for (size_t i = 3; i < corners.size(); ++i) {
+        const SDL_Vertex& p = corners[i];
+        const float wb = Area2(a.position, p.position, c.position) / area;
+        const float wc = Area2(a.position, b.position, p.position) / area;
+        const float wa = 1.f - wb - wc;
+        const auto off = [&](float fa, float fb, float fc, float fp, float tolerance) {
+            return std::abs(fa * wa + fb * wb + fc * wc - fp) > tolerance;
+        };
+        if (off(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x, p.tex_coord.x, 1e-4f) ||
+            off(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y, p.tex_coord.y, 1e-4f) ||
+            off(a.color.r, b.color.r, c.color.r, p.color.r, 0.5f) ||
+            off(a.color.g, b.color.g, c.color.g, p.color.g, 0.5f) ||
+            off(a.color.b, b.color.b, c.color.b, p.color.b, 0.5f) ||
+            off(a.color.a, b.color.a, c.color.a, p.color.a, 0.5f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RasterShape::Set(std::span<const SDL_Vertex> corners, const PixelImage* image, bool opaque,
+                      const SDL_Rect& clip) {
+    const int n = static_cast<int>(corners.size());
+    if (n < 3 || n > kMaxCorners) return false;
+    // The three corners that span the most area fix the planes most precisely.
+    int second = 1;
+    float area = 0.f;
+    for (int i = 1; i + 1 < n; ++i) {
+        const float a = Area2(corners[0].position, corners[i].position, corners[i + 1].position);
+        if (std::abs(a) > std::abs(area)) {
+            area = a;
+            second = i;
+        }
+    }
+    if (std::abs(area) < 1e-6f) return false;
+    const SDL_Vertex& p0 = corners[0];
+    const SDL_Vertex& p1 = corners[second];
+    const SDL_Vertex& p2 = corners[second + 1];
+    const auto plane = [&](float f0, float f1, float f2) {
+        const float dx = ((f1 - f0) * (p2.position.y - p0.position.y) - (f2 - f0) * (p1.position.y - p0.position.y)) / area;
+        const float dy = ((p1.position.x - p0.position.x) * (f2 - f0) - (p2.position.x - p0.position.x) * (f1 - f0)) / area;
+        // Pixels are sampled at their centres.
+        return Plane{f0 - dx * (p0.position.x - 0.5f) - dy * (p0.position.y - 0.5f), dx, dy};
+    };
+    image_ = image;
+    opaque_ = opaque;
+    if (image) {
+        const float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+        // Texel centres sit half a texel in.
+        u_ = plane(p0.tex_coord.x * w, p1.tex_coord.x * w, p2.tex_coord.x * w);
+        v_ = plane(p0.tex_coord.y * h, p1.tex_coord.y * h, p2.tex_coord.y * h);
+        u_.at -= 0.5f;
+        v_.at -= 0.5f;
+    }
+    plainColour_ = std::all_of(corners.begin(), corners.end(), [&](const SDL_Vertex& c) {
+        return PackColour(c.color) == PackColour(p0.color);
+    });
+    colour32_ = PackColour(p0.color);
+    if (!plainColour_) {
+        colour_[0] = plane(p0.color.r, p1.color.r, p2.color.r);
+        colour_[1] = plane(p0.color.g, p1.color.g, p2.color.g);
+        colour_[2] = plane(p0.color.b, p1.color.b, p2.color.b);
+        colour_[3] = plane(p0.color.a, p1.color.a, p2.color.a);
+    }
+
+    float minX = std::numeric_limits<float>::max(), maxX = -minX, minY = minX, maxY = -minX;
+    SDL_FPoint centre{0.f, 0.f};
+    for (const SDL_Vertex& c : corners) {
+        minX = std::min(minX, c.position.x);
+        maxX = std::max(maxX, c.position.x);
+        minY = std::min(minY, c.position.y);
+        maxY = std::max(maxY, c.position.y);
+        centre.x += c.position.x / static_cast<float>(n);
+        centre.y += c.position.y / static_cast<float>(n);
+    }
+    top_ = std::max(clip.y, static_cast<int>(std::ceil(minY - 0.5f)));
+    bottom_ = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY - 0.5f)));
+    left_ = std::max(clip.x, static_cast<int>(std::ceil(minX - 0.5f)));
+    right_ = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX - 0.5f)));
+    if (top_ >= bottom_ || left_ >= right_) return false;
+
+    edgeCount_ = 0;
+    for (int i = 0; i < n; ++i) {
+        SDL_FPoint a = corners[i].position;
+        SDL_FPoint b = corners[(i + 1) % n].position;
+        if (a.y == b.y) continue;  // a flat edge only ends rows, which the row range does
+        const float towardCentre = (b.x - a.x) * (centre.y - a.y) - (b.y - a.y) * (centre.x - a.x);
+        const bool leftSide = -(b.y - a.y) * towardCentre > 0.f;
+        // Measured from the edge's upper end, so two shapes sharing it find the same x.
+        if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+        edges_[edgeCount_++] = {a.x, a.y, (b.x - a.x) / (b.y - a.y), leftSide};
+    }
+    return true;
+}
+
+bool RasterShape::Span(float centreY, int& from, int& to) const {
+    float low = -std::numeric_limits<float>::max(), high = std::numeric_limits<float>::max();
+    for (int i = 0; i < edgeCount_; ++i) {
+        const Edge& e = edges_[i];
+        const float x = e.x + (centreY - e.y) * e.slope;
+        if (e.leftSide) {
+            low = std::max(low, x);
+        } else {
+            high = std::min(high, x);
+        }
+    }
+    from = std::max(left_, static_cast<int>(std::ceil(low - 0.5f)));
+    to = std::min(right_, static_cast<int>(std::ceil(high - 0.5f)));
+    return from < to;
+}
+
+void RasterShape::FillRow(int y, CoverPixel* row, uint64_t* full) const {
+    int from = 0, to = 0;
+    if (!Span(static_cast<float>(y) + 0.5f, from, to)) return;
+    if (image_) {
+        FillTextured(y, from, to, row, full);
+    } else {
+        FillPlain(y, from, to, row, full);
+    }
+}
+
+template <bool kInside>
+uint32_t RasterShape::Sample(int32_t tx, int32_t ty) const {
+    const int w = image_->width, h = image_->height;
+    const int x0 = tx >> 16, y0 = ty >> 16;
+    int xa = x0, xb = x0 + 1, ya = y0, yb = y0 + 1;
+    if constexpr (!kInside) {
+        xa = std::clamp(xa, 0, w - 1);
+        xb = std::clamp(xb, 0, w - 1);
+        ya = std::clamp(ya, 0, h - 1);
+        yb = std::clamp(yb, 0, h - 1);
+    }
+    const uint32_t* upper = image_->pixels.data() + static_cast<size_t>(ya) * static_cast<size_t>(w);
+    const uint32_t* lower = image_->pixels.data() + static_cast<size_t>(yb) * static_cast<size_t>(w);
+    const uint32_t a = upper[xa], b = upper[xb], c = lower[xa], d = lower[xb];
+    // Four transparent texels filter to transparent: nothing to weigh.
+    if (((a | b | c | d) >> 24) == 0) return 0u;
+    const uint32_t fx = static_cast<uint32_t>(tx >> 8) & 0xFFu;
+    const uint32_t fy = static_cast<uint32_t>(ty >> 8) & 0xFFu;
+    return LerpPixel(LerpPixel(a, b, fx), LerpPixel(c, d, fx), fy);
+}
+
+bool RasterShape::Inside(int32_t tx, int32_t ty) const {
+    const int x0 = tx >> 16, y0 = ty >> 16;
+    return x0 >= 0 && y0 >= 0 && x0 + 1 < image_->width && y0 + 1 < image_->height;
+}
+
+void RasterShape::FillTextured(int y, int from, int to, CoverPixel* row, uint64_t* full) const {
+    const float centreY = static_cast<float>(y);
+    const auto fixed = [](float value) { return static_cast<int32_t>(std::lround(value * 65536.f)); };
+    const int32_t u0 = fixed(u_.At(static_cast<float>(from), centreY)), du = fixed(u_.dx);
+    const int32_t v0 = fixed(v_.At(static_cast<float>(from), centreY)), dv = fixed(v_.dx);
+    // Texture coordinates change linearly along the row, so both ends inside means all are.
+    const int32_t steps = to - 1 - from;
+    if (Inside(u0, v0) && Inside(u0 + du * steps, v0 + dv * steps)) {
+        FillTexels<true>(y, from, to, u0, du, v0, dv, row, full);
+    } else {
+        FillTexels<false>(y, from, to, u0, du, v0, dv, row, full);
+    }
+}
+
+template <bool kInside>
+void RasterShape::FillTexels(int y, int from, int to, int32_t u0, int32_t du, int32_t v0, int32_t dv,
+                             CoverPixel* row, uint64_t* full) const {
+    const float centreY = static_cast<float>(y);
+    for (int x = NextOpen(from, to, full); x < to; x = NextOpen(x + 1, to, full)) {
+        const int32_t step = x - from;
+        uint32_t texel = Sample<kInside>(u0 + du * step, v0 + dv * step);
+        if (texel == 0u && !opaque_) continue;
+        if (plainColour_) {
+            texel = ModulatePixel(texel, colour32_);
+        } else {
+            const float px = static_cast<float>(x);
+            const uint32_t colour = (ToByte(colour_[3].At(px, centreY)) << 24) |
+                                    (ToByte(colour_[0].At(px, centreY)) << 16) |
+                                    (ToByte(colour_[1].At(px, centreY)) << 8) | ToByte(colour_[2].At(px, centreY));
+            texel = ModulatePixel(texel, colour);
+        }
+        // A picture drawn without blending covers whatever its alpha says.
+        if (opaque_) texel |= 0xFF000000u;
+        LayUnder(row[x], texel, full, x);
+    }
+}
+
+void RasterShape::FillPlain(int y, int from, int to, CoverPixel* row, uint64_t* full) const {
+    const float centreY = static_cast<float>(y);
+    for (int x = NextOpen(from, to, full); x < to; x = NextOpen(x + 1, to, full)) {
+        uint32_t colour = colour32_;
+        if (!plainColour_) {
+            const float px = static_cast<float>(x);
+            colour = (ToByte(colour_[3].At(px, centreY)) << 24) | (ToByte(colour_[0].At(px, centreY)) << 16) |
+                     (ToByte(colour_[1].At(px, centreY)) << 8) | ToByte(colour_[2].At(px, centreY));
+        }
+        LayUnder(row[x], opaque_ ? colour | 0xFF000000u : colour, full, x);
+    }
+}
+
+}  // namespace engine
