@@ -36,8 +36,8 @@ private:
     const std::function<void(int)>* task_ = nullptr;
     int tasks_ = 0;
     std::atomic<int> next_{0};
-    int busy_ = 0;               // workers still inside the current run
-    long long generation_ = 0;   // counts runs, so a worker takes each run once
+    int busy_ = 0;              // workers still inside the current run
+    long long generation_ = 0;  // counts runs, so a worker takes each run once
     bool stopping_ = false;
 };
 

@@ -45,7 +45,8 @@ void FrameRaster::Add(const PixelImage* image, bool opaque, std::span<const SDL_
     opaque_ = opaque;
     const auto vertex = [&](size_t i) -> const SDL_Vertex* {
         const int at = indices[i];
-        return at >= 0 && static_cast<size_t>(at) < vertices.size() ? &vertices[static_cast<size_t>(at)] : nullptr;
+        return at >= 0 && static_cast<size_t>(at) < vertices.size() ? &vertices[static_cast<size_t>(at)]
+                                                                    : nullptr;
     };
     // Triangles that fan out from one corner, each starting where the last ended (a quad's
     // two halves, a filled outline), are gathered back into their outline.
@@ -90,7 +91,8 @@ void FrameRaster::Fill() {
     for (int i = static_cast<int>(shapes_.size()) - 1; i >= 0; --i) {
         const RasterShape& shape = shapes_[static_cast<size_t>(i)];
         const int last = (shape.bottom() - 1) / kBandRows;
-        for (int band = shape.top() / kBandRows; band <= last; ++band) bands_[static_cast<size_t>(band)].push_back(i);
+        for (int band = shape.top() / kBandRows; band <= last; ++band)
+            bands_[static_cast<size_t>(band)].push_back(i);
     }
     workers_.Run(static_cast<int>(bands_.size()), [this](int band) { FillBand(band); });
     shapes_.clear();

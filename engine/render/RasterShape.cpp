@@ -1,6 +1,7 @@
 #include "engine/render/RasterShape.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -35,7 +36,8 @@ uint32_t Modulate(uint32_t c, uint32_t m) {
 uint32_t ModulatePixel(uint32_t pixel, uint32_t colour) {
     if (colour == kAllOnes) return pixel;
     uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) out |= Modulate(Channel(pixel, shift), Channel(colour, shift)) << shift;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= Modulate(Channel(pixel, shift), Channel(colour, shift)) << shift;
     return out;
 }
 
@@ -43,7 +45,7 @@ uint32_t ModulatePixel(uint32_t pixel, uint32_t colour) {
 uint32_t Scale(uint32_t value, uint32_t c) { return (value * (c * 257u + 1u)) >> 16; }
 
 // Lays a straight-alpha colour (0xAARRGGBB) under what covers the pixel already.
-void LayUnder(CoverPixel& pixel, uint32_t colour, uint64_t* full, int x) {
+[[gnu::always_inline]] inline void LayUnder(CoverPixel& pixel, uint32_t colour, uint64_t* full, int x) {
     const uint32_t alpha = colour >> 24;
     if (alpha == 0) return;
     // What still shows through the pixel's cover, this colour takes its share of.
@@ -55,19 +57,21 @@ void LayUnder(CoverPixel& pixel, uint32_t colour, uint64_t* full, int x) {
     if (pixel.a == 65535u) full[x >> 6] |= uint64_t{1} << (x & 63);
 }
 
-// The next pixel from x on (before to) that is not fully covered yet; to when there is none.
-int NextOpen(int x, int to, const uint64_t* full) {
-    while (x < to) {
-        const uint64_t word = full[x >> 6] >> (x & 63);
-        if (word == 0) return x;
-        if (~word == 0 && (x & 63) == 0) {
-            x += 64;
-            continue;
+// Visits the pixels from .. to - 1 not fully covered yet, 64 at a time from the mask. A visit
+// may cover its own pixel; the others of its word are as they were.
+template <class Visit>
+void ForEachOpen(int from, int to, const uint64_t* full, const Visit& visit) {
+    for (int word = from >> 6; word <= (to - 1) >> 6; ++word) {
+        const int base = word << 6;
+        uint64_t open = ~full[word];
+        if (base < from) open &= ~uint64_t{0} << (from - base);
+        if (base + 64 > to) open &= ~uint64_t{0} >> (base + 64 - to);
+        while (open != 0) {
+            const int x = base + std::countr_zero(open);
+            open &= open - 1;
+            visit(x);
         }
-        if ((word & 1) == 0) return x;
-        ++x;
     }
-    return to;
 }
 
 uint32_t PackColour(const SDL_Color& c) {
@@ -126,8 +130,12 @@ bool RasterShape::Set(std::span<const SDL_Vertex> corners, const PixelImage* ima
     const SDL_Vertex& p1 = corners[second];
     const SDL_Vertex& p2 = corners[second + 1];
     const auto plane = [&](float f0, float f1, float f2) {
-        const float dx = ((f1 - f0) * (p2.position.y - p0.position.y) - (f2 - f0) * (p1.position.y - p0.position.y)) / area;
-        const float dy = ((p1.position.x - p0.position.x) * (f2 - f0) - (p2.position.x - p0.position.x) * (f1 - f0)) / area;
+        const float dx =
+            ((f1 - f0) * (p2.position.y - p0.position.y) - (f2 - f0) * (p1.position.y - p0.position.y)) /
+            area;
+        const float dy =
+            ((p1.position.x - p0.position.x) * (f2 - f0) - (p2.position.x - p0.position.x) * (f1 - f0)) /
+            area;
         // Pixels are sampled at their centres.
         return Plane{f0 - dx * (p0.position.x - 0.5f) - dy * (p0.position.y - 0.5f), dx, dy};
     };
@@ -222,8 +230,8 @@ uint32_t RasterShape::Sample(int32_t tx, int32_t ty) const {
     const uint32_t* upper = image_->pixels.data() + static_cast<size_t>(ya) * static_cast<size_t>(w);
     const uint32_t* lower = image_->pixels.data() + static_cast<size_t>(yb) * static_cast<size_t>(w);
     const uint32_t a = upper[xa], b = upper[xb], c = lower[xa], d = lower[xb];
-    // Four transparent texels filter to transparent: nothing to weigh.
-    if (((a | b | c | d) >> 24) == 0) return 0u;
+    // Four transparent texels filter to transparent: nothing to weigh, unless drawn opaque.
+    if (((a | b | c | d) >> 24) == 0 && !opaque_) return 0u;
     const uint32_t fx = static_cast<uint32_t>(tx >> 8) & 0xFFu;
     const uint32_t fy = static_cast<uint32_t>(ty >> 8) & 0xFFu;
     return LerpPixel(LerpPixel(a, b, fx), LerpPixel(c, d, fx), fy);
@@ -252,36 +260,28 @@ template <bool kInside>
 void RasterShape::FillTexels(int y, int from, int to, int32_t u0, int32_t du, int32_t v0, int32_t dv,
                              CoverPixel* row, uint64_t* full) const {
     const float centreY = static_cast<float>(y);
-    for (int x = NextOpen(from, to, full); x < to; x = NextOpen(x + 1, to, full)) {
+    ForEachOpen(from, to, full, [&](int x) {
         const int32_t step = x - from;
         uint32_t texel = Sample<kInside>(u0 + du * step, v0 + dv * step);
-        if (texel == 0u && !opaque_) continue;
-        if (plainColour_) {
-            texel = ModulatePixel(texel, colour32_);
-        } else {
-            const float px = static_cast<float>(x);
-            const uint32_t colour = (ToByte(colour_[3].At(px, centreY)) << 24) |
-                                    (ToByte(colour_[0].At(px, centreY)) << 16) |
-                                    (ToByte(colour_[1].At(px, centreY)) << 8) | ToByte(colour_[2].At(px, centreY));
-            texel = ModulatePixel(texel, colour);
-        }
+        if (texel == 0u && !opaque_) return;
+        texel = ModulatePixel(texel, plainColour_ ? colour32_ : ColourAt(static_cast<float>(x), centreY));
         // A picture drawn without blending covers whatever its alpha says.
         if (opaque_) texel |= 0xFF000000u;
         LayUnder(row[x], texel, full, x);
-    }
+    });
+}
+
+uint32_t RasterShape::ColourAt(float x, float y) const {
+    return (ToByte(colour_[3].At(x, y)) << 24) | (ToByte(colour_[0].At(x, y)) << 16) |
+           (ToByte(colour_[1].At(x, y)) << 8) | ToByte(colour_[2].At(x, y));
 }
 
 void RasterShape::FillPlain(int y, int from, int to, CoverPixel* row, uint64_t* full) const {
     const float centreY = static_cast<float>(y);
-    for (int x = NextOpen(from, to, full); x < to; x = NextOpen(x + 1, to, full)) {
-        uint32_t colour = colour32_;
-        if (!plainColour_) {
-            const float px = static_cast<float>(x);
-            colour = (ToByte(colour_[3].At(px, centreY)) << 24) | (ToByte(colour_[0].At(px, centreY)) << 16) |
-                     (ToByte(colour_[1].At(px, centreY)) << 8) | ToByte(colour_[2].At(px, centreY));
-        }
+    ForEachOpen(from, to, full, [&](int x) {
+        const uint32_t colour = plainColour_ ? colour32_ : ColourAt(static_cast<float>(x), centreY);
         LayUnder(row[x], opaque_ ? colour | 0xFF000000u : colour, full, x);
-    }
+    });
 }
 
 }  // namespace engine

@@ -59,6 +59,8 @@ private:
     template <bool kInside>
     uint32_t Sample(int32_t tx, int32_t ty) const;
     bool Inside(int32_t tx, int32_t ty) const;
+    // The colour where it varies over the shape, at the centre of pixel (x, y).
+    uint32_t ColourAt(float x, float y) const;
 
     Edge edges_[kMaxCorners];
     int edgeCount_ = 0;

@@ -28,7 +28,8 @@ std::string SdlError(const std::string& what) { return what + ": " + SDL_GetErro
 // Whether the renderer draws through a GL driver that fills its pixels in software.
 bool SoftwareGl(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) {
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0) {
         return false;
     }
     // The renderer's GL context is the current one right after it is made.
@@ -122,7 +123,8 @@ void RenderDevice::ShowFilled() {
     if (filled_) SDL_QueryTexture(filled_, nullptr, nullptr, &shownWidth, &shownHeight);
     if (!filled_ || shownWidth != width || shownHeight != height) {
         if (filled_) SDL_DestroyTexture(filled_);
-        filled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        filled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                    height);
         if (!filled_) return;
         SDL_SetTextureBlendMode(filled_, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(filled_, SDL_ScaleModeNearest);

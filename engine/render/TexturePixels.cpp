@@ -20,7 +20,8 @@ void TexturePixels::Update(SDL_Texture* texture, const SDL_Surface& surface, con
     auto found = images_.find(texture);
     if (found == images_.end()) return;
     PixelImage& image = found->second;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return;
     const SDL_Rect whole{0, 0, surface.w, surface.h};
     const SDL_Rect& at = into ? *into : whole;
