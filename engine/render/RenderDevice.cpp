@@ -84,11 +84,16 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         error = SdlError("No renderer could be created");
         return false;
     }
+    const bool fill = WantsFill(settings.fill);
+    if (fill) ShowThroughSoftware();
+    if (!renderer_) {
+        error = SdlError("No renderer could be created");
+        return false;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_ = std::make_unique<FontCache>();
     sprites_ = std::make_unique<SpriteTextureCache>(*renderer_);
     texts_ = std::make_unique<TextTextureCache>(*renderer_, *fonts_);
-    const bool fill = WantsFill(settings.fill);
     if (fill || WantsBatching(settings.batching)) {
         batch_ = std::make_unique<QuadBatch>(*renderer_);
         // The batch may still hold pictures of an atlas page that is about to be rewritten.
@@ -105,6 +110,17 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
 bool RenderDevice::WantsFill(FrameFill fill) const {
     if (fill != FrameFill::Auto) return fill == FrameFill::Engine;
     return SoftwareGl(*renderer_);
+}
+
+void RenderDevice::ShowThroughSoftware() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
+    // The window's own surface, shown with a plain copy to the display, not a GL texture.
+    const Uint32 flags = info.flags & (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags);
 }
 
 void RenderDevice::StartFilling() {
@@ -154,10 +170,8 @@ RenderDevice::~RenderDevice() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (backend_ == RenderBackend::Offscreen) {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    }
+    if (backend_ == RenderBackend::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
 
 SDL_Texture* RenderDevice::MakeDot() const {

@@ -51,6 +51,9 @@ private:
     SDL_Texture* MakeDot() const;
     bool WantsBatching(Batching batching) const;
     bool WantsFill(FrameFill fill) const;
+    // Swaps an accelerated renderer for SDL's software one, which shows the engine's frames
+    // with a plain copy to the window.
+    void ShowThroughSoftware();
     // The engine fills the frames from now on.
     void StartFilling();
     // Hands the filled frame to SDL as one picture.
