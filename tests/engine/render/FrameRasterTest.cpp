@@ -20,7 +20,8 @@ namespace {
 using engine::FrameRaster;
 using engine::PixelImage;
 
-struct Rgb {
+// A colour in doubles, for the reference blend.
+struct Shade {
     double r = 0, g = 0, b = 0;
 };
 
@@ -107,8 +108,8 @@ TEST(FrameRaster, LayersLaidFromTheNearestMatchBlendingFromTheFarthest) {
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int size = 64;
-        const Rgb background{20, 40, 60};
-        std::vector<Rgb> expected(static_cast<size_t>(size * size), background);
+        const Shade background{20, 40, 60};
+        std::vector<Shade> expected(static_cast<size_t>(size * size), background);
         FrameRaster raster(2);
         raster.Begin(size, size, 0x14283C);
         for (int i = 0; i < 40; ++i) {
@@ -126,7 +127,7 @@ TEST(FrameRaster, LayersLaidFromTheNearestMatchBlendingFromTheFarthest) {
             const double a = colour.a / 255.0;
             for (int y = y0; y < y1; ++y) {
                 for (int x = x0; x < x1; ++x) {
-                    Rgb& p = expected[static_cast<size_t>(y) * size + static_cast<size_t>(x)];
+                    Shade& p = expected[static_cast<size_t>(y) * size + static_cast<size_t>(x)];
                     p = {colour.r * a + p.r * (1 - a), colour.g * a + p.g * (1 - a),
                          colour.b * a + p.b * (1 - a)};
                 }
@@ -135,7 +136,7 @@ TEST(FrameRaster, LayersLaidFromTheNearestMatchBlendingFromTheFarthest) {
         raster.Fill();
         for (int i = 0; i < size * size; ++i) {
             const uint32_t got = raster.pixels()[static_cast<size_t>(i)];
-            const Rgb& want = expected[static_cast<size_t>(i)];
+            const Shade& want = expected[static_cast<size_t>(i)];
             ASSERT_NEAR(Channel(got, 16), want.r, 1.5) << "pixel " << i % size << ", " << i / size;
             ASSERT_NEAR(Channel(got, 8), want.g, 1.5) << "pixel " << i % size << ", " << i / size;
             ASSERT_NEAR(Channel(got, 0), want.b, 1.5) << "pixel " << i % size << ", " << i / size;
