@@ -121,15 +121,7 @@ void FrameRaster::Compose(int fromRow, int toRow) {
     const size_t first = static_cast<size_t>(fromRow) * static_cast<size_t>(width_);
     const size_t last = static_cast<size_t>(toRow) * static_cast<size_t>(width_);
     for (size_t i = first; i < last; ++i) {
-        const CoverPixel& c = cover_[i];
-        if (c.a == 0) continue;
-        const uint32_t below = pixels_[i];
-        const uint32_t open = 65535u - c.a;
-        const auto channel = [&](uint32_t covered, int shift) {
-            const uint32_t value = covered + (open * ((below >> shift) & 0xFFu) + 127) / 255;
-            return ((value + 128) / 257) << shift;
-        };
-        pixels_[i] = 0xFF000000u | channel(c.r, 16) | channel(c.g, 8) | channel(c.b, 0);
+        if (cover_[i].a > 0.f) pixels_[i] = cover_[i].Over(pixels_[i]);
     }
 }
 

@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-constexpr uint32_t kAllOnes = 0xFFFFFFFFu;
-
 float Area2(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
@@ -23,38 +21,6 @@ uint32_t LerpPixel(uint32_t a, uint32_t b, uint32_t f) {
     const uint32_t redBlue = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
     const uint32_t alphaGreen = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
     return redBlue | alphaGreen;
-}
-
-uint32_t Channel(uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
-
-// c * m / 255, rounded, for 8-bit values.
-uint32_t Modulate(uint32_t c, uint32_t m) {
-    const uint32_t product = c * m + 128;
-    return (product + (product >> 8)) >> 8;
-}
-
-uint32_t ModulatePixel(uint32_t pixel, uint32_t colour) {
-    if (colour == kAllOnes) return pixel;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        out |= Modulate(Channel(pixel, shift), Channel(colour, shift)) << shift;
-    return out;
-}
-
-// value * c / 255 for a 16-bit value and an 8-bit c, rounded down: exact at c = 0 and 255.
-uint32_t Scale(uint32_t value, uint32_t c) { return (value * (c * 257u + 1u)) >> 16; }
-
-// Lays a straight-alpha colour (0xAARRGGBB) under what covers the pixel already.
-[[gnu::always_inline]] inline void LayUnder(CoverPixel& pixel, uint32_t colour, uint64_t* full, int x) {
-    const uint32_t alpha = colour >> 24;
-    if (alpha == 0) return;
-    // What still shows through the pixel's cover, this colour takes its share of.
-    const uint32_t weight = Scale(65535u - pixel.a, alpha);
-    pixel.r = static_cast<uint16_t>(pixel.r + Scale(weight, Channel(colour, 16)));
-    pixel.g = static_cast<uint16_t>(pixel.g + Scale(weight, Channel(colour, 8)));
-    pixel.b = static_cast<uint16_t>(pixel.b + Scale(weight, Channel(colour, 0)));
-    pixel.a = static_cast<uint16_t>(pixel.a + weight);
-    if (pixel.a == 65535u) full[x >> 6] |= uint64_t{1} << (x & 63);
 }
 
 // Visits the pixels from .. to - 1 not fully covered yet, 64 at a time from the mask. A visit
@@ -78,7 +44,16 @@ uint32_t PackColour(const SDL_Color& c) {
     return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
 }
 
-uint32_t ToByte(float value) { return static_cast<uint32_t>(std::clamp(value + 0.5f, 0.f, 255.f)); }
+constexpr float kByte = 1.f / 255.f;
+
+// Tint bytes as factors of a picture's channels: a channel times its tint, both 0..255, to 0..1.
+void TintScale(float b, float g, float r, float a, float (&scale)[4]) {
+    constexpr float kTwoBytes = 1.f / (255.f * 255.f);
+    scale[0] = std::clamp(b, 0.f, 255.f) * kTwoBytes;
+    scale[1] = std::clamp(g, 0.f, 255.f) * kTwoBytes;
+    scale[2] = std::clamp(r, 0.f, 255.f) * kTwoBytes;
+    scale[3] = std::clamp(a, 0.f, 255.f) * kTwoBytes;
+}
 
 }  // namespace
 
@@ -153,6 +128,11 @@ bool RasterShape::Set(std::span<const SDL_Vertex> corners, const PixelImage* ima
         return PackColour(c.color) == PackColour(p0.color);
     });
     colour32_ = PackColour(p0.color);
+    if (image) {
+        TintScale(p0.color.b, p0.color.g, p0.color.r, opaque ? 255.f : p0.color.a, scale_);
+    } else {
+        for (float& factor : scale_) factor = kByte;  // the colour is the picture
+    }
     if (!plainColour_) {
         colour_[0] = plane(p0.color.r, p1.color.r, p2.color.r);
         colour_[1] = plane(p0.color.g, p1.color.g, p2.color.g);
@@ -217,7 +197,7 @@ void RasterShape::FillRow(int y, CoverPixel* row, uint64_t* full) const {
 }
 
 template <bool kInside>
-uint32_t RasterShape::Sample(int32_t tx, int32_t ty) const {
+inline uint32_t RasterShape::Sample(int32_t tx, int32_t ty) const {
     const int w = image_->width, h = image_->height;
     const int x0 = tx >> 16, y0 = ty >> 16;
     int xa = x0, xb = x0 + 1, ya = y0, yb = y0 + 1;
@@ -242,9 +222,17 @@ bool RasterShape::Inside(int32_t tx, int32_t ty) const {
     return x0 >= 0 && y0 >= 0 && x0 + 1 < image_->width && y0 + 1 < image_->height;
 }
 
+inline void RasterShape::Lay(uint32_t colour, int x, float y, CoverPixel* row, uint64_t* full) const {
+    // A shape drawn without blending covers whatever its alpha says.
+    if (opaque_) colour |= 0xFF000000u;
+    float varying[4];
+    if (!plainColour_) ScaleAt(static_cast<float>(x), y, varying);
+    if (row[x].LayUnder(colour, plainColour_ ? scale_ : varying)) full[x >> 6] |= uint64_t{1} << (x & 63);
+}
+
 void RasterShape::FillTextured(int y, int from, int to, CoverPixel* row, uint64_t* full) const {
     const float centreY = static_cast<float>(y);
-    const auto fixed = [](float value) { return static_cast<int32_t>(std::lround(value * 65536.f)); };
+    const auto fixed = [](float value) { return static_cast<int32_t>(std::lrint(value * 65536.f)); };
     const int32_t u0 = fixed(u_.At(static_cast<float>(from), centreY)), du = fixed(u_.dx);
     const int32_t v0 = fixed(v_.At(static_cast<float>(from), centreY)), dv = fixed(v_.dx);
     // Texture coordinates change linearly along the row, so both ends inside means all are.
@@ -262,26 +250,23 @@ void RasterShape::FillTexels(int y, int from, int to, int32_t u0, int32_t du, in
     const float centreY = static_cast<float>(y);
     ForEachOpen(from, to, full, [&](int x) {
         const int32_t step = x - from;
-        uint32_t texel = Sample<kInside>(u0 + du * step, v0 + dv * step);
+        const uint32_t texel = Sample<kInside>(u0 + du * step, v0 + dv * step);
         if (texel == 0u && !opaque_) return;
-        texel = ModulatePixel(texel, plainColour_ ? colour32_ : ColourAt(static_cast<float>(x), centreY));
-        // A picture drawn without blending covers whatever its alpha says.
-        if (opaque_) texel |= 0xFF000000u;
-        LayUnder(row[x], texel, full, x);
+        Lay(texel, x, centreY, row, full);
     });
 }
 
-uint32_t RasterShape::ColourAt(float x, float y) const {
-    return (ToByte(colour_[3].At(x, y)) << 24) | (ToByte(colour_[0].At(x, y)) << 16) |
-           (ToByte(colour_[1].At(x, y)) << 8) | ToByte(colour_[2].At(x, y));
+
+void RasterShape::ScaleAt(float x, float y, float (&scale)[4]) const {
+    // A plain shape whose colour varies is a white picture tinted.
+    TintScale(colour_[2].At(x, y), colour_[1].At(x, y), colour_[0].At(x, y), opaque_ ? 255.f : colour_[3].At(x, y),
+              scale);
 }
 
 void RasterShape::FillPlain(int y, int from, int to, CoverPixel* row, uint64_t* full) const {
     const float centreY = static_cast<float>(y);
-    ForEachOpen(from, to, full, [&](int x) {
-        const uint32_t colour = plainColour_ ? colour32_ : ColourAt(static_cast<float>(x), centreY);
-        LayUnder(row[x], opaque_ ? colour | 0xFF000000u : colour, full, x);
-    });
+    const uint32_t colour = plainColour_ ? colour32_ : 0xFFFFFFFFu;
+    ForEachOpen(from, to, full, [&](int x) { Lay(colour, x, centreY, row, full); });
 }
 
 }  // namespace engine

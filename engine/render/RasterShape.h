@@ -10,15 +10,11 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/render/CoverPixel.h"
+
 namespace engine {
 
 struct PixelImage;
-
-// What a frame holds for one pixel while shapes are laid under it, front to back: the
-// colour seen so far, premultiplied by its coverage, 0..65535 a channel.
-struct CoverPixel {
-    uint16_t r = 0, g = 0, b = 0, a = 0;
-};
 
 class RasterShape {
 public:
@@ -57,16 +53,20 @@ private:
                     uint64_t* full) const;
     // kInside: the four texels lie inside the picture, so none needs clamping.
     template <bool kInside>
-    uint32_t Sample(int32_t tx, int32_t ty) const;
+    [[gnu::always_inline]] uint32_t Sample(int32_t tx, int32_t ty) const;
     bool Inside(int32_t tx, int32_t ty) const;
-    // The colour where it varies over the shape, at the centre of pixel (x, y).
-    uint32_t ColourAt(float x, float y) const;
+    // The colour where it varies over the shape, at the centre of pixel (x, y), as the
+    // factors a picture's channels are multiplied by (see CoverPixel::LayUnder).
+    void ScaleAt(float x, float y, float (&scale)[4]) const;
+    // Lays colour under the pixel at x, marking it in full when that covers it.
+    [[gnu::always_inline]] void Lay(uint32_t colour, int x, float y, CoverPixel* row, uint64_t* full) const;
 
     Edge edges_[kMaxCorners];
     int edgeCount_ = 0;
     Plane u_{}, v_{}, colour_[4]{};
     bool plainColour_ = true;  // the colour is the same everywhere
     uint32_t colour32_ = 0xFFFFFFFFu;
+    float scale_[4] = {};  // the plain colour as factors of a picture's channels
     const PixelImage* image_ = nullptr;
     bool opaque_ = false;
     int top_ = 0, bottom_ = 0, left_ = 0, right_ = 0;  // rows and columns, ends excluded
