@@ -15,14 +15,6 @@ float Area2(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
-// Each channel of a and b weighed by 256 - f and f (f 0..255), two channels at a time.
-uint32_t LerpPixel(uint32_t a, uint32_t b, uint32_t f) {
-    const uint32_t g = 256 - f;
-    const uint32_t redBlue = (((a & 0x00FF00FFu) * g + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
-    const uint32_t alphaGreen = (((a >> 8) & 0x00FF00FFu) * g + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
-    return redBlue | alphaGreen;
-}
-
 // Visits the pixels from .. to - 1 not fully covered yet, 64 at a time from the mask. A visit
 // may cover its own pixel; the others of its word are as they were.
 template <class Visit>
@@ -197,7 +189,7 @@ void RasterShape::FillRow(int y, CoverPixel* row, uint64_t* full) const {
 }
 
 template <bool kInside>
-inline uint32_t RasterShape::Sample(int32_t tx, int32_t ty) const {
+inline bool RasterShape::Sample(int32_t tx, int32_t ty, Lanes& texel) const {
     const int w = image_->width, h = image_->height;
     const int x0 = tx >> 16, y0 = ty >> 16;
     int xa = x0, xb = x0 + 1, ya = y0, yb = y0 + 1;
@@ -209,12 +201,17 @@ inline uint32_t RasterShape::Sample(int32_t tx, int32_t ty) const {
     }
     const uint32_t* upper = image_->pixels.data() + static_cast<size_t>(ya) * static_cast<size_t>(w);
     const uint32_t* lower = image_->pixels.data() + static_cast<size_t>(yb) * static_cast<size_t>(w);
-    const uint32_t a = upper[xa], b = upper[xb], c = lower[xa], d = lower[xb];
-    // Four transparent texels filter to transparent: nothing to weigh, unless drawn opaque.
-    if (((a | b | c | d) >> 24) == 0 && !opaque_) return 0u;
-    const uint32_t fx = static_cast<uint32_t>(tx >> 8) & 0xFFu;
-    const uint32_t fy = static_cast<uint32_t>(ty >> 8) & 0xFFu;
-    return LerpPixel(LerpPixel(a, b, fx), LerpPixel(c, d, fx), fy);
+    // A shape drawn without blending covers whatever its alpha says.
+    const uint32_t full = opaque_ ? 0xFF000000u : 0u;
+    const uint32_t a = upper[xa] | full, b = upper[xb] | full, c = lower[xa] | full, d = lower[xb] | full;
+    // Four transparent texels filter to transparent: nothing to weigh.
+    if (((a | b | c | d) >> 24) == 0) return false;
+    constexpr float kFraction = 1.f / 65536.f;
+    const float fx = static_cast<float>(tx & 0xFFFF) * kFraction,
+                fy = static_cast<float>(ty & 0xFFFF) * kFraction;
+    using lanes::FromBytes, lanes::Lerp;
+    texel = Lerp(Lerp(FromBytes(a), FromBytes(b), fx), Lerp(FromBytes(c), FromBytes(d), fx), fy);
+    return true;
 }
 
 bool RasterShape::Inside(int32_t tx, int32_t ty) const {
@@ -222,9 +219,7 @@ bool RasterShape::Inside(int32_t tx, int32_t ty) const {
     return x0 >= 0 && y0 >= 0 && x0 + 1 < image_->width && y0 + 1 < image_->height;
 }
 
-inline void RasterShape::Lay(uint32_t colour, int x, float y, CoverPixel* row, uint64_t* full) const {
-    // A shape drawn without blending covers whatever its alpha says.
-    if (opaque_) colour |= 0xFF000000u;
+inline void RasterShape::Lay(Lanes colour, int x, float y, CoverPixel* row, uint64_t* full) const {
     float varying[4];
     if (!plainColour_) ScaleAt(static_cast<float>(x), y, varying);
     if (row[x].LayUnder(colour, plainColour_ ? scale_ : varying)) full[x >> 6] |= uint64_t{1} << (x & 63);
@@ -250,22 +245,22 @@ void RasterShape::FillTexels(int y, int from, int to, int32_t u0, int32_t du, in
     const float centreY = static_cast<float>(y);
     ForEachOpen(from, to, full, [&](int x) {
         const int32_t step = x - from;
-        const uint32_t texel = Sample<kInside>(u0 + du * step, v0 + dv * step);
-        if (texel == 0u && !opaque_) return;
-        Lay(texel, x, centreY, row, full);
+        Lanes texel;
+        if (Sample<kInside>(u0 + du * step, v0 + dv * step, texel)) Lay(texel, x, centreY, row, full);
     });
 }
 
-
 void RasterShape::ScaleAt(float x, float y, float (&scale)[4]) const {
     // A plain shape whose colour varies is a white picture tinted.
-    TintScale(colour_[2].At(x, y), colour_[1].At(x, y), colour_[0].At(x, y), opaque_ ? 255.f : colour_[3].At(x, y),
-              scale);
+    TintScale(colour_[2].At(x, y), colour_[1].At(x, y), colour_[0].At(x, y),
+              opaque_ ? 255.f : colour_[3].At(x, y), scale);
 }
 
 void RasterShape::FillPlain(int y, int from, int to, CoverPixel* row, uint64_t* full) const {
     const float centreY = static_cast<float>(y);
-    const uint32_t colour = plainColour_ ? colour32_ : 0xFFFFFFFFu;
+    // A shape drawn without blending covers whatever its alpha says.
+    const Lanes colour =
+        lanes::FromBytes((plainColour_ ? colour32_ : 0xFFFFFFFFu) | (opaque_ ? 0xFF000000u : 0u));
     ForEachOpen(from, to, full, [&](int x) { Lay(colour, x, centreY, row, full); });
 }
 

@@ -52,14 +52,15 @@ private:
     void FillTexels(int y, int from, int to, int32_t u0, int32_t du, int32_t v0, int32_t dv, CoverPixel* row,
                     uint64_t* full) const;
     // kInside: the four texels lie inside the picture, so none needs clamping.
+    // False when all four texels are transparent: nothing to lay.
     template <bool kInside>
-    [[gnu::always_inline]] uint32_t Sample(int32_t tx, int32_t ty) const;
+    [[gnu::always_inline]] bool Sample(int32_t tx, int32_t ty, Lanes& texel) const;
     bool Inside(int32_t tx, int32_t ty) const;
     // The colour where it varies over the shape, at the centre of pixel (x, y), as the
     // factors a picture's channels are multiplied by (see CoverPixel::LayUnder).
     void ScaleAt(float x, float y, float (&scale)[4]) const;
     // Lays colour under the pixel at x, marking it in full when that covers it.
-    [[gnu::always_inline]] void Lay(uint32_t colour, int x, float y, CoverPixel* row, uint64_t* full) const;
+    [[gnu::always_inline]] void Lay(Lanes colour, int x, float y, CoverPixel* row, uint64_t* full) const;
 
     Edge edges_[kMaxCorners];
     int edgeCount_ = 0;
