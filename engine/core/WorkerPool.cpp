@@ -9,7 +9,7 @@
 namespace engine {
 
 WorkerPool::WorkerPool(int threads) {
-    for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+    for (int i = 1; i < threads; ++i) workers_.emplace_back([this, i] { Work(i); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -30,10 +30,10 @@ int WorkerPool::UsableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void WorkerPool::Run(int tasks, const std::function<void(int)>& task) {
+void WorkerPool::Run(int tasks, const std::function<void(int, int)>& task) {
     if (tasks <= 0) return;
     if (workers_.empty() || tasks == 1) {
-        for (int i = 0; i < tasks; ++i) task(i);
+        for (int i = 0; i < tasks; ++i) task(i, 0);
         return;
     }
     {
@@ -45,17 +45,17 @@ void WorkerPool::Run(int tasks, const std::function<void(int)>& task) {
         ++generation_;
     }
     wake_.notify_all();
-    TakeTasks();
+    TakeTasks(0);
     std::unique_lock<std::mutex> lock(mutex_);
     finished_.wait(lock, [this] { return busy_ == 0; });
     task_ = nullptr;
 }
 
-void WorkerPool::TakeTasks() {
-    for (int i = next_.fetch_add(1); i < tasks_; i = next_.fetch_add(1)) (*task_)(i);
+void WorkerPool::TakeTasks(int thread) {
+    for (int i = next_.fetch_add(1); i < tasks_; i = next_.fetch_add(1)) (*task_)(i, thread);
 }
 
-void WorkerPool::Work() {
+void WorkerPool::Work(int thread) {
     long long seen = 0;
     for (;;) {
         {
@@ -64,7 +64,7 @@ void WorkerPool::Work() {
             if (stopping_) return;
             seen = generation_;
         }
-        TakeTasks();
+        TakeTasks(thread);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             --busy_;

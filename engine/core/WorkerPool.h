@@ -1,7 +1,9 @@
 #pragma once
 // WorkerPool: a few threads kept for the life of the pool that share out numbered tasks. Run
 // hands out task numbers 0..tasks-1 to the workers and to the calling thread, which helps,
-// and returns when every task is done. Tasks must not touch what another task writes.
+// and returns when every task is done. Tasks must not touch what another task writes. Each
+// task is also told which thread runs it (0 is the caller, up to threads() - 1), so it can
+// work in that thread's own scratch memory.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -19,21 +21,21 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    void Run(int tasks, const std::function<void(int)>& task);
+    void Run(int tasks, const std::function<void(int task, int thread)>& task);
     int threads() const { return static_cast<int>(workers_.size()) + 1; }
 
     // The cores this process may run on (its affinity, not the machine's size).
     static int UsableCores();
 
 private:
-    void Work();
-    void TakeTasks();
+    void Work(int thread);
+    void TakeTasks(int thread);
 
     std::vector<std::thread> workers_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable finished_;
-    const std::function<void(int)>* task_ = nullptr;
+    const std::function<void(int, int)>* task_ = nullptr;
     int tasks_ = 0;
     std::atomic<int> next_{0};
     int busy_ = 0;              // workers still inside the current run

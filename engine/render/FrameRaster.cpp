@@ -22,7 +22,8 @@ bool StaysConvex(std::span<const SDL_Vertex> outline, const SDL_Vertex& p) {
 
 }  // namespace
 
-FrameRaster::FrameRaster(int threads) : workers_(std::max(1, threads)) {}
+FrameRaster::FrameRaster(int threads)
+    : scratch_(static_cast<size_t>(std::max(1, threads))), workers_(std::max(1, threads)) {}
 
 void FrameRaster::Begin(int width, int height, uint32_t background) {
     width_ = std::max(0, width);
@@ -30,8 +31,10 @@ void FrameRaster::Begin(int width, int height, uint32_t background) {
     words_ = (width_ + 63) / 64;
     const size_t pixels = static_cast<size_t>(width_) * static_cast<size_t>(height_);
     pixels_.assign(pixels, 0xFF000000u | (background & 0x00FFFFFFu));
-    cover_.resize(pixels);
-    full_.resize(static_cast<size_t>(words_) * static_cast<size_t>(height_));
+    for (Scratch& scratch : scratch_) {
+        scratch.cover.resize(static_cast<size_t>(kBandRows) * static_cast<size_t>(width_));
+        scratch.full.resize(static_cast<size_t>(kBandRows) * static_cast<size_t>(words_));
+    }
     bands_.resize(static_cast<size_t>((height_ + kBandRows - 1) / kBandRows));
     shapes_.clear();
 }
@@ -94,34 +97,36 @@ void FrameRaster::Fill() {
         for (int band = shape.top() / kBandRows; band <= last; ++band)
             bands_[static_cast<size_t>(band)].push_back(i);
     }
-    workers_.Run(static_cast<int>(bands_.size()), [this](int band) { FillBand(band); });
+    workers_.Run(static_cast<int>(bands_.size()),
+                 [this](int band, int thread) { FillBand(band, scratch_[static_cast<size_t>(thread)]); });
     shapes_.clear();
 }
 
-void FrameRaster::FillBand(int band) {
+void FrameRaster::FillBand(int band, Scratch& scratch) {
+    const std::vector<int>& shapes = bands_[static_cast<size_t>(band)];
+    if (shapes.empty()) return;
     const int fromRow = band * kBandRows;
     const int toRow = std::min(height_, fromRow + kBandRows);
-    const size_t first = static_cast<size_t>(fromRow) * static_cast<size_t>(width_);
-    const size_t count = static_cast<size_t>(toRow - fromRow) * static_cast<size_t>(width_);
-    std::fill_n(cover_.begin() + static_cast<ptrdiff_t>(first), count, CoverPixel{});
-    std::fill_n(full_.begin() + static_cast<ptrdiff_t>(fromRow) * words_,
-                static_cast<size_t>(toRow - fromRow) * static_cast<size_t>(words_), uint64_t{0});
-    for (int index : bands_[static_cast<size_t>(band)]) {
+    std::fill(scratch.cover.begin(), scratch.cover.end(), CoverPixel{});
+    std::fill(scratch.full.begin(), scratch.full.end(), uint64_t{0});
+    for (int index : shapes) {
         const RasterShape& shape = shapes_[static_cast<size_t>(index)];
         const int to = std::min(toRow, shape.bottom());
         for (int y = std::max(fromRow, shape.top()); y < to; ++y) {
-            shape.FillRow(y, &cover_[static_cast<size_t>(y) * static_cast<size_t>(width_)],
-                          &full_[static_cast<size_t>(y) * static_cast<size_t>(words_)]);
+            const auto row = static_cast<size_t>(y - fromRow);
+            shape.FillRow(y, &scratch.cover[row * static_cast<size_t>(width_)],
+                          &scratch.full[row * static_cast<size_t>(words_)]);
         }
     }
-    Compose(fromRow, toRow);
+    Compose(fromRow, toRow, scratch);
 }
 
-void FrameRaster::Compose(int fromRow, int toRow) {
+void FrameRaster::Compose(int fromRow, int toRow, const Scratch& scratch) {
     const size_t first = static_cast<size_t>(fromRow) * static_cast<size_t>(width_);
-    const size_t last = static_cast<size_t>(toRow) * static_cast<size_t>(width_);
-    for (size_t i = first; i < last; ++i) {
-        if (cover_[i].a > 0.f) pixels_[i] = cover_[i].Over(pixels_[i]);
+    const size_t count = static_cast<size_t>(toRow - fromRow) * static_cast<size_t>(width_);
+    for (size_t i = 0; i < count; ++i) {
+        const CoverPixel& cover = scratch.cover[i];
+        if (cover.a > 0.f) pixels_[first + i] = cover.Over(pixels_[first + i]);
     }
 }
 

@@ -50,15 +50,19 @@ private:
     // Adds the outline as one shape, or as the triangles of a fan when it is not planar.
     void AddOutline(std::span<const SDL_Vertex> outline);
     void AddShape(std::span<const SDL_Vertex> corners);
-    void FillBand(int band);
+    // A thread's own rows of cover and masks, one band's worth: they stay in its cache.
+    struct Scratch {
+        std::vector<CoverPixel> cover;
+        std::vector<uint64_t> full;
+    };
+    void FillBand(int band, Scratch& scratch);
     // Lays the band's covered colours over the picture so far.
-    void Compose(int fromRow, int toRow);
+    void Compose(int fromRow, int toRow, const Scratch& scratch);
 
     int width_ = 0, height_ = 0, words_ = 0;  // words_: 64-pixel words of a row's mask
     std::vector<RasterShape> shapes_;
     std::vector<std::vector<int>> bands_;  // each band's shapes, nearest first
-    std::vector<CoverPixel> cover_;
-    std::vector<uint64_t> full_;
+    std::vector<Scratch> scratch_;         // one a thread
     std::vector<uint32_t> pixels_;
     std::vector<SDL_Vertex> outline_;
     // What the shapes being added share.

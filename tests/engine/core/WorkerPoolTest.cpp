@@ -1,5 +1,6 @@
 // A pool runs every task of a run exactly once, whatever the number of threads and tasks,
-// and a run returns only when all of them are done.
+// a run returns only when all of them are done, and no two tasks at once are told the same
+// thread.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,7 +19,19 @@ TEST(WorkerPool, EveryTaskRunsOnceBeforeRunReturns) {
             // Several runs in a row reuse the same workers.
             for (int run = 0; run < 3; ++run) {
                 std::vector<std::atomic<int>> done(static_cast<size_t>(tasks));
-                pool.Run(tasks, [&](int task) { done[static_cast<size_t>(task)].fetch_add(1); });
+                std::vector<std::atomic<int>> inside(static_cast<size_t>(threads));
+                std::atomic<bool> shared{false}, outOfRange{false};
+                pool.Run(tasks, [&](int task, int thread) {
+                    if (thread < 0 || thread >= threads) {
+                        outOfRange = true;
+                        return;
+                    }
+                    if (inside[static_cast<size_t>(thread)].fetch_add(1) != 0) shared = true;
+                    done[static_cast<size_t>(task)].fetch_add(1);
+                    inside[static_cast<size_t>(thread)].fetch_sub(1);
+                });
+                EXPECT_FALSE(outOfRange);
+                EXPECT_FALSE(shared) << "two tasks ran at once as one thread";
                 for (int i = 0; i < tasks; ++i)
                     ASSERT_EQ(done[static_cast<size_t>(i)].load(), 1) << "task " << i;
             }
