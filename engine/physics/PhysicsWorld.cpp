@@ -212,7 +212,8 @@ bool PhysicsWorld::Unchanged(const BodyEntry& entry) {
 
 void PhysicsWorld::SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved) {
     const Frame2D frame = Frame2D::Of(rb.transform());
-    PushRigidbodyPose(rb, frame.pose());
+    // The sync ends with a change on every layer: the move need not announce itself.
+    PlaceRigidbody(rb, frame.pose());
     for (Collider2D* c : rb.colliders_) {
         // A collider that turned trigger or solid changes sides; one whose object left the
         // body needs a place of its own: both are moved by the caller.
@@ -227,15 +228,15 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved) {
     }
 }
 
-void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose) {
-    if (pose == rb.syncedPose_) return;
+bool PhysicsWorld::PlaceRigidbody(Rigidbody2D& rb, const Pose2D& pose) {
+    if (pose == rb.syncedPose_) return false;
     PlaceBody(*rb.body_, pose);
     rb.syncedPose_ = pose;
-    Changed(rb);
+    return true;
 }
 
 void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb) {
-    PushRigidbodyPose(rb, Frame2D::Of(rb.transform()).pose());
+    if (PlaceRigidbody(rb, Frame2D::Of(rb.transform()).pose())) Changed(rb);
 }
 
 void PhysicsWorld::SyncStaticCollider(Collider2D& c) {

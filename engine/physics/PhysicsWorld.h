@@ -133,7 +133,9 @@ private:
 
     // The step.
     struct TriggerSide;
-    void PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose);
+    // Puts the body where the pose says; whether it moved.
+    bool PlaceRigidbody(Rigidbody2D& rb, const Pose2D& pose);
+    // Puts the body where its transform is, and announces the move on its colliders' layers.
     void PushRigidbodyPose(Rigidbody2D& rb);
     void PrepareBodiesForStep(float dt);
     // Whether the world moves the body itself rather than Box2D's solver (see Rigidbody2D).
