@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -187,7 +188,7 @@ void PhysicsWorld::SyncTransforms() {
     std::vector<Collider2D*> moved;  // colliders that left the rigid body they moved with
     for (BodyEntry& entry : bodies_) {
         if (!entry.enabled || (!layersChanged && Unchanged(entry))) continue;
-        SyncBody(*entry.rb, moved);
+        SyncBody(entry, moved);
         entry.syncedChange = now;
     }
     for (StaticEntry& entry : statics_) {
@@ -210,11 +211,17 @@ bool PhysicsWorld::Unchanged(const BodyEntry& entry) {
     return !entry.sole || entry.sole->authored_ == entry.sole->AuthoredNow();
 }
 
-void PhysicsWorld::SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved) {
+void PhysicsWorld::SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved) {
+    Rigidbody2D& rb = *entry.rb;
     const Frame2D frame = Frame2D::Of(rb.transform());
     // The sync ends with a change on every layer: the move need not announce itself.
     PlaceRigidbody(rb, frame.pose());
-    for (Collider2D* c : rb.colliders_) {
+    // A body with one collider on its own object (an enemy, a bullet) has it in its entry,
+    // which spares reading the list.
+    Collider2D* const sole[] = {entry.sole};
+    const std::span<Collider2D* const> colliders =
+        entry.sole ? std::span<Collider2D* const>(sole) : rb.colliders_;
+    for (Collider2D* c : colliders) {
         // A collider that turned trigger or solid changes sides; one whose object left the
         // body needs a place of its own: both are moved by the caller.
         const bool staysPut = InGrid(*c) == BelongsInGrid(*c, &rb);

@@ -105,7 +105,7 @@ private:
     void MotionChanged(const Rigidbody2D& rb);
     // Nothing that the body's sync reads changed since it last ran (layers aside).
     static bool Unchanged(const BodyEntry& entry);
-    void SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved);
+    void SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved);
 
     // Rigid bodies.
     b2Body* EnsureBody(Rigidbody2D& rb);
