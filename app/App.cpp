@@ -53,6 +53,12 @@ std::string VideoDriverFromEnv() {
 // Longest real frame a window run accepts (a stall or a breakpoint is not game time).
 constexpr float kMaxRealStep = 0.1f;
 
+engine::FrameFill FillOption(const std::string& fill) {
+    if (fill == "driver") return engine::FrameFill::Driver;
+    if (fill == "engine") return engine::FrameFill::Engine;
+    return engine::FrameFill::Auto;
+}
+
 }  // namespace
 
 App::App(Options options)
@@ -155,7 +161,8 @@ bool App::StartOutput() {
                               .height = height,
                               .vsync = !options_.noVsync,
                               .resizable = !replaying,
-                              .drawEachFrame = output_ == Output::Window})) {
+                              .drawEachFrame = output_ == Output::Window,
+                              .fill = FillOption(options_.fill)})) {
             std::cerr << "candy-horde: cannot draw: " << renderer_->lastError() << "\n";
             return false;
         }

@@ -75,6 +75,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, int&
     cli.add_flag("--fixed-step", o.fixedStep,
                  "In a window, advance the game by exactly 1/60 s a frame whatever the time taken, so that "
                  "runs repeat frame for frame (for comparing frame times)");
+    cli.add_option("--fill", o.fill,
+                   "Who fills the window's pixels: the GL driver, or the game itself (faster where the "
+                   "driver draws in software); auto picks the game on a software driver")
+        ->check(CLI::IsMember({"auto", "driver", "engine"}));
     CLI::Option* record =
         cli.add_option("--record", o.record,
                        "Record the run (seed, content, saves, every frame's input) to this file")

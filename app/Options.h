@@ -22,8 +22,9 @@ struct Options {
     std::optional<int> horde;  // a crowded run of this many enemies at once (frame checks)
     bool noVsync = false;      // the window draws as fast as it can
     bool fixedStep = false;    // a window's frames are 1/60 s of game time each, as headless ones
-    std::string record;        // the run is recorded to this file
-    std::string replay;        // plays the run recorded in this file
+    std::string fill = "auto";  // who fills a window's pixels: "auto", "driver" or "engine"
+    std::string record;         // the run is recorded to this file
+    std::string replay;         // plays the run recorded in this file
 
     // Reads argv. Returns nullopt when the program should exit at once, with the message
     // printed and exitCode set: 0 after --help, 2 for a bad command line.

@@ -1,5 +1,8 @@
 #include "engine/render/QuadBatch.h"
 
+#include "engine/render/FrameRaster.h"
+#include "engine/render/TexturePixels.h"
+
 namespace engine {
 
 namespace {
@@ -43,13 +46,33 @@ void QuadBatch::AddFan(SDL_Texture* texture, std::span<const SDL_Vertex> outline
     }
 }
 
+void QuadBatch::DrawInto(FrameRaster* raster, const TexturePixels* pixels) {
+    Flush();
+    raster_ = raster;
+    pixels_ = pixels;
+}
+
 void QuadBatch::Flush() {
     if (indices_.empty()) return;
-    SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    if (raster_) {
+        AddToRaster();
+    } else {
+        SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
     ++calls_;
     vertices_.clear();
     indices_.clear();
+}
+
+void QuadBatch::AddToRaster() {
+    const PixelImage* image = texture_ && pixels_ ? pixels_->Find(texture_) : nullptr;
+    // A texture without a copy of its pixels cannot be drawn here; none should exist.
+    if (texture_ && !image) return;
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(&renderer_) == SDL_TRUE;
+    if (clipped) SDL_RenderGetClipRect(&renderer_, &clip);
+    raster_->Add(image, blendMode_ == SDL_BLENDMODE_NONE, vertices_, indices_, clipped ? &clip : nullptr);
 }
 
 }  // namespace engine

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "engine/core/WorkerPool.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FrameRaster.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteTextureCache.h"
 #include "engine/render/TextTextureCache.h"
+#include "engine/render/TexturePixels.h"
 
 namespace engine {
 
@@ -16,7 +20,27 @@ namespace {
 
 constexpr int kDotPixels = 64;
 
+// Threads that fill a frame at most: past a few, memory is the limit.
+constexpr int kMostFillThreads = 4;
+
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// Whether the renderer draws through a GL driver that fills its pixels in software.
+bool SoftwareGl(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !info.name ||
+        std::strncmp(info.name, "opengl", 6) != 0) {
+        return false;
+    }
+    // The renderer's GL context is the current one right after it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software");
+}
 
 }  // namespace
 
@@ -60,17 +84,70 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         error = SdlError("No renderer could be created");
         return false;
     }
+    const bool fill = WantsFill(settings.fill);
+    if (fill) ShowThroughSoftware();
+    if (!renderer_) {
+        error = SdlError("No renderer could be created");
+        return false;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_ = std::make_unique<FontCache>();
     sprites_ = std::make_unique<SpriteTextureCache>(*renderer_);
     texts_ = std::make_unique<TextTextureCache>(*renderer_, *fonts_);
-    if (WantsBatching(settings.batching)) {
+    if (fill || WantsBatching(settings.batching)) {
         batch_ = std::make_unique<QuadBatch>(*renderer_);
         // The batch may still hold pictures of an atlas page that is about to be rewritten.
-        sprites_->SetBeforeChange([batch = batch_.get()] { batch->Flush(); });
+        sprites_->SetBeforeChange([this] {
+            batch_->Flush();
+            if (raster_) raster_->Fill();
+        });
+        if (fill) StartFilling();
     }
     dot_ = MakeDot();
     return true;
+}
+
+bool RenderDevice::WantsFill(FrameFill fill) const {
+    if (fill != FrameFill::Auto) return fill == FrameFill::Engine;
+    return SoftwareGl(*renderer_);
+}
+
+void RenderDevice::ShowThroughSoftware() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
+    // The window's own surface, shown with a plain copy to the display, not a GL texture.
+    const Uint32 flags = info.flags & (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_DestroyRenderer(renderer_);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags);
+}
+
+void RenderDevice::StartFilling() {
+    pixels_ = std::make_unique<TexturePixels>();
+    sprites_->KeepPixelsIn(pixels_.get());
+    texts_->KeepPixelsIn(pixels_.get());
+    raster_ = std::make_unique<FrameRaster>(std::min(kMostFillThreads, WorkerPool::UsableCores()));
+    batch_->DrawInto(raster_.get(), pixels_.get());
+}
+
+void RenderDevice::ShowFilled() {
+    raster_->Fill();
+    const int width = raster_->width(), height = raster_->height();
+    if (width <= 0 || height <= 0) return;
+    int shownWidth = 0, shownHeight = 0;
+    if (filled_) SDL_QueryTexture(filled_, nullptr, nullptr, &shownWidth, &shownHeight);
+    if (!filled_ || shownWidth != width || shownHeight != height) {
+        if (filled_) SDL_DestroyTexture(filled_);
+        filled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width,
+                                    height);
+        if (!filled_) return;
+        SDL_SetTextureBlendMode(filled_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(filled_, SDL_ScaleModeNearest);
+    }
+    SDL_UpdateTexture(filled_, nullptr, raster_->pixels().data(), width * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, filled_, nullptr, nullptr);
 }
 
 bool RenderDevice::WantsBatching(Batching batching) const {
@@ -83,17 +160,18 @@ bool RenderDevice::WantsBatching(Batching batching) const {
 RenderDevice::~RenderDevice() {
     // Pictures go before the renderer that owns them, the renderer before its window.
     batch_.reset();
+    raster_.reset();
+    if (filled_) SDL_DestroyTexture(filled_);
     texts_.reset();
     sprites_.reset();
     fonts_.reset();
-    if (dot_) SDL_DestroyTexture(dot_);
+    TexturePixels::Destroy(dot_, pixels_.get());
+    pixels_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (backend_ == RenderBackend::Offscreen) {
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    }
+    if (backend_ == RenderBackend::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
 
 SDL_Texture* RenderDevice::MakeDot() const {
@@ -110,12 +188,8 @@ SDL_Texture* RenderDevice::MakeDot() const {
             row[x] = (static_cast<Uint32>(coverage * 255.f + 0.5f) << 24) | 0x00FFFFFFu;
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = TexturePixels::Upload(*renderer_, *surface, pixels_.get());
     SDL_FreeSurface(surface);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
     return texture;
 }
 
@@ -128,6 +202,14 @@ void RenderDevice::OutputSize(int& width, int& height) const {
 }
 
 void RenderDevice::Clear(Color color) {
+    if (raster_) {
+        int width = 0, height = 0;
+        OutputSize(width, height);
+        raster_->Begin(width, height,
+                       (Uint32{Color::ToByte(color.r)} << 16) | (Uint32{Color::ToByte(color.g)} << 8) |
+                           Uint32{Color::ToByte(color.b)});
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                            255);
     SDL_RenderClear(renderer_);
@@ -135,6 +217,7 @@ void RenderDevice::Clear(Color color) {
 
 void RenderDevice::EndFrame() {
     if (batch_) batch_->Flush();
+    if (raster_) ShowFilled();
     sprites_->EndFrame();
     texts_->EndFrame();
 }

@@ -16,7 +16,9 @@ struct SDL_Window;
 namespace engine {
 
 class FontCache;
+class FrameRaster;
 class QuadBatch;
+class TexturePixels;
 class SpriteTextureCache;
 class TextTextureCache;
 
@@ -48,16 +50,27 @@ private:
     bool Start(const RenderSettings& settings, std::string& error);
     SDL_Texture* MakeDot() const;
     bool WantsBatching(Batching batching) const;
+    bool WantsFill(FrameFill fill) const;
+    // Swaps an accelerated renderer for SDL's software one, which shows the engine's frames
+    // with a plain copy to the window.
+    void ShowThroughSoftware();
+    // The engine fills the frames from now on.
+    void StartFilling();
+    // Hands the filled frame to SDL as one picture.
+    void ShowFilled();
 
     RenderBackend backend_ = RenderBackend::None;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<TexturePixels> pixels_;  // outlives the pictures, which forget themselves in it
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SpriteTextureCache> sprites_;
     std::unique_ptr<TextTextureCache> texts_;
     std::unique_ptr<QuadBatch> batch_;  // null: every picture is drawn as it is asked for
     SDL_Texture* dot_ = nullptr;
+    std::unique_ptr<FrameRaster> raster_;  // null: SDL fills the frames
+    SDL_Texture* filled_ = nullptr;        // the filled frame, for SDL
 };
 
 }  // namespace engine

@@ -36,6 +36,10 @@ enum class RenderBackend { None, Window, Offscreen };
 // Auto batches everywhere but on SDL's software renderer, whose copy call filters a turned or
 // scaled picture smoothly where its triangles sample the nearest pixel.
 enum class Batching { Auto, On, Off };
+// Who fills a frame's pixels: the SDL renderer's driver, or the engine itself (FrameRaster,
+// which hands SDL the finished picture and needs no batching setting). The engine is faster
+// where the GL driver fills in software too (llvmpipe and the like): Auto chooses it there.
+enum class FrameFill { Auto, Driver, Engine };
 
 struct RenderSettings {
     RenderBackend backend = RenderBackend::None;
@@ -48,6 +52,7 @@ struct RenderSettings {
     // ReadPixels, DrawFrame): for a headless run that only wants its last frame.
     bool drawEachFrame = true;
     Batching batching = Batching::Auto;
+    FrameFill fill = FrameFill::Auto;
 };
 
 class Renderer : public EngineSystem {

@@ -9,6 +9,7 @@
 #include "engine/render/PictureExtent.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SvgRasteriser.h"
+#include "engine/render/TexturePixels.h"
 
 namespace engine {
 
@@ -22,16 +23,6 @@ constexpr int kMaxPages = 4;
 constexpr int kLargestPacked = 512;
 // Border around each packed picture, so filtering never samples a neighbour.
 constexpr int kPadding = 2;
-
-SDL_Texture* NewTexture(SDL_Renderer& renderer, int width, int height) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return texture;
-}
 
 // Repeats the picture's outermost pixels into its border, as a texture of its own would
 // clamp at its edges: tiles laid edge to edge then show no seams.
@@ -86,10 +77,10 @@ SpriteTextureCache::~SpriteTextureCache() { Clear(); }
 
 void SpriteTextureCache::Clear() {
     for (auto& [key, entry] : entries_) {
-        if (entry.page < 0 && entry.region.texture) SDL_DestroyTexture(entry.region.texture);
+        if (entry.page < 0) TexturePixels::Destroy(entry.region.texture, pixels_);
     }
     entries_.clear();
-    for (Page& page : pages_) SDL_DestroyTexture(page.texture);
+    for (Page& page : pages_) TexturePixels::Destroy(page.texture, pixels_);
     pages_.clear();
 }
 
@@ -146,10 +137,7 @@ SpriteTextureCache::Entry SpriteTextureCache::Rasterise(const std::string& name,
     const int largest = std::min(kLargestPacked, pageSize_ / 2);
     const bool small = picture->w <= largest && picture->h <= largest;
     if (!small || !Pack(*picture, entry)) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(&renderer_, picture);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        if (SDL_Texture* texture = TexturePixels::Upload(renderer_, *picture, pixels_)) {
             entry.region = {texture, {0, 0, picture->w, picture->h}, picture->w, picture->h};
             entry.page = -1;
         }
@@ -166,7 +154,7 @@ bool SpriteTextureCache::Pack(SDL_Surface& picture, Entry& entry) {
         if (PackInto(i, picture, entry)) return true;
     }
     if (static_cast<int>(pages_.size()) < kMaxPages) {
-        if (SDL_Texture* texture = NewTexture(renderer_, pageSize_, pageSize_)) {
+        if (SDL_Texture* texture = TexturePixels::Blank(renderer_, pageSize_, pageSize_, pixels_)) {
             pages_.push_back({texture});
             return PackInto(static_cast<int>(pages_.size()) - 1, picture, entry);
         }
@@ -197,6 +185,7 @@ bool SpriteTextureCache::PackInto(int pageIndex, SDL_Surface& picture, Entry& en
     ExtrudeBorder(*padded);
     const SDL_Rect cell{page.cursor, page.shelfTop, width, height};
     const bool uploaded = SDL_UpdateTexture(page.texture, &cell, padded->pixels, padded->pitch) == 0;
+    if (uploaded && pixels_) pixels_->Update(page.texture, *padded, &cell);
     SDL_FreeSurface(padded);
     if (!uploaded) return false;
     entry.region = {
@@ -215,7 +204,7 @@ void SpriteTextureCache::ClearPages() {
 
 void SpriteTextureCache::Release(const Entry& entry) {
     if (entry.page < 0) {
-        if (entry.region.texture) SDL_DestroyTexture(entry.region.texture);
+        TexturePixels::Destroy(entry.region.texture, pixels_);
         return;
     }
     Page& page = pages_[static_cast<size_t>(entry.page)];

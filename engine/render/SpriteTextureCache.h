@@ -18,6 +18,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+class TexturePixels;
+
 class SpriteTextureCache {
 public:
     // pageSize: side of an atlas page in pixels (the renderer's limit applies).
@@ -34,6 +36,10 @@ public:
     // Called before a picture is rasterised, since that may rewrite or drop the pages that
     // pictures already handed out live in.
     void SetBeforeChange(std::function<void()> beforeChange) { beforeChange_ = std::move(beforeChange); }
+
+    // Keeps a copy of every picture's pixels there from now on (for a frame the engine fills
+    // itself); call before the first picture is asked for.
+    void KeepPixelsIn(TexturePixels* pixels) { pixels_ = pixels; }
 
     // Called once per drawn frame: drops pictures unused for many frames.
     void EndFrame();
@@ -76,6 +82,7 @@ private:
     int rasterisations_ = 0;
     int libraryGeneration_ = 0;
     std::function<void()> beforeChange_;
+    TexturePixels* pixels_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/render/FontCache.h"
 #include "engine/render/TextOutline.h"
+#include "engine/render/TexturePixels.h"
 
 namespace engine {
 
@@ -70,15 +71,11 @@ TextImage TextTextureCache::MakeRim(const std::string& text, int pixelSize, bool
 TextImage TextTextureCache::Upload(SDL_Surface* surface, int margin) {
     if (!surface) return {};
     TextImage image;
-    image.texture = SDL_CreateTextureFromSurface(&renderer_, surface);
+    image.texture = TexturePixels::Upload(renderer_, *surface, pixels_);
     image.width = surface->w;
     image.height = surface->h;
     image.margin = margin;
     SDL_FreeSurface(surface);
-    if (image.texture) {
-        SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
-    }
     return image;
 }
 
@@ -86,7 +83,7 @@ template <class Map>
 void TextTextureCache::DropUnused(Map& entries, bool all) {
     for (auto it = entries.begin(); it != entries.end();) {
         if (all || frame_ - it->second.lastUsed > kTextFramesKept) {
-            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+            TexturePixels::Destroy(it->second.image.texture, pixels_);
             it = entries.erase(it);
         } else {
             ++it;

@@ -15,6 +15,7 @@ struct SDL_Texture;
 namespace engine {
 
 class FontCache;
+class TexturePixels;
 
 struct TextImage {
     SDL_Texture* texture = nullptr;  // nullptr for empty text or without a font
@@ -43,6 +44,8 @@ public:
     TextImage Rim(const std::string& text, int pixelSize, bool bold, float offset);
     void EndFrame();
     size_t size() const { return lines_.size() + rims_.size(); }
+    // Keeps a copy of every line's pixels there from now on (see SpriteTextureCache).
+    void KeepPixelsIn(TexturePixels* pixels) { pixels_ = pixels; }
 
 private:
     struct Entry {
@@ -64,6 +67,7 @@ private:
     // Line, size, weight and the rim's width in quarter pixels.
     std::map<std::tuple<std::string, int, bool, int>, Entry> rims_;
     long long frame_ = 0;
+    TexturePixels* pixels_ = nullptr;
 };
 
 }  // namespace engine

@@ -55,11 +55,13 @@ void OffscreenFixture::WriteSprite(const std::string& name, const std::string& s
     std::ofstream(path) << svg;
 }
 
-engine::Renderer& OffscreenFixture::OpenOffscreen(int width, int height, engine::Batching batching) {
+engine::Renderer& OffscreenFixture::OpenOffscreen(int width, int height, engine::Batching batching,
+                                                  engine::FrameFill fill) {
     auto& renderer = harness.engine().System<engine::Renderer>();
     engine::RenderSettings settings;
     settings.backend = engine::RenderBackend::Offscreen;
     settings.batching = batching;
+    settings.fill = fill;
     settings.width = width;
     settings.height = height;
     EXPECT_TRUE(renderer.Open(settings)) << renderer.lastError();

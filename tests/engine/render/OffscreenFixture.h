@@ -36,8 +36,8 @@ protected:
 
     void WriteSprite(const std::string& name, const std::string& svg) const;
     // Opens an offscreen renderer of this size (fails the test if it cannot).
-    engine::Renderer& OpenOffscreen(int width, int height,
-                                    engine::Batching batching = engine::Batching::Auto);
+    engine::Renderer& OpenOffscreen(int width, int height, engine::Batching batching = engine::Batching::Auto,
+                                    engine::FrameFill fill = engine::FrameFill::Auto);
     // A camera at (x, y, -10) showing orthographicSize units above and below its centre.
     engine::Camera& AddCamera(float orthographicSize, engine::Color background, float x = 0.f, float y = 0.f);
     // Draws the scene as it stands and keeps the pixels for At().

@@ -30,11 +30,13 @@ const Rgb kBlack{0, 0, 0};
 const Color kGreenBackground = Color::FromBytes(0, 128, 0);
 
 // A 200 x 100 frame seeing 10 units of height: 10 pixels per world unit, the origin at (100, 50).
-class RenderFrame : public rendertest::OffscreenFixture {
+// Every frame is drawn twice over: filled by SDL's renderer, and by the engine itself.
+class RenderFrame : public rendertest::OffscreenFixture,
+                    public ::testing::WithParamInterface<engine::FrameFill> {
 protected:
     void SetUp() override {
         WriteSprite("Halves", rendertest::HalvesSvg(100, "#ff0000", "#0000ff"));
-        OpenOffscreen(200, 100);
+        OpenOffscreen(200, 100, engine::Batching::Auto, GetParam());
         AddCamera(5.f, kGreenBackground);
     }
 
@@ -49,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(RenderFrame, AFlashLaysWhiteOverTheSpritesShapeOnly) {
+TEST_P(RenderFrame, AFlashLaysWhiteOverTheSpritesShapeOnly) {
     struct Case {
         const char* name;
         float flash;
@@ -78,7 +80,7 @@ TEST_F(RenderFrame, AFlashLaysWhiteOverTheSpritesShapeOnly) {
     EXPECT_TRUE(At(93, 50).Near({191, 160, 128})) << At(93, 50);
 }
 
-TEST_F(RenderFrame, SpriteCoversItsWorldRectangleAndFacesByTheYRotation) {
+TEST_P(RenderFrame, SpriteCoversItsWorldRectangleAndFacesByTheYRotation) {
     struct Case {
         const char* name;
         float yRotation;
@@ -105,7 +107,7 @@ TEST_F(RenderFrame, SpriteCoversItsWorldRectangleAndFacesByTheYRotation) {
     }
 }
 
-TEST_F(RenderFrame, TurnedAndShearedSpritesKeepTheirPicture) {
+TEST_P(RenderFrame, TurnedAndShearedSpritesKeepTheirPicture) {
     struct Case {
         const char* name;
         float parentScaleX;
@@ -132,7 +134,7 @@ TEST_F(RenderFrame, TurnedAndShearedSpritesKeepTheirPicture) {
     }
 }
 
-TEST_F(RenderFrame, CameraPositionAndZoomMoveTheWorldOnScreen) {
+TEST_P(RenderFrame, CameraPositionAndZoomMoveTheWorldOnScreen) {
     AddSprite("Halves", {3.f, 1.f, 0.f}, {2.f, 2.f});
     auto& camera = *engine::Camera::main();
     camera.transform().SetPosition(Vector3(3.f, 1.f, -10.f));  // the sprite at the screen's centre
@@ -150,7 +152,7 @@ TEST_F(RenderFrame, CameraPositionAndZoomMoveTheWorldOnScreen) {
     EXPECT_NEAR(world.y, 2.f, 1e-5f);
 }
 
-TEST_F(RenderFrame, SpritesAreRasterisedAgainWhenTheZoomGrows) {
+TEST_P(RenderFrame, SpritesAreRasterisedAgainWhenTheZoomGrows) {
     // Seen at 2 px, the picture must not simply be stretched when the view zooms in 40 times:
     // the edge between its halves stays sharp.
     AddSprite("Halves", {0.f, 0.f, 0.f}, {0.2f, 0.2f});
@@ -164,7 +166,7 @@ TEST_F(RenderFrame, SpritesAreRasterisedAgainWhenTheZoomGrows) {
     EXPECT_TRUE(At(130, 50).Near(kBlue)) << At(130, 50);
 }
 
-TEST_F(RenderFrame, ColourTintsAndAlphaFadesTheSprite) {
+TEST_P(RenderFrame, ColourTintsAndAlphaFadesTheSprite) {
     auto& sprite = AddSprite("Halves", {0.f, 0.f, 0.f});
     sprite.color = Color(1.f, 1.f, 1.f, 0.5f);
     Capture();
@@ -174,7 +176,7 @@ TEST_F(RenderFrame, ColourTintsAndAlphaFadesTheSprite) {
     EXPECT_TRUE(At(85, 50).Near({128, 0, 0}, 4)) << At(85, 50);
 }
 
-TEST_F(RenderFrame, MissingSpriteIsAMagentaPlaceholderLoggedOnce) {
+TEST_P(RenderFrame, MissingSpriteIsAMagentaPlaceholderLoggedOnce) {
     AddSprite("Nowhere", {0.f, 0.f, 0.f});
     Capture();
     Capture();
@@ -182,7 +184,7 @@ TEST_F(RenderFrame, MissingSpriteIsAMagentaPlaceholderLoggedOnce) {
     EXPECT_EQ(harness.logs().CountContaining("Sprite \"Nowhere\" not found"), 1);
 }
 
-TEST_F(RenderFrame, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
+TEST_P(RenderFrame, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
     auto& a = AddSprite("Halves", {-5.f, 0.f, 0.f});
     auto& b = AddSprite("Halves", {5.f, 0.f, 0.f});
     a.gameObject().SetActive(false);
@@ -192,7 +194,7 @@ TEST_F(RenderFrame, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
     EXPECT_TRUE(At(150, 50).Near(kGreen)) << At(150, 50);
 }
 
-TEST_F(RenderFrame, WorldTextIsDrawnInItsColourAroundItsObject) {
+TEST_P(RenderFrame, WorldTextIsDrawnInItsColourAroundItsObject) {
     auto& camera = *engine::Camera::main();
     camera.backgroundColor = Color::black();
     auto& object = scene().CreateGameObject("Damage");
@@ -210,7 +212,7 @@ TEST_F(RenderFrame, WorldTextIsDrawnInItsColourAroundItsObject) {
         << "text drawn in another colour";
 }
 
-TEST_F(RenderFrame, UiIsDrawnOverTheWorldWithFillAndRoundedCorners) {
+TEST_P(RenderFrame, UiIsDrawnOverTheWorldWithFillAndRoundedCorners) {
     AddSprite("Halves", {-5.f, 0.f, 0.f}, {10.f, 10.f});  // the whole left half of the screen
     auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
@@ -234,7 +236,7 @@ TEST_F(RenderFrame, UiIsDrawnOverTheWorldWithFillAndRoundedCorners) {
     EXPECT_TRUE(At(25, 1).Near({255, 255, 0})) << "the edge between the corners is straight: " << At(25, 1);
 }
 
-TEST_F(RenderFrame, RectMaskClipsEverythingBelowIt) {
+TEST_P(RenderFrame, RectMaskClipsEverythingBelowIt) {
     auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
     const auto fill = [&](const char* name, engine::Transform& parent,
@@ -259,7 +261,7 @@ TEST_F(RenderFrame, RectMaskClipsEverythingBelowIt) {
     EXPECT_TRUE(At(150, 80).Near(kBlue)) << "outside the mask nothing is clipped: " << At(150, 80);
 }
 
-TEST_F(RenderFrame, ABorderedImageDrawsOnlyTheBandAlongItsEdge) {
+TEST_P(RenderFrame, ABorderedImageDrawsOnlyTheBandAlongItsEdge) {
     auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
     auto& frameObject =
@@ -285,7 +287,7 @@ TEST_F(RenderFrame, ABorderedImageDrawsOnlyTheBandAlongItsEdge) {
     EXPECT_TRUE(At(1, 1).Near(kGreen)) << "outside the rounded corner: " << At(1, 1);
 }
 
-TEST_F(RenderFrame, UiTextIsDrawnInsideItsRectangle) {
+TEST_P(RenderFrame, UiTextIsDrawnInsideItsRectangle) {
     engine::Camera::main()->backgroundColor = Color::black();
     auto& canvasObject = scene().CreateGameObjectWith<engine::RectTransform>("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
@@ -307,7 +309,7 @@ TEST_F(RenderFrame, UiTextIsDrawnInsideItsRectangle) {
     EXPECT_EQ(Count(0, 0, 100, 100, lit), 0);
 }
 
-TEST_F(RenderFrame, ScreenshotIsAPngOfTheFrameSize) {
+TEST_P(RenderFrame, ScreenshotIsAPngOfTheFrameSize) {
     AddSprite("Halves", {0.f, 0.f, 0.f});
     const auto file = root / "shot.png";
     ASSERT_TRUE(engine::Renderer::Current()->SaveScreenshot(file.string()));
@@ -324,7 +326,7 @@ TEST_F(RenderFrame, ScreenshotIsAPngOfTheFrameSize) {
     EXPECT_EQ(bigEndian(20), 100);
 }
 
-TEST_F(RenderFrame, FramesAreDrawnEachFrameOrOnlyWhenAskedFor) {
+TEST_P(RenderFrame, FramesAreDrawnEachFrameOrOnlyWhenAskedFor) {
     auto& renderer = *engine::Renderer::Current();
     harness.Step(3);
     EXPECT_EQ(renderer.framesDrawn(), 3);
@@ -351,5 +353,11 @@ TEST(RendererClosed, DrawsNothingAndRefusesScreenshots) {
     EXPECT_EQ(renderer.framesDrawn(), 0);
     EXPECT_FALSE(renderer.SaveScreenshot("/tmp/never.png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fills, RenderFrame,
+                         ::testing::Values(engine::FrameFill::Driver, engine::FrameFill::Engine),
+                         [](const ::testing::TestParamInfo<engine::FrameFill>& fill) {
+                             return fill.param == engine::FrameFill::Engine ? "Engine" : "Driver";
+                         });
 
 }  // namespace
