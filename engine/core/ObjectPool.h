@@ -5,10 +5,11 @@
 //   Release  runs `onRelease` and keeps the item for the next Get; beyond `maxSize` idle
 //            items it is handed to `onDestroy` instead
 // With `collectionCheck`, releasing an item that is already idle is logged as an error and
-// ignored. The pool's destructor forgets its idle items without calling back (their objects
-// belong to the scene); Clear() hands them to `onDestroy`. Pools of scene objects are made
-// with PrefabPool (engine/core/PrefabPool.h), which holds Refs and copes with objects that
-// died behind the pool's back.
+// ignored (a Ref is looked up among the idle ones by its target's lifetime, a binary search;
+// other items are compared with each idle one). The pool's destructor forgets its idle items
+// without calling back (their objects belong to the scene); Clear() hands them to `onDestroy`.
+// Pools of scene objects are made with PrefabPool (engine/core/PrefabPool.h), which holds Refs
+// and copes with objects that died behind the pool's back.
 #include <algorithm>
 #include <concepts>
 #include <functional>
@@ -59,7 +60,7 @@ public:
         }
         if (onRelease_) onRelease_(item);
         if (CountInactive() < maxSize_) {
-            inactive_.push_back(std::move(item));
+            KeepIdle(std::move(item));
         } else {
             DestroyItem(item);
         }
@@ -75,6 +76,7 @@ public:
     void Clear() {
         std::vector<T> idle;
         idle.swap(inactive_);
+        idleByLifetime_.clear();
         for (T& item : idle) DestroyItem(item);
     }
 
@@ -96,7 +98,27 @@ private:
     T TakeLastInactive() {
         T item = std::move(inactive_.back());
         inactive_.pop_back();
+        if constexpr (kByLifetime) {
+            if (const auto place = LifetimePlace(item); place != idleByLifetime_.end())
+                idleByLifetime_.erase(place);
+        }
         return item;
+    }
+
+    // Refs (see Ref::LifetimeBefore): the idle ones are also kept in the order of their
+    // targets' lifetimes, so that the collection check is a binary search.
+    static constexpr bool kByLifetime = requires(const T& a) {
+        { a.LifetimeBefore(a) } -> std::convertible_to<bool>;
+    };
+    static bool ByLifetime(const T& a, const T& b) { return a.LifetimeBefore(b); }
+    auto LifetimePlace(const T& item) {
+        return std::lower_bound(idleByLifetime_.begin(), idleByLifetime_.end(), item, ByLifetime);
+    }
+    void KeepIdle(T item) {
+        if constexpr (kByLifetime) {
+            if (collectionCheck_) idleByLifetime_.insert(LifetimePlace(item), item);
+        }
+        inactive_.push_back(std::move(item));
     }
 
     void DestroyItem(T& item) {
@@ -104,8 +126,11 @@ private:
         if (onDestroy_) onDestroy_(item);
     }
 
-    bool IsInactive(const T& item) const {
-        if constexpr (std::equality_comparable<T>) {
+    bool IsInactive(const T& item) {
+        if constexpr (kByLifetime) {
+            const auto place = LifetimePlace(item);
+            return place != idleByLifetime_.end() && !ByLifetime(item, *place);
+        } else if constexpr (std::equality_comparable<T>) {
             return std::find(inactive_.begin(), inactive_.end(), item) != inactive_.end();
         } else {
             return false;  // items that cannot be compared cannot be checked
@@ -119,7 +144,8 @@ private:
     bool collectionCheck_;
     int maxSize_;
     int countAll_ = 0;
-    std::vector<T> inactive_;  // idle items; the last released is handed out first
+    std::vector<T> inactive_;        // idle items; the last released is handed out first
+    std::vector<T> idleByLifetime_;  // the same Refs in the order of their targets' lifetimes
 };
 
 }  // namespace engine

@@ -29,6 +29,11 @@ public:
     bool operator==(const T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
+    // Orders Refs by their target's lifetime token, which stays where it is after the target
+    // dies: two Refs are equivalent in this order exactly when they were made for the same
+    // object (or both for none). Reads nothing of the target.
+    bool LifetimeBefore(const Ref& other) const { return alive_.owner_before(other.alive_); }
+
     void reset() {
         ptr_ = nullptr;
         alive_.reset();

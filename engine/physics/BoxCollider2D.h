@@ -7,12 +7,11 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
 public:
+    BoxCollider2D() : Collider2D(Shape::Box) {}
+
     Vector2 size{1.f, 1.f};  // authored, full width and height in the object's local units
 
     ColliderGeometry WorldGeometry(const Frame2D& frame) const override;
-
-protected:
-    Vector2 AuthoredExtent() const override { return size; }
 };
 
 }  // namespace engine

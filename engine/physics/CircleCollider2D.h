@@ -7,12 +7,11 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
 public:
+    CircleCollider2D() : Collider2D(Shape::Circle) {}
+
     float radius = 0.5f;  // authored, in the object's local units
 
     ColliderGeometry WorldGeometry(const Frame2D& frame) const override;
-
-protected:
-    Vector2 AuthoredExtent() const override { return {radius, 0.f}; }
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/B2Bridge.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -21,6 +23,13 @@ void Collider2D::OnDisable() {
 
 void Collider2D::OnDestroy() {
     if (world_) world_->RemoveCollider(*this);
+}
+
+Collider2D::Authored Collider2D::AuthoredNow() const {
+    const Vector2 extent = shape_ == Shape::Circle
+                               ? Vector2(static_cast<const CircleCollider2D*>(this)->radius, 0.f)
+                               : static_cast<const BoxCollider2D*>(this)->size;
+    return {offset, extent, isTrigger};
 }
 
 Bounds Collider2D::bounds() const {

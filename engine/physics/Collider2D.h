@@ -33,10 +33,7 @@ class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
-    // Authored. Changes reach the physics world at the next physics step (or at
-    // Physics2D::SyncTransforms); bounds() sees them at once.
-    Vector2 offset{0.f};  // centre of the shape in the object's local space
-    bool isTrigger = false;
+    // Authored (declared at the end): offset and isTrigger.
 
     // World axis-aligned box around the shape where the transform puts it now.
     Bounds bounds() const;
@@ -54,8 +51,8 @@ public:
     void OnDestroy() override;
 
 protected:
-    // The authored size: the radius (and 0) of a circle, the size of a box.
-    virtual Vector2 AuthoredExtent() const = 0;
+    enum class Shape : unsigned char { Circle, Box };
+    explicit Collider2D(Shape shape) : shape_(shape) {}
 
 private:
     friend class PhysicsWorld;
@@ -68,7 +65,8 @@ private:
         bool isTrigger = false;
         friend bool operator==(const Authored&, const Authored&) = default;
     };
-    Authored AuthoredNow() const { return {offset, AuthoredExtent(), isTrigger}; }
+    // The authored fields now; the size is the radius (and 0) of a circle, the size of a box.
+    Authored AuthoredNow() const;
 
     PhysicsWorld* world_ = nullptr;
     Rigidbody2D* rigidbody_ = nullptr;
@@ -76,7 +74,6 @@ private:
     b2Fixture* fixture_ = nullptr;  // none for a trigger of a kinematic body: it lives in the TriggerGrid
     bool ownsBody_ = false;
     ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame
-    Authored authored_;       // the fields local_ was made from
     Pose2D syncedPose_;       // own static body: the transform pose it was placed at
     int layer_ = 0;           // layer the fixture was filtered with
     // A new value, never used before by any collider, whenever its contacts end (and when it
@@ -87,6 +84,18 @@ private:
     size_t staticIndex_ = 0;  // own static body: in the world's list of them
     static constexpr size_t kNotInGrid = static_cast<size_t>(-1);
     size_t gridIndex_ = kNotInGrid;
+
+    // Every physics step compares the authored fields with what the world last shaped the
+    // collider from: they come last, side by side with the copy and with the circle's radius or
+    // the box's size right after them, so that the comparison reads one cache line or two.
+    Shape shape_;
+    Authored authored_;  // the fields local_ was made from
+
+public:
+    // Authored. Changes reach the physics world at the next physics step (or at
+    // Physics2D::SyncTransforms); bounds() sees them at once.
+    Vector2 offset{0.f};  // centre of the shape in the object's local space
+    bool isTrigger = false;
 };
 
 }  // namespace engine

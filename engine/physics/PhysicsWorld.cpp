@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -172,9 +173,8 @@ void PhysicsWorld::FixedStep(float fixedDt) {
     // Box2D judges its contacts at the start of its step, where the bodies stand now.
     FindGridContacts();
     world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
-    AdvanceWorldMoved(fixedDt);
     Changed();
-    PullTransforms();
+    PullTransforms(fixedDt);
     DeliverTriggers();
 }
 
@@ -188,7 +188,7 @@ void PhysicsWorld::SyncTransforms() {
     std::vector<Collider2D*> moved;  // colliders that left the rigid body they moved with
     for (BodyEntry& entry : bodies_) {
         if (!entry.enabled || (!layersChanged && Unchanged(entry))) continue;
-        SyncBody(*entry.rb, moved);
+        SyncBody(entry, moved);
         entry.syncedChange = now;
     }
     for (StaticEntry& entry : statics_) {
@@ -211,10 +211,17 @@ bool PhysicsWorld::Unchanged(const BodyEntry& entry) {
     return !entry.sole || entry.sole->authored_ == entry.sole->AuthoredNow();
 }
 
-void PhysicsWorld::SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved) {
+void PhysicsWorld::SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved) {
+    Rigidbody2D& rb = *entry.rb;
     const Frame2D frame = Frame2D::Of(rb.transform());
-    PushRigidbodyPose(rb, frame.pose());
-    for (Collider2D* c : rb.colliders_) {
+    // The sync ends with a change on every layer: the move need not announce itself.
+    PlaceRigidbody(rb, frame.pose());
+    // A body with one collider on its own object (an enemy, a bullet) has it in its entry,
+    // which spares reading the list.
+    Collider2D* const sole[] = {entry.sole};
+    const std::span<Collider2D* const> colliders =
+        entry.sole ? std::span<Collider2D* const>(sole) : rb.colliders_;
+    for (Collider2D* c : colliders) {
         // A collider that turned trigger or solid changes sides; one whose object left the
         // body needs a place of its own: both are moved by the caller.
         const bool staysPut = InGrid(*c) == BelongsInGrid(*c, &rb);
@@ -228,15 +235,15 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved) {
     }
 }
 
-void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose) {
-    if (pose == rb.syncedPose_) return;
+bool PhysicsWorld::PlaceRigidbody(Rigidbody2D& rb, const Pose2D& pose) {
+    if (pose == rb.syncedPose_) return false;
     PlaceBody(*rb.body_, pose);
     rb.syncedPose_ = pose;
-    Changed(rb);
+    return true;
 }
 
 void PhysicsWorld::PushRigidbodyPose(Rigidbody2D& rb) {
-    PushRigidbodyPose(rb, Frame2D::Of(rb.transform()).pose());
+    if (PlaceRigidbody(rb, Frame2D::Of(rb.transform()).pose())) Changed(rb);
 }
 
 void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
@@ -273,7 +280,7 @@ void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
 
 void PhysicsWorld::PrepareBodiesForStep(float dt) {
     for (BodyEntry& entry : bodies_) {
-        if (!entry.enabled || entry.resting) continue;
+        if (!entry.enabled || entry.resting || entry.worldMoved) continue;
         Rigidbody2D* rb = entry.rb;
         b2Body& body = *rb->body_;
         if (MovableByWorld(*rb)) {
@@ -294,6 +301,7 @@ void PhysicsWorld::PrepareBodiesForStep(float dt) {
         rb->positionBeforeStep_ = FromB2(body.GetPosition());
         rb->angleBeforeStep_ = body.GetAngle();
         entry.resting = rb->movedByWorld_ && rb->velocity_ == Vector2(0.f) && rb->spinRadians_ == 0.f;
+        entry.worldMoved = rb->movedByWorld_;
     }
 }
 
@@ -317,30 +325,40 @@ void PhysicsWorld::MoveBySolver(Rigidbody2D& rb) {
     rb.body_->SetAngularVelocity(rb.spinRadians_);
 }
 
-void PhysicsWorld::AdvanceWorldMoved(float dt) {
-    for (const BodyEntry& entry : bodies_) {
-        if (!entry.enabled || entry.resting || !entry.rb->movedByWorld_) continue;
-        Rigidbody2D* rb = entry.rb;
-        b2Body& body = *rb->body_;
-        b2Vec2 v = ToB2(rb->velocity_);
-        float w = rb->spinRadians_;
-        if (v.x == 0.f && v.y == 0.f && w == 0.f) continue;
-        // Box2D's island solver for a kinematic body: the velocity is capped for good where
-        // a step would carry the body too far, then integrated.
-        const b2Vec2 translation = dt * v;
-        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
-            v *= b2_maxTranslation / translation.Length();
-        const float rotation = dt * w;
-        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
-        rb->velocity_ = FromB2(v);
-        rb->spinRadians_ = w;
-        body.SetTransform(body.GetPosition() + dt * v, body.GetAngle() + dt * w);
+void PhysicsWorld::MoveWorldMoved(BodyEntry& entry, float dt) {
+    Rigidbody2D& rb = *entry.rb;
+    b2Vec2 v = ToB2(rb.velocity_);
+    float w = rb.spinRadians_;
+    if (v.x == 0.f && v.y == 0.f && w == 0.f) {
+        entry.resting = true;
+        return;
     }
+    // Box2D's island solver for a kinematic body: the velocity is capped for good where a
+    // step would carry the body too far, then integrated.
+    const b2Vec2 translation = dt * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+        v *= b2_maxTranslation / translation.Length();
+    const float rotation = dt * w;
+    if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+    rb.velocity_ = FromB2(v);
+    rb.spinRadians_ = w;
+    b2Body& body = *rb.body_;
+    const b2Vec2 before = body.GetPosition();
+    const float angleBefore = body.GetAngle();
+    body.SetTransform(before + dt * v, angleBefore + dt * w);
+    const Vector2 position = FromB2(body.GetPosition());
+    const float angle = body.GetAngle();
+    if (position == FromB2(before) && angle == angleBefore) return;
+    WriteBack(entry, position, angle, angleBefore);
 }
 
-void PhysicsWorld::PullTransforms() {
+void PhysicsWorld::PullTransforms(float dt) {
     for (BodyEntry& entry : bodies_) {
         if (!entry.enabled || entry.resting) continue;
+        if (entry.worldMoved) {
+            MoveWorldMoved(entry, dt);
+            continue;
+        }
         Rigidbody2D* rb = entry.rb;
         b2Body& body = *rb->body_;
         if (body.GetType() == b2_staticBody) continue;
@@ -351,19 +369,24 @@ void PhysicsWorld::PullTransforms() {
         const Vector2 position = FromB2(body.GetPosition());
         const float angle = body.GetAngle();
         if (position == rb->positionBeforeStep_ && angle == rb->angleBeforeStep_) continue;
-        Transform& t = rb->transform();
-        t.SetPosition(position);
-        if (angle != rb->angleBeforeStep_) {
-            Vector3 euler = t.eulerAngles();
-            euler.z = angle * Mathf::Rad2Deg;
-            t.SetEulerAngles(euler);
-        }
-        // Read back what the transform holds, so the next step does not take it for a move.
-        rb->syncedPose_ = Frame2D::Of(t).pose();
-        // Every body agreed with its transforms at the start of the step (nothing else ran
-        // since), so it still does after this write.
-        entry.syncedChange = Transform::ChangeClock();
+        WriteBack(entry, position, angle, rb->angleBeforeStep_);
     }
+}
+
+void PhysicsWorld::WriteBack(BodyEntry& entry, Vector2 position, float angle, float angleBefore) {
+    Rigidbody2D& rb = *entry.rb;
+    Transform& t = rb.transform();
+    t.SetPosition(position);
+    if (angle != angleBefore) {
+        Vector3 euler = t.eulerAngles();
+        euler.z = angle * Mathf::Rad2Deg;
+        t.SetEulerAngles(euler);
+    }
+    // Read back what the transform holds, so the next step does not take it for a move.
+    rb.syncedPose_ = Frame2D::Of(t).pose();
+    // Every body agreed with its transforms at the start of the step (nothing else ran
+    // since), so it still does after this write.
+    entry.syncedChange = Transform::ChangeClock();
 }
 
 // ---- Contacts of the grid members ------------------------------------------------------
@@ -506,11 +529,16 @@ void PhysicsWorld::SetBodyEnabled(Rigidbody2D& rb, bool enabled) {
     rb.body_->SetEnabled(enabled);
     BodyEntry& entry = EntryOf(rb);
     entry.enabled = enabled;
-    entry.resting = false;
+    Unsettle(entry);
     entry.syncedChange = 0;  // the next sync looks at everything
 }
 
-void PhysicsWorld::MotionChanged(const Rigidbody2D& rb) { EntryOf(rb).resting = false; }
+void PhysicsWorld::Unsettle(BodyEntry& entry) {
+    entry.resting = false;
+    entry.worldMoved = false;
+}
+
+void PhysicsWorld::MotionChanged(const Rigidbody2D& rb) { Unsettle(EntryOf(rb)); }
 
 void PhysicsWorld::CollidersChanged(Rigidbody2D& rb) {
     BodyEntry& entry = EntryOf(rb);
@@ -519,7 +547,7 @@ void PhysicsWorld::CollidersChanged(Rigidbody2D& rb) {
                      ? colliders.front()
                      : nullptr;
     entry.simple = colliders.empty() || entry.sole;
-    entry.resting = false;
+    Unsettle(entry);
     entry.syncedChange = 0;
 }
 
@@ -536,7 +564,7 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
         BodyEntry& entry = EntryOf(rb);
         entry.syncedChange = 0;
         entry.dynamic = rb.type_ == RigidbodyType2D::Dynamic;
-        entry.resting = false;
+        Unsettle(entry);
     }
     const std::vector<Collider2D*> colliders = rb.colliders_;
     for (Collider2D* c : colliders) {

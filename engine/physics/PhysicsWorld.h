@@ -85,6 +85,10 @@ private:
         // Moved by the world and without velocity or move target: a step leaves it where it
         // is, so the walks of the step pass it by (until its velocity, type or colliders change).
         bool resting = false;
+        // Moved by the world (see MovableByWorld) since the last step that prepared it: the
+        // next steps have nothing to prepare and move it when they pull (until its velocity,
+        // type, move target or colliders change).
+        bool worldMoved = false;
         // Transform::ChangeClock() when the body, its colliders and its transforms last agreed.
         uint64_t syncedChange = 0;
     };
@@ -101,7 +105,7 @@ private:
     void MotionChanged(const Rigidbody2D& rb);
     // Nothing that the body's sync reads changed since it last ran (layers aside).
     static bool Unchanged(const BodyEntry& entry);
-    void SyncBody(Rigidbody2D& rb, std::vector<Collider2D*>& moved);
+    void SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved);
 
     // Rigid bodies.
     b2Body* EnsureBody(Rigidbody2D& rb);
@@ -129,16 +133,22 @@ private:
 
     // The step.
     struct TriggerSide;
-    void PushRigidbodyPose(Rigidbody2D& rb, const Pose2D& pose);
+    // Puts the body where the pose says; whether it moved.
+    bool PlaceRigidbody(Rigidbody2D& rb, const Pose2D& pose);
+    // Puts the body where its transform is, and announces the move on its colliders' layers.
     void PushRigidbodyPose(Rigidbody2D& rb);
     void PrepareBodiesForStep(float dt);
     // Whether the world moves the body itself rather than Box2D's solver (see Rigidbody2D).
     static bool MovableByWorld(const Rigidbody2D& rb);
     void MoveByWorld(Rigidbody2D& rb);
     void MoveBySolver(Rigidbody2D& rb);
-    // Moves the bodies the world moves as Box2D's solver would have moved them in the step.
-    void AdvanceWorldMoved(float dt);
-    void PullTransforms();
+    // Writes every body's pose after the step back to its transform; the bodies the world
+    // moves itself are moved first, as Box2D's solver would have moved them in the step.
+    void PullTransforms(float dt);
+    void MoveWorldMoved(BodyEntry& entry, float dt);
+    static void WriteBack(BodyEntry& entry, Vector2 position, float angle, float angleBefore);
+    // The body may have to be prepared again, and to move: its motion or shape changed.
+    static void Unsettle(BodyEntry& entry);
     // Begins the contacts of dynamic colliders with grid members that touch now and did not
     // at the last step.
     void FindGridContacts();

@@ -19,8 +19,13 @@ constexpr int kFewestCells = 64;
 }  // namespace
 
 void TriggerGrid::WriteShape(Member& member, const ColliderGeometry& local) {
-    member.circle = local.circle;
-    b2bridge::WriteShape(member.round, member.box, local);
+    if (local.circle) {
+        member.box.reset();
+    } else if (!member.box) {
+        member.box = std::make_unique<b2PolygonShape>();
+    }
+    b2PolygonShape unused;
+    b2bridge::WriteShape(member.round, member.box ? *member.box : unused, local);
 }
 
 void TriggerGrid::Add(Collider2D& collider, b2Body& body, const ColliderGeometry& local) {
@@ -40,7 +45,7 @@ void TriggerGrid::Reshape(Collider2D& collider, const ColliderGeometry& local) {
 void TriggerGrid::Remove(Collider2D& collider) {
     const size_t index = collider.gridIndex_;
     if (index != members_.size() - 1) {
-        members_[index] = members_.back();
+        members_[index] = std::move(members_.back());
         members_[index].collider->gridIndex_ = index;
     }
     members_.pop_back();

@@ -8,6 +8,7 @@
 // and which members a query shape overlaps.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -39,13 +40,14 @@ public:
     void Query(const b2AABB& box, Visit&& visit);
 
 private:
+    // Nearly every member is a circle: a box shape (six times the size) is kept apart, so
+    // that the walks over the members read one cache line each.
     struct Member {
         Collider2D* collider;
         b2Body* body;
-        bool circle;
         b2CircleShape round;
-        b2PolygonShape box;
-        const b2Shape& shape() const { return circle ? static_cast<const b2Shape&>(round) : box; }
+        std::unique_ptr<b2PolygonShape> box;  // the shape when not a circle
+        const b2Shape& shape() const { return box ? static_cast<const b2Shape&>(*box) : round; }
     };
     // What a rebuild keeps of a member: its box where its body stands now.
     struct Placed {

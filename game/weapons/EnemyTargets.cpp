@@ -32,10 +32,16 @@ void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int lay
     c.radius = radius;
     c.candidates.clear();
     for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(center, radius, layerMask)) {
-        if (Enemy* enemy = collider->GetComponent<Enemy>()) {
-            c.candidates.push_back({&enemy->transform(), collider, enemy});
-        }
+        c.candidates.push_back({&collider->transform(), collider});
     }
+}
+
+Enemy* EnemyTargets::Candidate::FindEnemy() {
+    if (!lookedUp) {
+        enemy = collider->GetComponent<Enemy>();
+        lookedUp = true;
+    }
+    return enemy;
 }
 
 void EnemyTargets::Cover(Cache& c, engine::Vector2 position, float range, int layerMask) {
@@ -68,7 +74,7 @@ Enemy* EnemyTargets::Closest(engine::Vector2 position, float range, int layerMas
     const engine::LayerMask mask(layerMask);
     Enemy* best = nullptr;
     float bestDistance = range;
-    for (const Candidate& candidate : c.candidates) {
+    for (Candidate& candidate : c.candidates) {
         // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
         // The distance goes first: it is cheap, and most of the crowd is beyond the best so far.
         const float distance = glm::distance(position, engine::ToVector2(candidate.body->position()));
@@ -77,7 +83,9 @@ Enemy* EnemyTargets::Closest(engine::Vector2 position, float range, int layerMas
         const engine::GameObject& object = collider.gameObject();
         if (!mask.Contains(object.layer()) || object.IsDestroyQueuedInHierarchy()) continue;
         if (!engine::Physics2D::OverlapsCircle(collider, position, range)) continue;
-        best = candidate.enemy;
+        Enemy* enemy = candidate.FindEnemy();
+        if (!enemy) continue;
+        best = enemy;
         bestDistance = distance;
     }
     return best;

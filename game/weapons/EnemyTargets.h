@@ -1,15 +1,15 @@
 #pragma once
 // The enemies around the player's weapons, looked up once for all of them. Every weapon looks
 // for its closest enemy every frame, from nearly the same place: the first to ask fetches
-// every enemy collider within reach of all the requests of the frame before, and each weapon
-// picks from that list by the rules of a query of its own (the shape test where physics has
-// the collider, its layer, whether it is on its way out), in the order its own query would
-// list them, so the answers are the same. The list is fetched again when the physics world
-// changed on the mask's layers (a step, an enemy collider switched on or off), when any
-// object changed its layer, when an object or a component was destroyed, or for a request
-// beyond it; a frame without any of these (one without a physics step) keeps it. So the
-// enemies and colliders are held by plain pointers: nothing on the list can have gone without
-// the list being fetched again.
+// every collider on the mask's layers within reach of all the requests of the frame before,
+// and each weapon picks from that list by the rules of a query of its own (the shape test
+// where physics has the collider, its layer, whether it is on its way out, an enemy on its
+// object), in the order its own query would list them, so the answers are the same. The list
+// is fetched again when the physics world changed on the mask's layers (a step, an enemy
+// collider switched on or off), when any object changed its layer, when an object or a
+// component was destroyed, or for a request beyond it; a frame without any of these (one
+// without a physics step) keeps it. So the enemies and colliders are held by plain pointers:
+// nothing on the list can have gone without the list being fetched again.
 #include <cstdint>
 #include <vector>
 
@@ -29,10 +29,14 @@ public:
     static Enemy* Closest(engine::Vector2 position, float range, int layerMask);
 
 private:
+    // A collider on the mask's layers; whether an enemy stands on its object is asked only of
+    // a candidate that would be the closest so far (most of the crowd never is).
     struct Candidate {
-        const engine::Transform* body;  // the enemy's transform, whose position is the distance
+        const engine::Transform* body;  // the collider's object's, whose position is the distance
         engine::Collider2D* collider;
-        Enemy* enemy;
+        Enemy* enemy = nullptr;
+        bool lookedUp = false;
+        Enemy* FindEnemy();
     };
     struct Cache {
         uint64_t version = 0;       // of the physics world's colliders on the mask's layers

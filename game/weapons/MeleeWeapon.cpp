@@ -1,7 +1,5 @@
 #include "game/weapons/MeleeWeapon.h"
 
-#include <algorithm>
-
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -69,7 +67,7 @@ void MeleeWeapon::Attack() {
         bool isCriticalHit = false;
         const int hit = GetDamage(isCriticalHit);
         // Remember it before the hit: a dying enemy is still struck only once.
-        damagedEnemies_.emplace_back(*enemy);
+        damagedEnemies_.insert_or_assign(enemy, engine::Ref<Enemy>(*enemy));
         enemy->TakeDamage(hit, isCriticalHit);
         if (weaponData) onEnemyHit.Invoke(*weaponData, hit);
     }
@@ -83,6 +81,6 @@ void MeleeWeapon::StopAttack() {
 }
 
 bool MeleeWeapon::AlreadyDamaged(const Enemy& enemy) const {
-    return std::any_of(damagedEnemies_.begin(), damagedEnemies_.end(),
-                       [&enemy](const engine::Ref<Enemy>& damaged) { return damaged.get() == &enemy; });
+    const auto struck = damagedEnemies_.find(&enemy);
+    return struck != damagedEnemies_.end() && struck->second.get() == &enemy;
 }

@@ -3,7 +3,7 @@
 // once its attack delay has passed it plays its "Attack" animation and, until the clip's
 // StopAttack event, strikes every enemy its hit box touches, each at most once per swing.
 // Its reach never grows with the player's Range.
-#include <vector>
+#include <unordered_map>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -47,7 +47,10 @@ private:
     bool AlreadyDamaged(const Enemy& enemy) const;
 
     State state_ = State::Idle;
-    std::vector<engine::Ref<Enemy>> damagedEnemies_;
+    // The enemies struck in this swing, found by address: a crowd in the box is looked up once
+    // per candidate a frame, not compared against every enemy struck so far. The Ref tells a
+    // struck enemy from a new one made in its freed block.
+    std::unordered_map<const Enemy*, engine::Ref<Enemy>> damagedEnemies_;
     engine::Connection stopAttackConnection_;
     engine::Connection attackingConnection_;
 };

@@ -133,6 +133,27 @@ TEST_F(PrefabPoolTest, ReleasingTwiceIsLoggedAndIgnored) {
     EXPECT_EQ(pool().CountInactive(), 1);
 }
 
+// Among several idle objects, exactly the idle ones count as released already: whatever was
+// handed out again may be released once more.
+TEST_F(PrefabPoolTest, OnlyAnIdleObjectCountsAsReleasedTwice) {
+    Shot* shots[4];
+    for (Shot*& shot : shots) shot = pool().Get();
+    for (int i = 0; i < 3; ++i) pool().Release(*shots[i]);
+    pool().Release(*shots[1]);
+    pool().Release(*shots[0]);
+    EXPECT_EQ(h.logs().CountAtLevel(LogLevel::Error), 2);
+    pool().Release(*shots[3]);
+    EXPECT_EQ(h.logs().CountAtLevel(LogLevel::Error), 2) << "the one still out goes back";
+    EXPECT_EQ(pool().CountInactive(), 4);
+
+    Shot* again[4];
+    for (Shot*& shot : again) shot = pool().Get();
+    EXPECT_EQ(pool().CountInactive(), 0);
+    for (Shot* shot : again) pool().Release(*shot);
+    EXPECT_EQ(h.logs().CountAtLevel(LogLevel::Error), 2) << "handed out again, released once each";
+    EXPECT_EQ(pool().CountInactive(), 4);
+}
+
 TEST_F(PrefabPoolTest, AnEmptyPrefabHandsOutNothing) {
     shooter->Arm(engine::Prefab<Shot>());
     EXPECT_EQ(pool().Get(), nullptr);

@@ -94,6 +94,36 @@ TEST_F(Crowd, QueriesFindExactlyTheOverlappingMembers) {
     checkEverywhere();
 }
 
+// Boxes among the circles: every member keeps its own shape while others leave the grid (a
+// member that leaves hands its place to the last one).
+TEST_F(Crowd, BoxMembersKeepTheirShapeWhileOthersLeave) {
+    // A row of circles (radius 0.3) and boxes (0.6 wide, 2 high) in turn, one unit apart.
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& go = Object(std::to_string(i), {static_cast<float>(i), 0.f}, kEnemyLayer);
+        Body(go, RigidbodyType2D::Kinematic);
+        if (i % 2 == 1) {
+            Box(go, {0.6f, 2.f}, true);
+        } else {
+            Circle(go, 0.3f, true);
+        }
+        row.push_back(&go);
+    }
+    for (int gone = 0; gone <= 4; ++gone) {
+        StepPhysics();
+        for (int i = gone; i < 12; ++i) {
+            SCOPED_TRACE(testing::Message() << "member " << i << " with " << gone << " gone");
+            // 0.9 above a member's centre only a box (reaching 1 up) is found; beside it, both.
+            const std::vector<std::string> self{std::to_string(i)};
+            const bool box = i % 2 == 1;
+            EXPECT_EQ(Names(Physics2D::OverlapCircleAll({static_cast<float>(i), 0.9f}, 0.05f)),
+                      box ? self : std::vector<std::string>{});
+            EXPECT_EQ(Names(Physics2D::OverlapCircleAll({i + 0.25f, 0.f}, 0.02f)), self);
+        }
+        scene().DestroyImmediate(*row[static_cast<size_t>(gone)]);
+    }
+}
+
 TEST_F(Crowd, ADynamicSensorEntersEveryMemberItTouchesOnce) {
     Populate(400);
     GameObject& bullet = Object("bullet", {0.f, 30.f}, kBulletLayer);

@@ -84,6 +84,43 @@ TEST_F(OverlapQuery, StillCollidersTakeChangesByCodeAtTheNextStep) {
     }
 }
 
+// A box's size and any collider's offset are authored fields too: changed without a move, they
+// reach the world at the next step, wherever the collider lives.
+TEST_F(OverlapQuery, BoxSizeAndOffsetChangesReachTheWorldWithoutAMove) {
+    struct BodyCase {
+        const char* what;
+        bool body;
+        RigidbodyType2D type;
+        bool trigger;
+    };
+    const BodyCase cases[] = {
+        {"bare box", false, RigidbodyType2D::Static, false},
+        {"kinematic trigger box (grid)", true, RigidbodyType2D::Kinematic, true},
+        {"dynamic box", true, RigidbodyType2D::Dynamic, false},
+    };
+    float y = 0.f;
+    for (const BodyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& go = Object(c.what, {0.f, y});
+        if (c.body) Body(go, c.type);
+        BoxCollider2D& box = Box(go, {1.f, 1.f}, c.trigger);
+        StepPhysics(2);
+        const auto foundAt = [](float x, float atY) {
+            return Names(Physics2D::OverlapCircleAll({x, atY}, 0.1f));
+        };
+        const std::vector<std::string> self{c.what};
+        EXPECT_TRUE(foundAt(2.8f, y).empty());
+        box.size = {6.f, 1.f};
+        StepPhysics();
+        EXPECT_EQ(foundAt(2.8f, y), self);
+        box.offset = {0.f, 3.f};
+        StepPhysics();
+        EXPECT_TRUE(foundAt(0.f, y).empty());
+        EXPECT_EQ(foundAt(2.8f, y + 3.f), self);
+        y += 20.f;
+    }
+}
+
 struct BoxCase {
     const char* what;
     Vector2 probeAt;  // a small circle

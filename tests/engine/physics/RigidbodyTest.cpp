@@ -163,14 +163,23 @@ TEST_F(Rigidbodies, PooledObjectWithTheColliderBeforeTheBodyLandsInPlace) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({11.f, 0.f}, 0.05f).size(), 1u);
 }
 
+// Also for a body that was flying already: the world moved it itself until the move target.
 TEST_F(Rigidbodies, MovePositionArrivesInOneStepAndKeepsTheVelocity) {
-    Rigidbody2D& rb = Mover("rb", {0.f, 0.f}, RigidbodyType2D::Kinematic);
-    rb.SetVelocity({0.f, 1.f});
-    rb.MovePosition({2.f, 0.f});
-    StepPhysics();
-    EXPECT_NEAR(PositionOf(rb.gameObject()).x, 2.f, 1e-4f);
-    EXPECT_NEAR(rb.velocity().y, 1.f, 1e-6f);
-    EXPECT_NEAR(rb.velocity().x, 0.f, 1e-6f);
+    for (const int stepsFlown : {0, 5}) {
+        SCOPED_TRACE(stepsFlown);
+        Rigidbody2D& rb = Mover("rb", {0.f, 0.f}, RigidbodyType2D::Kinematic);
+        rb.SetVelocity({0.f, 1.f});
+        StepPhysics(stepsFlown);
+        rb.MovePosition({1.5f, 0.f});
+        StepPhysics();
+        EXPECT_NEAR(PositionOf(rb.gameObject()).x, 1.5f, 1e-4f);
+        EXPECT_NEAR(PositionOf(rb.gameObject()).y, 0.f, 1e-4f);
+        EXPECT_NEAR(rb.velocity().y, 1.f, 1e-6f);
+        EXPECT_NEAR(rb.velocity().x, 0.f, 1e-6f);
+        StepPhysics();
+        EXPECT_NEAR(PositionOf(rb.gameObject()).y, 0.02f, 1e-4f) << "on its way again";
+        scene().DestroyImmediate(rb.gameObject());
+    }
 }
 
 // Drives a body at a fixed velocity every physics step, as the player's controller does,

@@ -176,6 +176,23 @@ TEST_F(Melee, AnEnemyThatComesInLateIsHitWhenItEntersAndNeverTwiceInOneSwing) {
     EXPECT_EQ(HitsAt(late), 2u) << "the next swing strikes it again";
 }
 
+// The struck enemy is destroyed mid-swing and a new one takes its place in the box: objects
+// live in arenas, so the newcomer gets the freed blocks (the same address), yet it was never
+// struck and the swing strikes it.
+TEST_F(Melee, AnEnemyMadeWhereAStruckOneWasDestroyedIsStillHitInTheSameSwing) {
+    MeleeWeapon& sword = AddSword();
+    Enemy& first = AddEnemy({0.f, 0.9f});
+    RunUntil(sword, State::Attack);
+    Run(sword, 2);
+    ASSERT_EQ(hits.size(), 1u);
+    h.scene().Destroy(first.gameObject());
+    Run(sword, 1);
+    Enemy& second = AddEnemy({0.f, 0.9f});
+    Run(sword, 3);
+    EXPECT_EQ(sword.state(), State::Attack) << "still the same swing";
+    EXPECT_EQ(HitsAt(second), 2u) << "the first enemy's hit and the newcomer's own, at the same spot";
+}
+
 TEST_F(Melee, EveryEnemyInTheBoxIsHitOnceWithItsOwnCriticalRoll) {
     WeaponDataSO::Authored fast = Sword();
     fast.attackSpeed = 5.f;
