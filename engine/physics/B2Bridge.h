@@ -20,6 +20,43 @@ inline b2BodyType ToB2(RigidbodyType2D type) {
     return b2_staticBody;
 }
 
+// Where a rigid body in the world stands and whether it is switched on, whether Box2D holds
+// the body or the world does (see Rigidbody2D::body_).
+struct BodyState {
+    static b2Transform TransformOf(const Rigidbody2D& rb) {
+        if (rb.body_) return rb.body_->GetTransform();
+        b2Transform xf;
+        xf.p = ToB2(rb.ownPosition_);
+        xf.q.s = rb.ownSin_;
+        xf.q.c = rb.ownCos_;
+        return xf;
+    }
+    static b2Vec2 PositionOf(const Rigidbody2D& rb) {
+        return rb.body_ ? rb.body_->GetPosition() : ToB2(rb.ownPosition_);
+    }
+    static float AngleOf(const Rigidbody2D& rb) { return rb.body_ ? rb.body_->GetAngle() : rb.ownAngle_; }
+    static bool EnabledOf(const Rigidbody2D& rb) { return rb.body_ ? rb.body_->IsEnabled() : rb.ownEnabled_; }
+    // Box2D's SetTransform, for either kind.
+    static void Place(Rigidbody2D& rb, const b2Vec2& position, float angle) {
+        if (rb.body_) {
+            rb.body_->SetTransform(position, angle);
+            return;
+        }
+        const b2Rot q(angle);
+        rb.ownPosition_ = FromB2(position);
+        rb.ownAngle_ = angle;
+        rb.ownSin_ = q.s;
+        rb.ownCos_ = q.c;
+    }
+    static void SetEnabled(Rigidbody2D& rb, bool enabled) {
+        if (rb.body_) {
+            rb.body_->SetEnabled(enabled);
+        } else {
+            rb.ownEnabled_ = enabled;
+        }
+    }
+};
+
 // The collider a fixture belongs to.
 inline Collider2D* ColliderOf(b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);

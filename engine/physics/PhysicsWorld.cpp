@@ -18,6 +18,7 @@
 
 namespace engine {
 
+using b2bridge::BodyState;
 using b2bridge::FromB2;
 using b2bridge::ToB2;
 
@@ -36,6 +37,10 @@ bool IsAtRest(const b2Body& body) {
 
 void PlaceBody(b2Body& body, const Pose2D& pose) {
     body.SetTransform(ToB2(pose.position), pose.angleDeg * Mathf::Deg2Rad);
+}
+
+void PlaceBody(Rigidbody2D& rb, const Pose2D& pose) {
+    BodyState::Place(rb, ToB2(pose.position), pose.angleDeg * Mathf::Deg2Rad);
 }
 
 class OverlapQuery final : public b2QueryCallback {
@@ -114,7 +119,9 @@ PhysicsWorld* PhysicsWorld::Current() {
     return engine ? &engine->System<PhysicsWorld>() : nullptr;
 }
 
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld::bodyCount() const { return static_cast<int>(bodies_.size() + statics_.size()); }
+
+int PhysicsWorld::box2dBodyCount() const { return world_->GetBodyCount(); }
 
 int PhysicsWorld::gridColliderCount() const { return grid_->size(); }
 
@@ -151,12 +158,17 @@ uint64_t PhysicsWorld::version(int layerMask) const {
 }
 
 bool PhysicsWorld::OverlapsCircle(const Collider2D& c, Vector2 center, float radius) const {
-    if (c.world_ != this || !c.body_->IsEnabled()) return false;
+    if (c.world_ != this || !(c.rigidbody_ ? BodyState::EnabledOf(*c.rigidbody_) : c.body_->IsEnabled()))
+        return false;
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.f);
     const b2Transform xf(ToB2(center), b2Rot(0.f));
     if (c.fixture_) return b2bridge::TestOverlapExact(circle, xf, *c.fixture_);
-    return b2bridge::TestOverlapExact(circle, xf, grid_->ShapeOf(c), c.body_->GetTransform());
+    return b2bridge::TestOverlapExact(circle, xf, grid_->ShapeOf(c), BodyTransformOf(c));
+}
+
+b2Transform PhysicsWorld::BodyTransformOf(const Collider2D& c) {
+    return c.rigidbody_ ? BodyState::TransformOf(*c.rigidbody_) : c.body_->GetTransform();
 }
 
 unsigned PhysicsWorld::NextEpoch() {
@@ -237,7 +249,7 @@ void PhysicsWorld::SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved) {
 
 bool PhysicsWorld::PlaceRigidbody(Rigidbody2D& rb, const Pose2D& pose) {
     if (pose == rb.syncedPose_) return false;
-    PlaceBody(*rb.body_, pose);
+    PlaceBody(rb, pose);
     rb.syncedPose_ = pose;
     return true;
 }
@@ -257,7 +269,7 @@ void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
-    const ColliderGeometry local = b2bridge::ToBodyFrame(c.WorldGeometry(frame), c.body_->GetTransform());
+    const ColliderGeometry local = b2bridge::ToBodyFrame(c.WorldGeometry(frame), BodyTransformOf(c));
     if (!b2bridge::NearlyEqual(local, c.local_)) {
         if (c.fixture_) {
             b2bridge::ReshapeFixture(*c.fixture_, local);
@@ -282,7 +294,13 @@ void PhysicsWorld::PrepareBodiesForStep(float dt) {
     for (BodyEntry& entry : bodies_) {
         if (!entry.enabled || entry.resting || entry.worldMoved) continue;
         Rigidbody2D* rb = entry.rb;
-        b2Body& body = *rb->body_;
+        if (!rb->body_ && !rb->moveTarget_) {
+            // Moved by the world from the start (a move target calls for Box2D's sweep).
+            entry.resting = rb->velocity_ == Vector2(0.f) && rb->spinRadians_ == 0.f;
+            entry.worldMoved = true;
+            continue;
+        }
+        b2Body& body = *GiveB2Body(*rb);
         if (MovableByWorld(*rb)) {
             MoveByWorld(*rb);
         } else {
@@ -342,12 +360,11 @@ void PhysicsWorld::MoveWorldMoved(BodyEntry& entry, float dt) {
     if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
     rb.velocity_ = FromB2(v);
     rb.spinRadians_ = w;
-    b2Body& body = *rb.body_;
-    const b2Vec2 before = body.GetPosition();
-    const float angleBefore = body.GetAngle();
-    body.SetTransform(before + dt * v, angleBefore + dt * w);
-    const Vector2 position = FromB2(body.GetPosition());
-    const float angle = body.GetAngle();
+    const b2Vec2 before = BodyState::PositionOf(rb);
+    const float angleBefore = BodyState::AngleOf(rb);
+    BodyState::Place(rb, before + dt * v, angleBefore + dt * w);
+    const Vector2 position = FromB2(BodyState::PositionOf(rb));
+    const float angle = BodyState::AngleOf(rb);
     if (position == FromB2(before) && angle == angleBefore) return;
     WriteBack(entry, position, angle, angleBefore);
 }
@@ -360,6 +377,7 @@ void PhysicsWorld::PullTransforms(float dt) {
             continue;
         }
         Rigidbody2D* rb = entry.rb;
+        if (!rb->body_) continue;  // a body without one is moved by the world (see above)
         b2Body& body = *rb->body_;
         if (body.GetType() == b2_staticBody) continue;
         if (rb->moveTarget_) {
@@ -485,31 +503,57 @@ void PhysicsWorld::DeliverTo(const TriggerSide& self, const TriggerSide& other) 
 // ---- Rigid bodies ---------------------------------------------------------------------
 
 b2Body* PhysicsWorld::CreateBody(RigidbodyType2D type, const Pose2D& pose, bool enabled) {
+    return CreateBody(type, ToB2(pose.position), pose.angleDeg * Mathf::Deg2Rad, enabled);
+}
+
+b2Body* PhysicsWorld::CreateBody(RigidbodyType2D type, const b2Vec2& position, float angle, bool enabled) {
     b2BodyDef def;
     def.type = ToB2(type);
-    def.position = ToB2(pose.position);
-    def.angle = pose.angleDeg * Mathf::Deg2Rad;
+    def.position = position;
+    def.angle = angle;
     def.allowSleep = false;
     def.enabled = enabled;
     return world_->CreateBody(&def);
 }
 
-b2Body* PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
-    if (rb.body_) return rb.body_;
+void PhysicsWorld::EnsureBody(Rigidbody2D& rb) {
+    if (rb.world_) return;
     const Pose2D pose = Frame2D::Of(rb.transform()).pose();
     grid_->MarkMoved();
     // A collider may ask before the rigid body's own OnEnable: the body waits disabled.
-    b2Body* body = CreateBody(rb.type_, pose, rb.isActiveAndEnabled());
-    body->SetLinearVelocity(ToB2(rb.velocity_));
-    body->SetAngularVelocity(rb.angularVelocity_ * Mathf::Deg2Rad);
-    body->SetFixedRotation(rb.freezeRotation_);
-    rb.body_ = body;
+    const bool enabled = rb.isActiveAndEnabled();
     rb.world_ = this;
     rb.syncedPose_ = pose;
+    // A kinematic body starts without a Box2D body, moved by the world, as Box2D would hold it.
+    PlaceBody(rb, pose);
+    rb.ownEnabled_ = enabled;
+    rb.movedByWorld_ = true;
+    rb.spinRadians_ = rb.freezeRotation_ ? 0.f : rb.angularVelocity_ * Mathf::Deg2Rad;
     Register(bodies_, BodyEntry{&rb, &rb.transform()}, rb, &Rigidbody2D::worldIndex_);
-    EntryOf(rb).enabled = body->IsEnabled();
+    EntryOf(rb).enabled = enabled;
     EntryOf(rb).dynamic = rb.type_ == RigidbodyType2D::Dynamic;
+    if (rb.type_ != RigidbodyType2D::Kinematic) {
+        b2Body* body = GiveB2Body(rb);
+        // The solver moves it from the start.
+        rb.movedByWorld_ = false;
+        body->SetLinearVelocity(ToB2(rb.velocity_));
+        body->SetAngularVelocity(rb.spinRadians_);
+    }
     AttachCollidersBelow(rb);
+}
+
+b2Body* PhysicsWorld::GiveB2Body(Rigidbody2D& rb) {
+    if (rb.body_) return rb.body_;
+    // The body so far was a kinematic one moved by the world: Box2D gets it as it would have
+    // held it, asleep at rest, its velocity kept by the rigid body.
+    b2Body* body =
+        CreateBody(RigidbodyType2D::Kinematic, ToB2(rb.ownPosition_), rb.ownAngle_, rb.ownEnabled_);
+    body->SetFixedRotation(rb.freezeRotation_);
+    body->SetAwake(false);
+    body->SetType(ToB2(rb.type_));
+    rb.body_ = body;
+    for (Collider2D* c : rb.colliders_) c->body_ = body;
+    grid_->MarkMoved();
     return body;
 }
 
@@ -526,7 +570,7 @@ void PhysicsWorld::AttachCollidersBelow(Rigidbody2D& rb) {
 PhysicsWorld::BodyEntry& PhysicsWorld::EntryOf(const Rigidbody2D& rb) { return bodies_[rb.worldIndex_]; }
 
 void PhysicsWorld::SetBodyEnabled(Rigidbody2D& rb, bool enabled) {
-    rb.body_->SetEnabled(enabled);
+    BodyState::SetEnabled(rb, enabled);
     BodyEntry& entry = EntryOf(rb);
     entry.enabled = enabled;
     Unsettle(entry);
@@ -560,7 +604,7 @@ void PhysicsWorld::EnableRigidbody(Rigidbody2D& rb) {
 
 void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
     // Box2D ends the contacts of a body that changes type; those of the grid end too.
-    if (rb.body_) {
+    if (rb.world_) {
         BodyEntry& entry = EntryOf(rb);
         entry.syncedChange = 0;
         entry.dynamic = rb.type_ == RigidbodyType2D::Dynamic;
@@ -575,19 +619,19 @@ void PhysicsWorld::BodyTypeChanged(Rigidbody2D& rb) {
 }
 
 void PhysicsWorld::DisableRigidbody(Rigidbody2D& rb) {
-    if (!rb.body_) return;
+    if (!rb.world_) return;
     SetBodyEnabled(rb, false);
     for (Collider2D* c : rb.colliders_) c->epoch_ = NextEpoch();  // their contacts ended with the body
     Changed(rb);
 }
 
 void PhysicsWorld::DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders) {
-    if (!rb.body_) return;
+    if (!rb.world_) return;
     rb.destroying_ = true;
     const std::vector<Collider2D*> detached = rb.colliders_;
     for (Collider2D* c : detached) RemoveCollider(*c);
     rb.movedByWorld_ = false;  // a new body starts from velocity_
-    world_->DestroyBody(rb.body_);
+    if (rb.body_) world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     rb.world_ = nullptr;
     Unregister(bodies_, rb, &Rigidbody2D::worldIndex_);
@@ -618,7 +662,10 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     Rigidbody2D* rb = FindRigidbodyFor(c);
     b2Body* body = nullptr;
     if (rb) {
-        body = EnsureBody(*rb);
+        EnsureBody(*rb);
+        // A fixture needs a Box2D body; a grid member does not.
+        if (!BelongsInGrid(c, rb)) GiveB2Body(*rb);
+        body = rb->body_;
         // The shape is placed relative to the body, so the body must stand where it is now,
         // even while it waits disabled for its own OnEnable.
         PushRigidbodyPose(*rb);
@@ -633,9 +680,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     c.ownsBody_ = rb == nullptr;
     c.body_ = body;
     c.layer_ = c.gameObject().layer();
-    c.local_ = b2bridge::ToBodyFrame(c.WorldGeometry(Frame2D::Of(c.transform())), body->GetTransform());
-    if (BelongsInGrid(c, rb)) {
-        grid_->Add(c, *body, c.local_);
+    c.local_ = b2bridge::ToBodyFrame(c.WorldGeometry(Frame2D::Of(c.transform())), BodyTransformOf(c));
+    if (rb && BelongsInGrid(c, rb)) {
+        grid_->Add(c, *rb, c.local_);
     } else {
         c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger, c);
     }

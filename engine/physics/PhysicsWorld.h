@@ -19,6 +19,7 @@ class b2World;
 class b2Body;
 class b2Shape;
 struct b2Transform;
+struct b2Vec2;
 
 namespace engine {
 
@@ -63,7 +64,11 @@ public:
     // Makes every contact ask the layer collision matrix again.
     void RefilterAll();
 
+    // Rigid bodies and static colliders in the world.
     int bodyCount() const;
+    // Those of them that Box2D holds: a kinematic body the world moves itself has none until
+    // it needs one (a fixture, another type, a move target).
+    int box2dBodyCount() const;
     // Colliders in the trigger grid, off Box2D's broad phase.
     int gridColliderCount() const;
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
@@ -108,7 +113,12 @@ private:
     void SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved);
 
     // Rigid bodies.
-    b2Body* EnsureBody(Rigidbody2D& rb);
+    // Puts the rigid body in the world, with a Box2D body unless it is kinematic.
+    void EnsureBody(Rigidbody2D& rb);
+    // The rigid body's Box2D body, made now if it has none yet.
+    b2Body* GiveB2Body(Rigidbody2D& rb);
+    // Where the body carrying the collider stands.
+    static b2Transform BodyTransformOf(const Collider2D& collider);
     void EnableRigidbody(Rigidbody2D& rb);
     void DisableRigidbody(Rigidbody2D& rb);
     void DestroyRigidbody(Rigidbody2D& rb, bool reattachColliders);
@@ -160,6 +170,7 @@ private:
     std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask) const;
 
     b2Body* CreateBody(RigidbodyType2D type, const Pose2D& pose, bool enabled);
+    b2Body* CreateBody(RigidbodyType2D type, const b2Vec2& position, float angle, bool enabled);
 
     // Lists of pointers or of entries; an item knows its place by the index member given.
     template <class Item, class Owner>

@@ -27,9 +27,11 @@ void Rigidbody2D::OnDestroy() {
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+    // Only a kinematic body goes without a Box2D body: it gets one as it was before the change.
+    if (world_ && type != RigidbodyType2D::Kinematic) world_->GiveB2Body(*this);
     type_ = type;
-    if (!body_) return;
-    body_->SetType(ToB2(type));
+    if (!world_) return;
+    if (body_) body_->SetType(ToB2(type));
     world_->BodyTypeChanged(*this);
 }
 
@@ -57,15 +59,19 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
-    if (body_) body_->SetFixedRotation(freeze);
+    if (body_) {
+        body_->SetFixedRotation(freeze);
+    } else if (world_ && freeze) {
+        spinRadians_ = 0.f;  // as Box2D stops a body whose rotation it freezes
+    }
 }
 
 Vector2 Rigidbody2D::position() const {
-    return body_ ? FromB2(body_->GetPosition()) : ToVector2(transform().position());
+    return world_ ? FromB2(b2bridge::BodyState::PositionOf(*this)) : ToVector2(transform().position());
 }
 
 float Rigidbody2D::rotation() const {
-    return body_ ? body_->GetAngle() * Mathf::Rad2Deg : transform().eulerAngles().z;
+    return world_ ? b2bridge::BodyState::AngleOf(*this) * Mathf::Rad2Deg : transform().eulerAngles().z;
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {

@@ -4,7 +4,8 @@
 // move only by their velocity or their transform; static bodies do not move by themselves.
 // There is no gravity and no sleeping: contacts of a body moved only by its transform stay
 // live (a kinematic body at rest merely skips the solver, having nothing to integrate, and a
-// kinematic body without solid colliders is moved by the physics world instead of the solver).
+// kinematic body without solid colliders is moved by the physics world instead of the solver,
+// and has no Box2D body at all until something needs one).
 // Moving the transform in code teleports the body at the next physics step; after each step
 // the body writes its pose back to the transform (position x, y and rotation about z).
 // A body moves at most 2 world units per physics step (100 units/s at 0.02 s).
@@ -21,6 +22,9 @@ namespace engine {
 
 class Collider2D;
 class PhysicsWorld;
+namespace b2bridge {
+struct BodyState;
+}
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
@@ -54,9 +58,18 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend struct b2bridge::BodyState;
 
-    PhysicsWorld* world_ = nullptr;
+    PhysicsWorld* world_ = nullptr;  // set while the body is in a world
+    // None for a kinematic body the world moves itself (see movedByWorld_) until it needs one:
+    // a fixture, another type or a move target. The walks of Box2D's step then never see it,
+    // and its pose and switch are kept here, as Box2D would keep them.
     b2Body* body_ = nullptr;
+    Vector2 ownPosition_{0.f};
+    float ownAngle_ = 0.f;  // radians
+    float ownSin_ = 0.f;
+    float ownCos_ = 1.f;
+    bool ownEnabled_ = false;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     Vector2 velocity_{0.f};        // used until the body exists, and while the world moves it
     float angularVelocity_ = 0.f;  // degrees per second, used until the body exists

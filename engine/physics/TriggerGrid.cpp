@@ -28,7 +28,7 @@ void TriggerGrid::WriteShape(Member& member, const ColliderGeometry& local) {
     b2bridge::WriteShape(member.round, member.box ? *member.box : unused, local);
 }
 
-void TriggerGrid::Add(Collider2D& collider, b2Body& body, const ColliderGeometry& local) {
+void TriggerGrid::Add(Collider2D& collider, const Rigidbody2D& body, const ColliderGeometry& local) {
     collider.gridIndex_ = members_.size();
     Member& m = members_.emplace_back();
     m.collider = &collider;
@@ -68,9 +68,9 @@ void TriggerGrid::Rebuild() {
     std::vector<Placed> unsorted;
     unsorted.reserve(members_.size());
     for (const Member& m : members_) {
-        if (!m.body->IsEnabled()) continue;
+        if (!b2bridge::BodyState::EnabledOf(*m.body)) continue;
         b2AABB box;
-        m.shape().ComputeAABB(&box, m.body->GetTransform(), 0);
+        m.shape().ComputeAABB(&box, b2bridge::BodyState::TransformOf(*m.body), 0);
         const b2Vec2 centre = box.GetCenter(), half = box.GetExtents();
         low = b2Min(low, centre);
         high = b2Max(high, centre);

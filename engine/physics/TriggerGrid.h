@@ -13,6 +13,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/physics/B2Bridge.h"
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ public:
     TriggerGrid(const TriggerGrid&) = delete;
     TriggerGrid& operator=(const TriggerGrid&) = delete;
 
-    // A member carried by body, with its shape in the body's frame.
-    void Add(Collider2D& collider, b2Body& body, const ColliderGeometry& local);
+    // A member carried by the rigid body, with its shape in the body's frame.
+    void Add(Collider2D& collider, const Rigidbody2D& body, const ColliderGeometry& local);
     void Reshape(Collider2D& collider, const ColliderGeometry& local);
     void Remove(Collider2D& collider);
     static bool Contains(const Collider2D& collider) { return collider.gridIndex_ != Collider2D::kNotInGrid; }
@@ -44,7 +45,7 @@ private:
     // that the walks over the members read one cache line each.
     struct Member {
         Collider2D* collider;
-        b2Body* body;
+        const Rigidbody2D* body;
         b2CircleShape round;
         std::unique_ptr<b2PolygonShape> box;  // the shape when not a circle
         const b2Shape& shape() const { return box ? static_cast<const b2Shape&>(*box) : round; }
@@ -92,7 +93,7 @@ void TriggerGrid::Query(const b2AABB& box, Visit&& visit) {
             const Placed& p = placed_[static_cast<size_t>(i)];
             if (!b2TestOverlap(p.box, box)) continue;
             const Member& m = *p.member;
-            visit(*m.collider, m.shape(), m.body->GetTransform());
+            visit(*m.collider, m.shape(), b2bridge::BodyState::TransformOf(*m.body));
         }
     }
 }
