@@ -5,7 +5,9 @@
 // began in the step. Game code reaches it through Physics2D, Rigidbody2D and the colliders.
 // Triggers on kinematic bodies (crowds of enemies and their bullets) have no Box2D fixture:
 // they live in a TriggerGrid, and the world finds their contacts with dynamic colliders
-// itself, by the same rules, at the same moment of the step as Box2D finds its own.
+// itself, by the same rules, at the same moment of the step as Box2D finds its own. Their
+// bodies, moved by the world alone, have no Box2D body either until one is needed (a fixture,
+// another body type, a move target): Box2D's walks over its bodies never meet the crowd.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -196,5 +196,87 @@ TEST_F(Crowd, ChangingBodyTypeOrTriggerKeepsTheContactRules) {
     }
 }
 
+// What makes an enemy need a Box2D body; until then the world moves it without one.
+struct NeedCase {
+    const char* what;
+    void (*need)(GameObject& enemy, Rigidbody2D& body, CircleCollider2D& circle);
+    bool flies;  // it keeps flying with the crowd afterwards
+};
+
+// A crowd of kinematic triggers is out of Box2D altogether (its walks over its bodies never
+// meet it), and a member that comes to need a body gets one there, where it flies on as if
+// it had always had it.
+TEST_F(Crowd, MembersGetABox2DBodyOnlyWhenTheyNeedOne) {
+    const NeedCase cases[] = {
+        {"stays a trigger", [](GameObject&, Rigidbody2D&, CircleCollider2D&) {}, true},
+        {"turned solid", [](GameObject&, Rigidbody2D&, CircleCollider2D& c) { c.isTrigger = false; }, true},
+        {"given a solid collider",
+         [](GameObject& enemy, Rigidbody2D&, CircleCollider2D&) { enemy.AddComponent<CircleCollider2D>(); },
+         true},
+        {"made dynamic",
+         [](GameObject&, Rigidbody2D& rb, CircleCollider2D&) { rb.SetBodyType(RigidbodyType2D::Dynamic); },
+         true},
+        {"made static",
+         [](GameObject&, Rigidbody2D& rb, CircleCollider2D&) { rb.SetBodyType(RigidbodyType2D::Static); },
+         false},
+        {"sent to a target",
+         [](GameObject&, Rigidbody2D& rb, CircleCollider2D&) {
+             rb.MovePosition({3.f, 4.f});
+         },
+         false},
+    };
+    const Vector2 velocity{4.f, -1.5f};
+    const float spin = 200.f;
+    Populate(50);
+    for (Member& m : members) {
+        Rigidbody2D& rb = *m.object->GetComponent<Rigidbody2D>();
+        rb.SetVelocity(velocity);
+        rb.SetAngularVelocity(spin);
+    }
+    GameObject& wall = Object("wall", {0.f, -40.f});
+    Box(wall, {10.f, 1.f});
+    const int crowdSize = static_cast<int>(members.size());
+    StepPhysics(3);
+    EXPECT_EQ(world().bodyCount(), crowdSize + 1);
+    EXPECT_EQ(world().box2dBodyCount(), 1) << "the wall alone";
+
+    for (const NeedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One member of the crowd, and another that flies beside it and needs nothing.
+        Add(c.what, {1.f, 2.f}, 0.5f);
+        Add("beside", {1.f, 2.f}, 0.5f);
+        GameObject& enemy = *members[members.size() - 2].object;
+        GameObject& beside = *members.back().object;
+        Rigidbody2D& body = *enemy.GetComponent<Rigidbody2D>();
+        Rigidbody2D& reference = *beside.GetComponent<Rigidbody2D>();
+        for (Rigidbody2D* rb : {&body, &reference}) {
+            rb->SetVelocity(velocity);
+            rb->SetAngularVelocity(spin);
+        }
+        StepPhysics(4);
+        ASSERT_EQ(world().box2dBodyCount(), 1);
+        const int box2dBefore = world().box2dBodyCount();
+        c.need(enemy, body, *members[members.size() - 2].circle);
+        StepPhysics(6);
+        EXPECT_EQ(world().box2dBodyCount(), box2dBefore + (std::string(c.what) == "stays a trigger" ? 0 : 1));
+        if (c.flies) {
+            EXPECT_EQ(enemy.transform().position(), beside.transform().position());
+            EXPECT_EQ(body.position(), reference.position());
+            EXPECT_FLOAT_EQ(body.rotation(), reference.rotation());
+            EXPECT_EQ(body.velocity(), reference.velocity());
+            EXPECT_FLOAT_EQ(body.angularVelocity(), reference.angularVelocity());
+        }
+        // Queries still find it where it stands, whichever side holds it.
+        const Vector2 at = engine::ToVector2(enemy.transform().position());
+        const std::vector<std::string> found =
+            Names(Physics2D::OverlapCircleAll(at + Vector2(0.45f, 0.f), 0.01f));
+        EXPECT_TRUE(std::find(found.begin(), found.end(), c.what) != found.end());
+        scene().DestroyImmediate(enemy);
+        scene().DestroyImmediate(beside);
+        members.resize(members.size() - 2);
+        EXPECT_EQ(world().box2dBodyCount(), box2dBefore);
+    }
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -182,17 +182,23 @@ TEST_F(OverlapQuery, DisabledInactiveAndDoomedCollidersAreAbsent) {
     Circle(hidden, 0.5f);
     GameObject& doomed = Object("doomed", {0.f, 0.f});
     Circle(doomed, 0.5f);
-    ASSERT_EQ(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f).size(), 3u);
+    // An enemy whose rigid body alone is switched off: its trigger goes out with the body.
+    GameObject& benched = Object("benched", {0.f, 0.f});
+    Rigidbody2D& benchedBody = Body(benched, RigidbodyType2D::Kinematic);
+    Circle(benched, 0.5f, true);
+    ASSERT_EQ(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f).size(), 4u);
 
     switched.SetEnabled(false);
     hidden.SetActive(false);
+    benchedBody.SetEnabled(false);
     scene().Destroy(doomed);  // takes effect at the end of the frame; gone for queries now
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f).empty());
 
     switched.SetEnabled(true);
     hidden.SetActive(true);
+    benchedBody.SetEnabled(true);
     EXPECT_EQ(Names(Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f)),
-              (std::vector<std::string>{"hidden", "switched"}));
+              (std::vector<std::string>{"benched", "hidden", "switched"}));
 }
 
 TEST_F(OverlapQuery, SeesTransformMovesAfterTheStep) {

@@ -104,13 +104,39 @@ TEST_F(Rigidbodies, FastKinematicBodiesFlyAlikeWhoeverMovesThem) {
     }
 }
 
+// Set on a body in the world, or in its template before it wakes (as a bullet's spin is).
 TEST_F(Rigidbodies, AngularVelocityIsInDegreesPerSecond) {
-    Rigidbody2D& spinner = Mover("spinner", {0.f, 0.f}, RigidbodyType2D::Dynamic);
-    spinner.SetAngularVelocity(90.f);
+    struct SpinCase {
+        RigidbodyType2D type;
+        bool beforeWaking;
+    };
+    const SpinCase cases[] = {{RigidbodyType2D::Dynamic, false},
+                              {RigidbodyType2D::Dynamic, true},
+                              {RigidbodyType2D::Kinematic, false},
+                              {RigidbodyType2D::Kinematic, true}};
+    std::vector<Rigidbody2D*> spinners;
+    for (const SpinCase& c : cases) {
+        const float y = 10.f * static_cast<float>(spinners.size());
+        if (c.beforeWaking) {
+            GameObject& go = Object("spinner", {0.f, y});
+            spinners.push_back(&Add<Rigidbody2D>(go, [&](Rigidbody2D& rb) {
+                rb.SetBodyType(c.type);
+                rb.SetAngularVelocity(90.f);
+            }));
+            Circle(go, 0.5f, true);
+        } else {
+            spinners.push_back(&Mover("spinner", {0.f, y}, c.type));
+            spinners.back()->SetAngularVelocity(90.f);
+        }
+    }
     StepPhysics(50);
-    EXPECT_NEAR(spinner.transform().eulerAngles().z, 90.f, 0.01f);
-    EXPECT_NEAR(spinner.angularVelocity(), 90.f, 1e-3f);
-    EXPECT_NEAR(spinner.rotation(), 90.f, 0.01f);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        const Rigidbody2D& spinner = *spinners[i];
+        EXPECT_NEAR(spinner.transform().eulerAngles().z, 90.f, 0.01f);
+        EXPECT_NEAR(spinner.angularVelocity(), 90.f, 1e-3f);
+        EXPECT_NEAR(spinner.rotation(), 90.f, 0.01f);
+    }
 }
 
 TEST_F(Rigidbodies, ChildBodyWritesItsWorldPoseUnderAMovedParent) {
