@@ -8,6 +8,7 @@
 
 #include "engine/core/WorkerPool.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/FrameRaster.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteTextureCache.h"
@@ -103,6 +104,7 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         });
         if (fill) StartFilling();
     }
+    PaceIfNeeded(settings);
     dot_ = MakeDot();
     return true;
 }
@@ -121,6 +123,20 @@ void RenderDevice::ShowThroughSoftware() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags);
+}
+
+void RenderDevice::PaceIfNeeded(const RenderSettings& settings) {
+    SDL_RendererInfo info{};
+    if (backend_ != RenderBackend::Window || !settings.vsync || SDL_GetRendererInfo(renderer_, &info) != 0)
+        return;
+    // SDL's software renderer may say it waits for the display, but it only copies to the
+    // window and returns.
+    const bool waits =
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    if (waits) return;
+    SDL_DisplayMode mode{};
+    const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_ = std::make_unique<FramePacer>(rate);
 }
 
 void RenderDevice::StartFilling() {
@@ -222,7 +238,10 @@ void RenderDevice::EndFrame() {
     texts_->EndFrame();
 }
 
-void RenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void RenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+    if (pacer_) pacer_->Wait();
+}
 
 void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
 

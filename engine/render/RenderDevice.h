@@ -16,6 +16,7 @@ struct SDL_Window;
 namespace engine {
 
 class FontCache;
+class FramePacer;
 class FrameRaster;
 class QuadBatch;
 class TexturePixels;
@@ -54,6 +55,8 @@ private:
     // Swaps an accelerated renderer for SDL's software one, which shows the engine's frames
     // with a plain copy to the window.
     void ShowThroughSoftware();
+    // Holds presents to the display's rate when vsync is wanted and the renderer cannot.
+    void PaceIfNeeded(const RenderSettings& settings);
     // The engine fills the frames from now on.
     void StartFilling();
     // Hands the filled frame to SDL as one picture.
@@ -71,6 +74,7 @@ private:
     SDL_Texture* dot_ = nullptr;
     std::unique_ptr<FrameRaster> raster_;  // null: SDL fills the frames
     SDL_Texture* filled_ = nullptr;        // the filled frame, for SDL
+    std::unique_ptr<FramePacer> pacer_;    // vsync wanted from a renderer that cannot wait
 };
 
 }  // namespace engine
