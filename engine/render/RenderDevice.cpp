@@ -63,6 +63,20 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         return false;
     }
     videoStarted_ = true;
+    if (!OpenWindow(settings, error)) return false;
+    const bool fill = WantsFill(settings.fill);
+    if (fill) ShowThroughSoftware();
+    if (!renderer_) {
+        error = SdlError("No renderer could be created");
+        return false;
+    }
+    MakePictures(settings, fill);
+    PaceIfNeeded(settings);
+    return true;
+}
+
+bool RenderDevice::OpenWindow(const RenderSettings& settings, std::string& error) {
+    const bool offscreen = backend_ == RenderBackend::Offscreen;
     Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (!offscreen && settings.resizable) windowFlags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -85,12 +99,10 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         error = SdlError("No renderer could be created");
         return false;
     }
-    const bool fill = WantsFill(settings.fill);
-    if (fill) ShowThroughSoftware();
-    if (!renderer_) {
-        error = SdlError("No renderer could be created");
-        return false;
-    }
+    return true;
+}
+
+void RenderDevice::MakePictures(const RenderSettings& settings, bool fill) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_ = std::make_unique<FontCache>();
     sprites_ = std::make_unique<SpriteTextureCache>(*renderer_);
@@ -104,9 +116,7 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         });
         if (fill) StartFilling();
     }
-    PaceIfNeeded(settings);
     dot_ = MakeDot();
-    return true;
 }
 
 bool RenderDevice::WantsFill(FrameFill fill) const {

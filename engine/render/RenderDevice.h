@@ -49,6 +49,10 @@ public:
 private:
     RenderDevice() = default;
     bool Start(const RenderSettings& settings, std::string& error);
+    // The window and an SDL renderer for it.
+    bool OpenWindow(const RenderSettings& settings, std::string& error);
+    // The caches of pictures, the batch and, when the engine fills the frames, its raster.
+    void MakePictures(const RenderSettings& settings, bool fill);
     SDL_Texture* MakeDot() const;
     bool WantsBatching(Batching batching) const;
     bool WantsFill(FrameFill fill) const;
