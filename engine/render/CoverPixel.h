@@ -6,16 +6,16 @@
 // through; a pixel covered to within a 65536th is full, and what lies under it cannot show.
 //
 // Lanes: the four channels of one colour as floats, reckoned together with SSE2 on x86 and
-// one by one elsewhere.
+// one by one elsewhere (or where CANDY_PLAIN_LANES is defined: the tests check both).
 #include <cstdint>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(CANDY_PLAIN_LANES)
 #include <emmintrin.h>
 #endif
 
 namespace engine {
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(CANDY_PLAIN_LANES)
 using Lanes = __m128;
 #else
 struct Lanes {
@@ -46,7 +46,7 @@ struct alignas(16) CoverPixel {
     uint32_t Over(uint32_t below) const;
 };
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !defined(CANDY_PLAIN_LANES)
 
 namespace lanes {
 

@@ -38,6 +38,14 @@ uint32_t PackColour(const SDL_Color& c) {
 
 constexpr float kByte = 1.f / 255.f;
 
+// The smallest whole number at or above value, kept within low .. high (and low for a value
+// that is not a number), so that a corner far off the frame never overflows an int.
+int CeilWithin(float value, int low, int high) {
+    if (!(value > static_cast<float>(low))) return low;
+    if (!(value < static_cast<float>(high))) return high;
+    return std::clamp(static_cast<int>(std::ceil(value)), low, high);
+}
+
 // Tint bytes as factors of a picture's channels: a channel times its tint, both 0..255, to 0..1.
 void TintScale(float b, float g, float r, float a, float (&scale)[4]) {
     constexpr float kTwoBytes = 1.f / (255.f * 255.f);
@@ -92,10 +100,19 @@ bool RasterShape::Set(std::span<const SDL_Vertex> corners, const PixelImage* ima
             second = i;
         }
     }
-    if (std::abs(area) < 1e-6f) return false;
-    const SDL_Vertex& p0 = corners[0];
-    const SDL_Vertex& p1 = corners[second];
-    const SDL_Vertex& p2 = corners[second + 1];
+    // No area, or corners that are not numbers at all (a collapsed transform).
+    if (!(std::abs(area) >= 1e-6f) || !std::isfinite(area)) return false;
+    image_ = image;
+    opaque_ = opaque;
+    SetPlanes(corners[0], corners[static_cast<size_t>(second)], corners[static_cast<size_t>(second) + 1],
+              area);
+    plainColour_ = std::all_of(corners.begin(), corners.end(), [&](const SDL_Vertex& c) {
+        return PackColour(c.color) == PackColour(corners[0].color);
+    });
+    return SetBounds(corners, clip) && SetEdges(corners);
+}
+
+void RasterShape::SetPlanes(const SDL_Vertex& p0, const SDL_Vertex& p1, const SDL_Vertex& p2, float area) {
     const auto plane = [&](float f0, float f1, float f2) {
         const float dx =
             ((f1 - f0) * (p2.position.y - p0.position.y) - (f2 - f0) * (p1.position.y - p0.position.y)) /
@@ -106,60 +123,60 @@ bool RasterShape::Set(std::span<const SDL_Vertex> corners, const PixelImage* ima
         // Pixels are sampled at their centres.
         return Plane{f0 - dx * (p0.position.x - 0.5f) - dy * (p0.position.y - 0.5f), dx, dy};
     };
-    image_ = image;
-    opaque_ = opaque;
-    if (image) {
-        const float w = static_cast<float>(image->width), h = static_cast<float>(image->height);
+    if (image_) {
+        const float w = static_cast<float>(image_->width), h = static_cast<float>(image_->height);
         // Texel centres sit half a texel in.
         u_ = plane(p0.tex_coord.x * w, p1.tex_coord.x * w, p2.tex_coord.x * w);
         v_ = plane(p0.tex_coord.y * h, p1.tex_coord.y * h, p2.tex_coord.y * h);
         u_.at -= 0.5f;
         v_.at -= 0.5f;
     }
-    plainColour_ = std::all_of(corners.begin(), corners.end(), [&](const SDL_Vertex& c) {
-        return PackColour(c.color) == PackColour(p0.color);
-    });
     colour32_ = PackColour(p0.color);
-    if (image) {
-        TintScale(p0.color.b, p0.color.g, p0.color.r, opaque ? 255.f : p0.color.a, scale_);
+    if (image_) {
+        TintScale(p0.color.b, p0.color.g, p0.color.r, opaque_ ? 255.f : p0.color.a, scale_);
     } else {
         for (float& factor : scale_) factor = kByte;  // the colour is the picture
     }
-    if (!plainColour_) {
-        colour_[0] = plane(p0.color.r, p1.color.r, p2.color.r);
-        colour_[1] = plane(p0.color.g, p1.color.g, p2.color.g);
-        colour_[2] = plane(p0.color.b, p1.color.b, p2.color.b);
-        colour_[3] = plane(p0.color.a, p1.color.a, p2.color.a);
-    }
+    colour_[0] = plane(p0.color.r, p1.color.r, p2.color.r);
+    colour_[1] = plane(p0.color.g, p1.color.g, p2.color.g);
+    colour_[2] = plane(p0.color.b, p1.color.b, p2.color.b);
+    colour_[3] = plane(p0.color.a, p1.color.a, p2.color.a);
+}
 
+bool RasterShape::SetBounds(std::span<const SDL_Vertex> corners, const SDL_Rect& clip) {
     float minX = std::numeric_limits<float>::max(), maxX = -minX, minY = minX, maxY = -minX;
-    SDL_FPoint centre{0.f, 0.f};
     for (const SDL_Vertex& c : corners) {
         minX = std::min(minX, c.position.x);
         maxX = std::max(maxX, c.position.x);
         minY = std::min(minY, c.position.y);
         maxY = std::max(maxY, c.position.y);
+    }
+    top_ = CeilWithin(minY - 0.5f, clip.y, clip.y + clip.h);
+    bottom_ = CeilWithin(maxY - 0.5f, clip.y, clip.y + clip.h);
+    left_ = CeilWithin(minX - 0.5f, clip.x, clip.x + clip.w);
+    right_ = CeilWithin(maxX - 0.5f, clip.x, clip.x + clip.w);
+    return top_ < bottom_ && left_ < right_;
+}
+
+bool RasterShape::SetEdges(std::span<const SDL_Vertex> corners) {
+    const size_t n = corners.size();
+    SDL_FPoint centre{0.f, 0.f};
+    for (const SDL_Vertex& c : corners) {
         centre.x += c.position.x / static_cast<float>(n);
         centre.y += c.position.y / static_cast<float>(n);
     }
-    top_ = std::max(clip.y, static_cast<int>(std::ceil(minY - 0.5f)));
-    bottom_ = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY - 0.5f)));
-    left_ = std::max(clip.x, static_cast<int>(std::ceil(minX - 0.5f)));
-    right_ = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX - 0.5f)));
-    if (top_ >= bottom_ || left_ >= right_) return false;
-
     edgeCount_ = 0;
-    for (int i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         SDL_FPoint a = corners[i].position;
         SDL_FPoint b = corners[(i + 1) % n].position;
         if (a.y == b.y) continue;  // a flat edge only ends rows, which the row range does
         const float towardCentre = (b.x - a.x) * (centre.y - a.y) - (b.y - a.y) * (centre.x - a.x);
         const bool leftSide = -(b.y - a.y) * towardCentre > 0.f;
         // Measured from the edge's upper end, so two shapes sharing it find the same x.
-        if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+        if (b.y < a.y) std::swap(a, b);
         edges_[edgeCount_++] = {a.x, a.y, (b.x - a.x) / (b.y - a.y), leftSide};
     }
-    return true;
+    return edgeCount_ > 0;
 }
 
 bool RasterShape::Span(float centreY, int& from, int& to) const {
@@ -173,8 +190,8 @@ bool RasterShape::Span(float centreY, int& from, int& to) const {
             high = std::min(high, x);
         }
     }
-    from = std::max(left_, static_cast<int>(std::ceil(low - 0.5f)));
-    to = std::min(right_, static_cast<int>(std::ceil(high - 0.5f)));
+    from = CeilWithin(low - 0.5f, left_, right_);
+    to = CeilWithin(high - 0.5f, left_, right_);
     return from < to;
 }
 
@@ -189,15 +206,14 @@ void RasterShape::FillRow(int y, CoverPixel* row, uint64_t* full) const {
 }
 
 template <bool kInside>
-inline bool RasterShape::Sample(int32_t tx, int32_t ty, Lanes& texel) const {
-    const int w = image_->width, h = image_->height;
-    const int x0 = tx >> 16, y0 = ty >> 16;
-    int xa = x0, xb = x0 + 1, ya = y0, yb = y0 + 1;
+inline bool RasterShape::Sample(int64_t tx, int64_t ty, Lanes& texel) const {
+    const int64_t w = image_->width, h = image_->height;
+    int64_t xa = tx >> 16, ya = ty >> 16, xb = xa + 1, yb = ya + 1;
     if constexpr (!kInside) {
-        xa = std::clamp(xa, 0, w - 1);
-        xb = std::clamp(xb, 0, w - 1);
-        ya = std::clamp(ya, 0, h - 1);
-        yb = std::clamp(yb, 0, h - 1);
+        xa = std::clamp<int64_t>(xa, 0, w - 1);
+        xb = std::clamp<int64_t>(xb, 0, w - 1);
+        ya = std::clamp<int64_t>(ya, 0, h - 1);
+        yb = std::clamp<int64_t>(yb, 0, h - 1);
     }
     const uint32_t* upper = image_->pixels.data() + static_cast<size_t>(ya) * static_cast<size_t>(w);
     const uint32_t* lower = image_->pixels.data() + static_cast<size_t>(yb) * static_cast<size_t>(w);
@@ -214,8 +230,8 @@ inline bool RasterShape::Sample(int32_t tx, int32_t ty, Lanes& texel) const {
     return true;
 }
 
-bool RasterShape::Inside(int32_t tx, int32_t ty) const {
-    const int x0 = tx >> 16, y0 = ty >> 16;
+bool RasterShape::Inside(int64_t tx, int64_t ty) const {
+    const int64_t x0 = tx >> 16, y0 = ty >> 16;
     return x0 >= 0 && y0 >= 0 && x0 + 1 < image_->width && y0 + 1 < image_->height;
 }
 
@@ -227,11 +243,14 @@ inline void RasterShape::Lay(Lanes colour, int x, float y, CoverPixel* row, uint
 
 void RasterShape::FillTextured(int y, int from, int to, CoverPixel* row, uint64_t* full) const {
     const float centreY = static_cast<float>(y);
-    const auto fixed = [](float value) { return static_cast<int32_t>(std::lrint(value * 65536.f)); };
-    const int32_t u0 = fixed(u_.At(static_cast<float>(from), centreY)), du = fixed(u_.dx);
-    const int32_t v0 = fixed(v_.At(static_cast<float>(from), centreY)), dv = fixed(v_.dx);
+    // Texels in 16.16 fixed point; far beyond any picture they are all clamped alike.
+    const auto fixed = [](float value) {
+        return static_cast<int64_t>(std::llrint(std::clamp(value, -1e7f, 1e7f) * 65536.f));
+    };
+    const int64_t u0 = fixed(u_.At(static_cast<float>(from), centreY)), du = fixed(u_.dx);
+    const int64_t v0 = fixed(v_.At(static_cast<float>(from), centreY)), dv = fixed(v_.dx);
     // Texture coordinates change linearly along the row, so both ends inside means all are.
-    const int32_t steps = to - 1 - from;
+    const int64_t steps = to - 1 - from;
     if (Inside(u0, v0) && Inside(u0 + du * steps, v0 + dv * steps)) {
         FillTexels<true>(y, from, to, u0, du, v0, dv, row, full);
     } else {
@@ -240,11 +259,11 @@ void RasterShape::FillTextured(int y, int from, int to, CoverPixel* row, uint64_
 }
 
 template <bool kInside>
-void RasterShape::FillTexels(int y, int from, int to, int32_t u0, int32_t du, int32_t v0, int32_t dv,
+void RasterShape::FillTexels(int y, int from, int to, int64_t u0, int64_t du, int64_t v0, int64_t dv,
                              CoverPixel* row, uint64_t* full) const {
     const float centreY = static_cast<float>(y);
     ForEachOpen(from, to, full, [&](int x) {
-        const int32_t step = x - from;
+        const int64_t step = x - from;
         Lanes texel;
         if (Sample<kInside>(u0 + du * step, v0 + dv * step, texel)) Lay(texel, x, centreY, row, full);
     });

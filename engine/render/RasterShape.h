@@ -44,18 +44,22 @@ private:
         float at, dx, dy;  // value at the screen's origin, change per pixel across and down
         float At(float x, float y) const { return at + dx * x + dy * y; }
     };
+    void SetPlanes(const SDL_Vertex& p0, const SDL_Vertex& p1, const SDL_Vertex& p2, float area);
+    // The rows and columns the shape may cover inside clip; false when there are none.
+    bool SetBounds(std::span<const SDL_Vertex> corners, const SDL_Rect& clip);
+    bool SetEdges(std::span<const SDL_Vertex> corners);
     bool Span(float centreY, int& from, int& to) const;
     void FillTextured(int y, int from, int to, CoverPixel* row, uint64_t* full) const;
     void FillPlain(int y, int from, int to, CoverPixel* row, uint64_t* full) const;
     // Texture coordinates here are texels in 16.16 fixed point.
     template <bool kInside>
-    void FillTexels(int y, int from, int to, int32_t u0, int32_t du, int32_t v0, int32_t dv, CoverPixel* row,
+    void FillTexels(int y, int from, int to, int64_t u0, int64_t du, int64_t v0, int64_t dv, CoverPixel* row,
                     uint64_t* full) const;
     // kInside: the four texels lie inside the picture, so none needs clamping.
     // False when all four texels are transparent: nothing to lay.
     template <bool kInside>
-    [[gnu::always_inline]] bool Sample(int32_t tx, int32_t ty, Lanes& texel) const;
-    bool Inside(int32_t tx, int32_t ty) const;
+    [[gnu::always_inline]] bool Sample(int64_t tx, int64_t ty, Lanes& texel) const;
+    bool Inside(int64_t tx, int64_t ty) const;
     // The colour where it varies over the shape, at the centre of pixel (x, y), as the
     // factors a picture's channels are multiplied by (see CoverPixel::LayUnder).
     void ScaleAt(float x, float y, float (&scale)[4]) const;

@@ -8,6 +8,7 @@
 
 #include "engine/core/WorkerPool.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/FrameRaster.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteTextureCache.h"
@@ -62,6 +63,20 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         return false;
     }
     videoStarted_ = true;
+    if (!OpenWindow(settings, error)) return false;
+    const bool fill = WantsFill(settings.fill);
+    if (fill) ShowThroughSoftware();
+    if (!renderer_) {
+        error = SdlError("No renderer could be created");
+        return false;
+    }
+    MakePictures(settings, fill);
+    PaceIfNeeded(settings);
+    return true;
+}
+
+bool RenderDevice::OpenWindow(const RenderSettings& settings, std::string& error) {
+    const bool offscreen = backend_ == RenderBackend::Offscreen;
     Uint32 windowFlags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (!offscreen && settings.resizable) windowFlags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -84,12 +99,10 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         error = SdlError("No renderer could be created");
         return false;
     }
-    const bool fill = WantsFill(settings.fill);
-    if (fill) ShowThroughSoftware();
-    if (!renderer_) {
-        error = SdlError("No renderer could be created");
-        return false;
-    }
+    return true;
+}
+
+void RenderDevice::MakePictures(const RenderSettings& settings, bool fill) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     fonts_ = std::make_unique<FontCache>();
     sprites_ = std::make_unique<SpriteTextureCache>(*renderer_);
@@ -104,7 +117,6 @@ bool RenderDevice::Start(const RenderSettings& settings, std::string& error) {
         if (fill) StartFilling();
     }
     dot_ = MakeDot();
-    return true;
 }
 
 bool RenderDevice::WantsFill(FrameFill fill) const {
@@ -121,6 +133,20 @@ void RenderDevice::ShowThroughSoftware() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags);
+}
+
+void RenderDevice::PaceIfNeeded(const RenderSettings& settings) {
+    SDL_RendererInfo info{};
+    if (backend_ != RenderBackend::Window || !settings.vsync || SDL_GetRendererInfo(renderer_, &info) != 0)
+        return;
+    // SDL's software renderer may say it waits for the display, but it only copies to the
+    // window and returns.
+    const bool waits =
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    if (waits) return;
+    SDL_DisplayMode mode{};
+    const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_ = std::make_unique<FramePacer>(rate);
 }
 
 void RenderDevice::StartFilling() {
@@ -222,7 +248,10 @@ void RenderDevice::EndFrame() {
     texts_->EndFrame();
 }
 
-void RenderDevice::Present() { SDL_RenderPresent(renderer_); }
+void RenderDevice::Present() {
+    SDL_RenderPresent(renderer_);
+    if (pacer_) pacer_->Wait();
+}
 
 void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
 

@@ -16,6 +16,7 @@ struct SDL_Window;
 namespace engine {
 
 class FontCache;
+class FramePacer;
 class FrameRaster;
 class QuadBatch;
 class TexturePixels;
@@ -48,12 +49,18 @@ public:
 private:
     RenderDevice() = default;
     bool Start(const RenderSettings& settings, std::string& error);
+    // The window and an SDL renderer for it.
+    bool OpenWindow(const RenderSettings& settings, std::string& error);
+    // The caches of pictures, the batch and, when the engine fills the frames, its raster.
+    void MakePictures(const RenderSettings& settings, bool fill);
     SDL_Texture* MakeDot() const;
     bool WantsBatching(Batching batching) const;
     bool WantsFill(FrameFill fill) const;
     // Swaps an accelerated renderer for SDL's software one, which shows the engine's frames
     // with a plain copy to the window.
     void ShowThroughSoftware();
+    // Holds presents to the display's rate when vsync is wanted and the renderer cannot.
+    void PaceIfNeeded(const RenderSettings& settings);
     // The engine fills the frames from now on.
     void StartFilling();
     // Hands the filled frame to SDL as one picture.
@@ -71,6 +78,7 @@ private:
     SDL_Texture* dot_ = nullptr;
     std::unique_ptr<FrameRaster> raster_;  // null: SDL fills the frames
     SDL_Texture* filled_ = nullptr;        // the filled frame, for SDL
+    std::unique_ptr<FramePacer> pacer_;    // vsync wanted from a renderer that cannot wait
 };
 
 }  // namespace engine

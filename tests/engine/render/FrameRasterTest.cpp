@@ -181,6 +181,38 @@ TEST(FrameRaster, AnOpaqueDrawIgnoresAlphaAndTransparentTexelsLeaveNoTrace) {
     EXPECT_EQ(At(raster, 6, 4), 0xFFFF0000u);
 }
 
+TEST(FrameRaster, ShapesFarOffTheFrameOrWithoutNumbersAreSafe) {
+    // A collapsed transform gives corners that are not numbers; a huge zoom, corners far
+    // beyond any int; the frame keeps what can be drawn and nothing else.
+    const float nan = std::nanf("");
+    const SDL_Color white{255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        std::vector<SDL_Vertex> corners;
+        uint32_t centre;  // the pixel at (10, 10) afterwards
+    };
+    PixelImage image{2, 2, {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u}};
+    const Case cases[] = {
+        {"corners that are not numbers", Rect(nan, 0, 20, nan, white), 0xFF000000u},
+        {"corners at infinity", Rect(-INFINITY, -INFINITY, INFINITY, INFINITY, white), 0xFF000000u},
+        {"a quad far larger than the frame", Rect(-3e12f, -3e12f, 3e12f, 3e12f, white), 0xFFFFFFFFu},
+        {"a quad far off the frame", Rect(1e20f, 1e20f, 2e20f, 2e20f, white), 0xFF000000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PixelImage* pictures[] = {nullptr, &image};
+        for (const PixelImage* picture : pictures) {
+            FrameRaster raster(1);
+            raster.Begin(20, 20, 0x000000);
+            AddQuad(raster, c.corners, picture);
+            raster.Fill();
+            // A textured quad shows its picture's green where a plain one shows white.
+            const uint32_t expected = picture && c.centre != 0xFF000000u ? 0xFF00FF00u : c.centre;
+            EXPECT_EQ(At(raster, 10, 10), expected) << std::hex << At(raster, 10, 10);
+        }
+    }
+}
+
 // Frames that must come out alike: clipped against a smaller quad, filled in two goes,
 // filled by several threads.
 TEST(FrameRaster, ClipsSplitFillsAndThreadsDrawTheSameFrame) {
