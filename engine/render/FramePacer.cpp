@@ -1,5 +1,6 @@
 #include "engine/render/FramePacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace engine {
@@ -13,8 +14,9 @@ FramePacer::FramePacer(int rate)
           std::chrono::duration<double>(1.0 / (rate > 0 ? rate : kUnknownRate)))) {}
 
 FramePacer::Clock::time_point FramePacer::Due(Clock::time_point shown) {
-    // On time: one period after the last due moment; late by a period or more: from now.
-    due_ = shown - due_ < period_ ? due_ + period_ : shown + period_;
+    // On time: one period after the last due moment. Late: at once, and the count goes on
+    // from there, as a display without a fixed beat would show it.
+    due_ = std::max(due_ + period_, shown);
     return due_;
 }
 

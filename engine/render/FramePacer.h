@@ -1,8 +1,9 @@
 #pragma once
 // FramePacer: shows frames no faster than the display's rate where the renderer cannot wait
 // for the display itself (SDL's software renderer, which the engine's own fill shows through).
-// After each frame is shown, Wait sleeps until the next frame is due; a frame that comes late
-// starts the count again from itself rather than letting the next ones rush to catch up.
+// After each frame is shown, Wait sleeps until the next frame is due, one period after the
+// last; a frame that took longer than that is not held at all, and the count starts again
+// from it (a slow machine runs as fast as it can instead of dropping to half the rate).
 #include <chrono>
 
 namespace engine {
@@ -14,7 +15,7 @@ public:
     // rate: frames a second (a display that does not say gets 60).
     explicit FramePacer(int rate);
 
-    // When the frame after one shown at shown may be shown.
+    // When the frame after one shown at shown may begin (shown itself when it came late).
     Clock::time_point Due(Clock::time_point shown);
     // Sleeps until the next frame is due.
     void Wait();

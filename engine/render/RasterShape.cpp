@@ -106,6 +106,9 @@ bool RasterShape::Set(std::span<const SDL_Vertex> corners, const PixelImage* ima
     opaque_ = opaque;
     SetPlanes(corners[0], corners[static_cast<size_t>(second)], corners[static_cast<size_t>(second) + 1],
               area);
+    // Texture coordinates that are not numbers (or endless) leave nothing to read.
+    if (image && !(std::isfinite(u_.at + u_.dx + u_.dy) && std::isfinite(v_.at + v_.dx + v_.dy)))
+        return false;
     plainColour_ = std::all_of(corners.begin(), corners.end(), [&](const SDL_Vertex& c) {
         return PackColour(c.color) == PackColour(corners[0].color);
     });
@@ -217,8 +220,7 @@ inline bool RasterShape::Sample(int64_t tx, int64_t ty, Lanes& texel) const {
     }
     const uint32_t* upper = image_->pixels.data() + static_cast<size_t>(ya) * static_cast<size_t>(w);
     const uint32_t* lower = image_->pixels.data() + static_cast<size_t>(yb) * static_cast<size_t>(w);
-    // A shape drawn without blending covers whatever its alpha says.
-    const uint32_t full = opaque_ ? 0xFF000000u : 0u;
+    const uint32_t full = ForcedAlpha();
     const uint32_t a = upper[xa] | full, b = upper[xb] | full, c = lower[xa] | full, d = lower[xb] | full;
     // Four transparent texels filter to transparent: nothing to weigh.
     if (((a | b | c | d) >> 24) == 0) return false;
@@ -277,9 +279,7 @@ void RasterShape::ScaleAt(float x, float y, float (&scale)[4]) const {
 
 void RasterShape::FillPlain(int y, int from, int to, CoverPixel* row, uint64_t* full) const {
     const float centreY = static_cast<float>(y);
-    // A shape drawn without blending covers whatever its alpha says.
-    const Lanes colour =
-        lanes::FromBytes((plainColour_ ? colour32_ : 0xFFFFFFFFu) | (opaque_ ? 0xFF000000u : 0u));
+    const Lanes colour = lanes::FromBytes((plainColour_ ? colour32_ : 0xFFFFFFFFu) | ForcedAlpha());
     ForEachOpen(from, to, full, [&](int x) { Lay(colour, x, centreY, row, full); });
 }
 

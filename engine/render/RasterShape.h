@@ -60,6 +60,9 @@ private:
     template <bool kInside>
     [[gnu::always_inline]] bool Sample(int64_t tx, int64_t ty, Lanes& texel) const;
     bool Inside(int64_t tx, int64_t ty) const;
+    // The alpha bits every colour of the shape takes: a shape drawn without blending covers
+    // whatever its alpha says.
+    uint32_t ForcedAlpha() const { return opaque_ ? 0xFF000000u : 0u; }
     // The colour where it varies over the shape, at the centre of pixel (x, y), as the
     // factors a picture's channels are multiplied by (see CoverPixel::LayUnder).
     void ScaleAt(float x, float y, float (&scale)[4]) const;

@@ -26,6 +26,12 @@ constexpr int kMostFillThreads = 4;
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
+// The renderer's SDL_RENDERER_* flags; none when SDL cannot say.
+Uint32 RendererFlags(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(&renderer, &info) == 0 ? info.flags : 0u;
+}
+
 // Whether the renderer draws through a GL driver that fills its pixels in software.
 bool SoftwareGl(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -125,10 +131,10 @@ bool RenderDevice::WantsFill(FrameFill fill) const {
 }
 
 void RenderDevice::ShowThroughSoftware() {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) return;
+    const Uint32 current = RendererFlags(*renderer_);
+    if ((current & SDL_RENDERER_SOFTWARE) != 0) return;
     // The window's own surface, shown with a plain copy to the display, not a GL texture.
-    const Uint32 flags = info.flags & (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    const Uint32 flags = current & (SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     SDL_DestroyRenderer(renderer_);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -136,14 +142,11 @@ void RenderDevice::ShowThroughSoftware() {
 }
 
 void RenderDevice::PaceIfNeeded(const RenderSettings& settings) {
-    SDL_RendererInfo info{};
-    if (backend_ != RenderBackend::Window || !settings.vsync || SDL_GetRendererInfo(renderer_, &info) != 0)
-        return;
+    if (backend_ != RenderBackend::Window || !settings.vsync) return;
     // SDL's software renderer may say it waits for the display, but it only copies to the
     // window and returns.
-    const bool waits =
-        (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
-    if (waits) return;
+    const Uint32 flags = RendererFlags(*renderer_);
+    if ((flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (flags & SDL_RENDERER_SOFTWARE) == 0) return;
     SDL_DisplayMode mode{};
     const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
     pacer_ = std::make_unique<FramePacer>(rate);
@@ -178,9 +181,8 @@ void RenderDevice::ShowFilled() {
 
 bool RenderDevice::WantsBatching(Batching batching) const {
     if (batching != Batching::Auto) return batching == Batching::On;
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0) return false;
-    return (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    const Uint32 flags = RendererFlags(*renderer_);
+    return flags != 0 && (flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 RenderDevice::~RenderDevice() {

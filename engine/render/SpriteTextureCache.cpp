@@ -111,7 +111,6 @@ TextureRegion SpriteTextureCache::Get(const std::string& name, Vector2 wantedPix
     const float stepScale = StepScale(step);
     const int width = std::clamp(static_cast<int>(std::ceil(natural.x * stepScale)), 1, kMaxPixels);
     const int height = std::clamp(static_cast<int>(std::ceil(natural.y * stepScale)), 1, kMaxPixels);
-    if (beforeChange_) beforeChange_();
     Entry entry = Rasterise(name, width, height, silhouette);
     entry.lastUsed = frame_;
     // A failed picture is remembered too, so it is not tried (and logged) every frame.
@@ -162,6 +161,7 @@ bool SpriteTextureCache::Pack(SDL_Surface& picture, Entry& entry) {
     }
     // Every page is full of pictures from other zooms and scales: start the atlas afresh;
     // the pictures still in use are rasterised again when next asked for.
+    if (beforeChange_) beforeChange_();
     ClearPages();
     return !pages_.empty() && PackInto(0, picture, entry);
 }

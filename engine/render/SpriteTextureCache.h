@@ -33,8 +33,9 @@ public:
     // sprite's shape in plain white, its edges as soft as the picture's (for hit flashes).
     TextureRegion Get(const std::string& name, Vector2 wantedPixels, bool silhouette = false);
 
-    // Called before a picture is rasterised, since that may rewrite or drop the pages that
-    // pictures already handed out live in.
+    // Called before pictures already handed out are rewritten or dropped: when every page is
+    // full and the atlas starts afresh, or the sprites were loaded again. A new picture packed
+    // into a page's free space changes none of them (their borders keep filtering apart).
     void SetBeforeChange(std::function<void()> beforeChange) { beforeChange_ = std::move(beforeChange); }
 
     // Keeps a copy of every picture's pixels there from now on (for a frame the engine fills

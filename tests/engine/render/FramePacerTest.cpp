@@ -1,5 +1,6 @@
 // Frames shown through a renderer that cannot wait for the display are held to its rate:
-// each is due one period after the last, and a late one starts the count again.
+// each is due one period after the last, and a late one is not held but starts the count
+// again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,7 +12,7 @@ namespace {
 using engine::FramePacer;
 using std::chrono::milliseconds;
 
-TEST(FramePacer, FramesAreDueOnePeriodApartAndALateOneRestartsTheCount) {
+TEST(FramePacer, FramesAreDueOnePeriodApartAndALateOneIsNotHeld) {
     FramePacer pacer(50);  // 20 ms a frame
     ASSERT_EQ(pacer.period(), std::chrono::duration_cast<FramePacer::Clock::duration>(milliseconds(20)));
     const FramePacer::Clock::time_point start{milliseconds(1000)};
@@ -21,12 +22,12 @@ TEST(FramePacer, FramesAreDueOnePeriodApartAndALateOneRestartsTheCount) {
         int dueAt;
     };
     const Step steps[] = {
-        {"the first frame", 0, 20},
-        {"shown early: still a period after the last due moment", 5, 40},
-        {"shown right when due", 40, 60},
-        {"shown a little late: the rate holds", 63, 80},
-        {"shown a period late: counted from itself", 130, 150},
-        {"and on from there", 150, 170},
+        {"the first frame: nothing to keep time with", 0, 0},
+        {"shown early: one period after the last", 5, 20},
+        {"shown right when the next is due", 20, 40},
+        {"its work took longer than a period: not held", 63, 63},
+        {"on time again, counted from the late one", 70, 83},
+        {"late by several periods", 150, 150},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

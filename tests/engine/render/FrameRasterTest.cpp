@@ -183,32 +183,42 @@ TEST(FrameRaster, AnOpaqueDrawIgnoresAlphaAndTransparentTexelsLeaveNoTrace) {
 
 TEST(FrameRaster, ShapesFarOffTheFrameOrWithoutNumbersAreSafe) {
     // A collapsed transform gives corners that are not numbers; a huge zoom, corners far
-    // beyond any int; the frame keeps what can be drawn and nothing else.
+    // beyond any int; the frame keeps what can be drawn and nothing else. Each quad is drawn
+    // plain (white) and with a green picture.
     const float nan = std::nanf("");
     const SDL_Color white{255, 255, 255, 255};
+    constexpr uint32_t kBlack = 0xFF000000u, kWhite = 0xFFFFFFFFu, kGreen = 0xFF00FF00u;
     struct Case {
         const char* name;
         std::vector<SDL_Vertex> corners;
-        uint32_t centre;  // the pixel at (10, 10) afterwards
+        uint32_t plain, textured;  // the pixel at (10, 10) afterwards
     };
-    PixelImage image{2, 2, {0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u, 0xFF00FF00u}};
+    PixelImage image{2, 2, {kGreen, kGreen, kGreen, kGreen}};
     const Case cases[] = {
-        {"corners that are not numbers", Rect(nan, 0, 20, nan, white), 0xFF000000u},
-        {"corners at infinity", Rect(-INFINITY, -INFINITY, INFINITY, INFINITY, white), 0xFF000000u},
-        {"a quad far larger than the frame", Rect(-3e12f, -3e12f, 3e12f, 3e12f, white), 0xFFFFFFFFu},
-        {"a quad far off the frame", Rect(1e20f, 1e20f, 2e20f, 2e20f, white), 0xFF000000u},
+        {"corners that are not numbers", Rect(nan, 0, 20, nan, white), kBlack, kBlack},
+        {"corners at infinity", Rect(-INFINITY, -INFINITY, INFINITY, INFINITY, white), kBlack, kBlack},
+        {"a quad far larger than the frame", Rect(-3e12f, -3e12f, 3e12f, 3e12f, white), kWhite, kGreen},
+        {"a quad far off the frame", Rect(1e20f, 1e20f, 2e20f, 2e20f, white), kBlack, kBlack},
+        // Plain shapes have no texture coordinates to read.
+        {"texture coordinates not numbers",
+         {Corner(0, 20, white, nan, 1), Corner(20, 20, white, 1, 1), Corner(20, 0, white, 1, nan),
+          Corner(0, 0, white, 0, 0)},
+         kWhite,
+         kBlack},
+        {"texture coordinates far beyond the picture, clamped to its edge",
+         {Corner(0, 20, white, -1e30f, 1e30f), Corner(20, 20, white, 1e30f, 1e30f),
+          Corner(20, 0, white, 1e30f, -1e30f), Corner(0, 0, white, -1e30f, -1e30f)},
+         kWhite,
+         kGreen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PixelImage* pictures[] = {nullptr, &image};
-        for (const PixelImage* picture : pictures) {
+        for (const bool textured : {false, true}) {
             FrameRaster raster(1);
             raster.Begin(20, 20, 0x000000);
-            AddQuad(raster, c.corners, picture);
+            AddQuad(raster, c.corners, textured ? &image : nullptr);
             raster.Fill();
-            // A textured quad shows its picture's green where a plain one shows white.
-            const uint32_t expected = picture && c.centre != 0xFF000000u ? 0xFF00FF00u : c.centre;
-            EXPECT_EQ(At(raster, 10, 10), expected) << std::hex << At(raster, 10, 10);
+            EXPECT_EQ(At(raster, 10, 10), textured ? c.textured : c.plain) << std::hex << At(raster, 10, 10);
         }
     }
 }
