@@ -41,8 +41,6 @@ public:
     int height() const { return height_; }
     // The frame as filled so far, 0xFFRRGGBB from the top-left row by row.
     const std::vector<uint32_t>& pixels() const { return pixels_; }
-    // Shapes waiting to be filled.
-    size_t waiting() const { return shapes_.size(); }
 
     static constexpr int kBandRows = 16;
 
