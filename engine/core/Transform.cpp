@@ -71,13 +71,13 @@ void Transform::ComputeWorld() const {
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
     Invalidate();
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localEuler_ = NormalizeEuler(degrees);
     Invalidate();
-    OnTransformChanged();
+    Changed();
 }
 
 Quaternion Transform::localRotation() const { return QuatFromEuler(localEuler_); }
@@ -87,7 +87,7 @@ void Transform::SetLocalRotation(Quaternion rotation) { SetLocalEulerAngles(Eule
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
     Invalidate();
-    OnTransformChanged();
+    Changed();
 }
 
 Matrix4 Transform::localToWorldMatrix() const {
@@ -176,7 +176,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         SetPosition(worldPos);
     } else {
-        OnTransformChanged();
+        Changed();
     }
     gameObject().RefreshActiveInHierarchy();
 }

@@ -81,7 +81,12 @@ public:
     void DetachChildren();
 
 protected:
-    // Called after the local values or the parent change (rect transforms refresh layout).
+    // A transform that hears of its own changes (OnTransformChanged) is made with true. The
+    // others are moved without the virtual call, which would read the object's first cache
+    // line only to find the empty default.
+    explicit Transform(bool hearsChanges) : hearsChanges_(hearsChanges) {}
+    // Called after the local values or the parent change (rect transforms refresh layout),
+    // on transforms made to hear them.
     virtual void OnTransformChanged() {}
 
 private:
@@ -94,6 +99,9 @@ private:
     void Invalidate();
     void InvalidateWorld();
     void ComputeWorld() const;
+    void Changed() {
+        if (hearsChanges_) OnTransformChanged();
+    }
 
     // What a world pose is made of comes first and together: a walk over many transforms
     // that only asks where they stand reads one stretch of each.
@@ -106,6 +114,7 @@ private:
     // freshChildren_ (set when a child computes its world from this one).
     mutable bool stale_ = true;
     mutable bool freshChildren_ = false;
+    bool hearsChanges_ = false;
     static inline uint64_t changeClock_ = 0;
     std::vector<Transform*> children_;
     mutable Matrix4 world_{1.f};
