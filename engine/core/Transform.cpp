@@ -37,35 +37,26 @@ Vector3 EulerFromQuat(Quaternion q) {
 
 }  // namespace
 
-void Transform::Invalidate() {
-    changed_ = ++changeClock_;
-    InvalidateWorld();
-}
-
-void Transform::InvalidateWorld() {
-    if (stale_) return;  // and so is everything below
-    stale_ = true;
-    if (!freshChildren_) return;  // every child is stale already
-    freshChildren_ = false;
-    for (Transform* child : children_) child->InvalidateWorld();
-}
-
 uint64_t Transform::LastChangeInHierarchy() const {
     uint64_t newest = changed_;
     for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->changed_);
     return newest;
 }
 
-void Transform::ComputeWorld() const {
+Matrix4 Transform::LocalMatrix() const {
     const Vector3 r = glm::radians(localEuler_);
     const Matrix4 turn = glm::eulerAngleYXZ(r.y, r.x, r.z);
-    const Matrix4 local =
-        glm::translate(Matrix4(1.f), localPosition_) * turn * glm::scale(Matrix4(1.f), localScale_);
-    const Quaternion localTurn = glm::quat_cast(turn);  // localRotation(), from the same turn
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    worldRotation_ = parent_ ? parent_->rotation() * localTurn : localTurn;
-    if (parent_) parent_->freshChildren_ = true;
-    stale_ = false;
+    return glm::translate(Matrix4(1.f), localPosition_) * turn * glm::scale(Matrix4(1.f), localScale_);
+}
+
+const glm::mat4x3& Transform::World() const {
+    if (worldHeldAt_ == changeClock_) return world_;
+    if (LastChangeInHierarchy() > worldHeldAt_) {
+        const Matrix4 local = LocalMatrix();
+        world_ = glm::mat4x3(parent_ ? Matrix4(parent_->World()) * local : local);
+    }
+    worldHeldAt_ = changeClock_;
+    return world_;
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
@@ -90,15 +81,15 @@ void Transform::SetLocalScale(Vector3 scale) {
     Changed();
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-    if (stale_) ComputeWorld();
-    return world_;
-}
+Matrix4 Transform::localToWorldMatrix() const { return Matrix4(World()); }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Vector3(localToWorldMatrix() * glm::vec4(local, 1.f));
+    // The matrix times (local, 1) as glm multiplies a 4x4 matrix and a vector, term for term,
+    // without the last row.
+    const glm::mat4x3& m = World();
+    return (m[0] * local.x + m[1] * local.y) + (m[2] * local.z + m[3]);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -115,8 +106,8 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-    if (stale_) ComputeWorld();
-    return worldRotation_;
+    const Quaternion turn = localRotation();
+    return parent_ ? parent_->rotation() * turn : turn;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -149,7 +140,12 @@ void Transform::SetRight(Vector3 direction) {
 }
 
 std::vector<Transform*>& Transform::SiblingList() {
-    return parent_ ? parent_->children_ : gameObject().scene().rootTransforms_;
+    return parent_ ? parent_->ChildList() : gameObject().scene().rootTransforms_;
+}
+
+std::vector<Transform*>& Transform::ChildList() {
+    if (!children_) children_ = std::make_unique<std::vector<Transform*>>();
+    return *children_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -183,7 +179,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<size_t>(index)];
+    return children()[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
@@ -201,7 +197,7 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
 
 Transform* Transform::Find(const std::string& name) const {
-    for (Transform* child : children_) {
+    for (Transform* child : children()) {
         if (child->gameObject().name() == name) return child;
     }
     return nullptr;
@@ -221,7 +217,7 @@ Transform* Transform::root() {
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+    while (childCount() > 0) children_->back()->SetParent(nullptr, true);
 }
 
 }  // namespace engine
