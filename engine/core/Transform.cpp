@@ -12,6 +12,11 @@
 
 namespace engine {
 
+static_assert((sizeof(Transform) + ObjectArena::kBlockAlignment - 1) / ObjectArena::kBlockAlignment *
+                      ObjectArena::kBlockAlignment % 64 ==
+                  0,
+              "a transform's arena block fills whole cache lines");
+
 namespace {
 
 Vector3 NormalizeEuler(Vector3 degrees) {
@@ -160,6 +165,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto& oldList = SiblingList();
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = newParent;
+    gameObject().parent_ = parent_ ? &parent_->gameObject() : nullptr;
     SiblingList().push_back(this);
     Invalidate();
 
