@@ -54,8 +54,7 @@ Matrix4 Transform::LocalMatrix() const {
     return glm::translate(Matrix4(1.f), localPosition_) * turn * glm::scale(Matrix4(1.f), localScale_);
 }
 
-const glm::mat4x3& Transform::World() const {
-    if (worldHeldAt_ == changeClock_) return world_;
+const glm::mat4x3& Transform::WorldAfterChanges() const {
     if (LastChangeInHierarchy() > worldHeldAt_) {
         const Matrix4 local = LocalMatrix();
         world_ = glm::mat4x3(parent_ ? Matrix4(parent_->World()) * local : local);
@@ -91,10 +90,7 @@ Matrix4 Transform::localToWorldMatrix() const { return Matrix4(World()); }
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    // The matrix times (local, 1) as glm multiplies a 4x4 matrix and a vector, term for term,
-    // without the last row.
-    const glm::mat4x3& m = World();
-    return (m[0] * local.x + m[1] * local.y) + (m[2] * local.z + m[3]);
+    return Vector3(Matrix4(World()) * glm::vec4(local, 1.f));
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -108,7 +108,8 @@ private:
     Matrix4 LocalMatrix() const;
     // The world matrix without its last row, computed again first if a change up the
     // hierarchy is newer than the moment it was last known to hold.
-    const glm::mat4x3& World() const;
+    const glm::mat4x3& World() const { return worldHeldAt_ == changeClock_ ? world_ : WorldAfterChanges(); }
+    const glm::mat4x3& WorldAfterChanges() const;
 
     // What a walk over many transforms reads (the parent, the change number, the local
     // values) fills the cache line after the component's; the world matrix and its number
