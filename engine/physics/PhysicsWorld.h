@@ -83,7 +83,7 @@ private:
     // side for all bodies so that the walks over them read little memory and in order.
     struct BodyEntry {
         Rigidbody2D* rb;
-        const Transform* transform;  // the rigid body's own, for life
+        Transform* transform;  // the rigid body's own, for life
         // Its only collider when that sits on the body's own object; nullptr when it has none.
         Collider2D* sole = nullptr;
         bool simple = true;  // no collider, or the one above: the sync may be skipped
