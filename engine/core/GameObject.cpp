@@ -6,6 +6,8 @@
 
 namespace engine {
 
+static_assert(sizeof(GameObject) % 64 == 0, "a GameObject fills whole cache lines");
+
 GameObject::GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform)
     : scene_(&scene), transform_(transform.get()), name_(std::move(name)) {
     transform->gameObject_ = this;
@@ -40,15 +42,7 @@ bool GameObject::IsDestroyQueuedInHierarchy() const {
     return false;
 }
 
-GameObject* GameObject::ParentObject() const {
-    Transform* parent = transform_->parent();
-    return parent ? &parent->gameObject() : nullptr;
-}
-
-bool GameObject::ParentActive() const {
-    const Transform* parent = transform_->parent();
-    return !parent || parent->gameObject().activeInHierarchy_;
-}
+bool GameObject::ParentActive() const { return !parent_ || parent_->activeInHierarchy_; }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

@@ -1,5 +1,6 @@
 #pragma once
 // GameObject: a named node of the scene carrying a Transform and a list of Components.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,7 +24,6 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    std::string tag;
 
     // Layer index 0..31, used by physics masks.
     int layer() const { return layer_; }
@@ -81,12 +81,14 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
     std::vector<GameObject*> ChildObjects() const;
-    GameObject* ParentObject() const;
+    GameObject* ParentObject() const { return parent_; }
 
-    // What the walks over many objects ask (scene, transform, layer, active, queued) comes
-    // first, in the object's first cache line.
+    // What the walks over many objects ask (scene, transform, parent, layer, active,
+    // queued) comes first, in the object's first cache line: a walk up the hierarchy reads
+    // one line of each object and none of its transform.
     Scene* scene_;
     Transform* transform_;
+    GameObject* parent_ = nullptr;  // the object of the transform's parent, kept by SetParent
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -95,6 +97,11 @@ private:
     size_t storageIndex_ = 0;
     static inline uint64_t layerChanges_ = 0;
     std::string name_;
+
+public:
+    std::string tag;
+
+private:
     std::vector<std::unique_ptr<Component>> components_;
     // GetComponent's answers by type (nullptr too) until a component is added or removed:
     // a search through the list costs a dynamic_cast per component, and the same few types
@@ -104,6 +111,9 @@ private:
         void* found;  // a T*, as void*
     };
     mutable std::vector<Lookup> lookups_;
+    // Rounds the object up to three whole cache lines, so that every object of the arena
+    // starts on a line and the first one holds the fields above.
+    [[maybe_unused]] std::byte unusedTail_[16]{};
 };
 
 template <class T, class... Args>

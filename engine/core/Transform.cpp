@@ -12,6 +12,11 @@
 
 namespace engine {
 
+static_assert((sizeof(Transform) + ObjectArena::kBlockAlignment - 1) / ObjectArena::kBlockAlignment *
+                      ObjectArena::kBlockAlignment % 64 ==
+                  0,
+              "a transform's arena block fills whole cache lines");
+
 namespace {
 
 Vector3 NormalizeEuler(Vector3 degrees) {
@@ -37,47 +42,37 @@ Vector3 EulerFromQuat(Quaternion q) {
 
 }  // namespace
 
-void Transform::Invalidate() {
-    changed_ = ++changeClock_;
-    InvalidateWorld();
-}
-
-void Transform::InvalidateWorld() {
-    if (stale_) return;  // and so is everything below
-    stale_ = true;
-    if (!freshChildren_) return;  // every child is stale already
-    freshChildren_ = false;
-    for (Transform* child : children_) child->InvalidateWorld();
-}
-
 uint64_t Transform::LastChangeInHierarchy() const {
     uint64_t newest = changed_;
     for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->changed_);
     return newest;
 }
 
-void Transform::ComputeWorld() const {
+Matrix4 Transform::LocalMatrix() const {
     const Vector3 r = glm::radians(localEuler_);
     const Matrix4 turn = glm::eulerAngleYXZ(r.y, r.x, r.z);
-    const Matrix4 local =
-        glm::translate(Matrix4(1.f), localPosition_) * turn * glm::scale(Matrix4(1.f), localScale_);
-    const Quaternion localTurn = glm::quat_cast(turn);  // localRotation(), from the same turn
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    worldRotation_ = parent_ ? parent_->rotation() * localTurn : localTurn;
-    if (parent_) parent_->freshChildren_ = true;
-    stale_ = false;
+    return glm::translate(Matrix4(1.f), localPosition_) * turn * glm::scale(Matrix4(1.f), localScale_);
+}
+
+const glm::mat4x3& Transform::WorldAfterChanges() const {
+    if (LastChangeInHierarchy() > worldHeldAt_) {
+        const Matrix4 local = LocalMatrix();
+        world_ = glm::mat4x3(parent_ ? Matrix4(parent_->World()) * local : local);
+    }
+    worldHeldAt_ = changeClock_;
+    return world_;
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
     Invalidate();
-    OnTransformChanged();
+    Changed();
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localEuler_ = NormalizeEuler(degrees);
     Invalidate();
-    OnTransformChanged();
+    Changed();
 }
 
 Quaternion Transform::localRotation() const { return QuatFromEuler(localEuler_); }
@@ -87,18 +82,15 @@ void Transform::SetLocalRotation(Quaternion rotation) { SetLocalEulerAngles(Eule
 void Transform::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
     Invalidate();
-    OnTransformChanged();
+    Changed();
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-    if (stale_) ComputeWorld();
-    return world_;
-}
+Matrix4 Transform::localToWorldMatrix() const { return Matrix4(World()); }
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    return Vector3(localToWorldMatrix() * glm::vec4(local, 1.f));
+    return Vector3(Matrix4(World()) * glm::vec4(local, 1.f));
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
@@ -115,8 +107,8 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::rotation() const {
-    if (stale_) ComputeWorld();
-    return worldRotation_;
+    const Quaternion turn = localRotation();
+    return parent_ ? parent_->rotation() * turn : turn;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -149,7 +141,12 @@ void Transform::SetRight(Vector3 direction) {
 }
 
 std::vector<Transform*>& Transform::SiblingList() {
-    return parent_ ? parent_->children_ : gameObject().scene().rootTransforms_;
+    return parent_ ? parent_->ChildList() : gameObject().scene().rootTransforms_;
+}
+
+std::vector<Transform*>& Transform::ChildList() {
+    if (!children_) children_ = std::make_unique<std::vector<Transform*>>();
+    return *children_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -164,6 +161,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto& oldList = SiblingList();
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = newParent;
+    gameObject().parent_ = parent_ ? &parent_->gameObject() : nullptr;
     SiblingList().push_back(this);
     Invalidate();
 
@@ -176,14 +174,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         SetPosition(worldPos);
     } else {
-        OnTransformChanged();
+        Changed();
     }
     gameObject().RefreshActiveInHierarchy();
 }
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<size_t>(index)];
+    return children()[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
@@ -201,7 +199,7 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
 
 Transform* Transform::Find(const std::string& name) const {
-    for (Transform* child : children_) {
+    for (Transform* child : children()) {
         if (child->gameObject().name() == name) return child;
     }
     return nullptr;
@@ -221,7 +219,7 @@ Transform* Transform::root() {
 }
 
 void Transform::DetachChildren() {
-    while (!children_.empty()) children_.back()->SetParent(nullptr, true);
+    while (childCount() > 0) children_->back()->SetParent(nullptr, true);
 }
 
 }  // namespace engine

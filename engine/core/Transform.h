@@ -1,12 +1,14 @@
 #pragma once
 // Position, rotation and scale of a GameObject within the hierarchy of its parents.
 // Rotations are Euler angles in degrees (applied z, then x, then y), so a y rotation of
-// 180 degrees mirrors the object left-right in the 2D view. The world matrix and rotation
-// are kept once computed, until the object or one above it changes.
+// 180 degrees mirrors the object left-right in the 2D view. The world matrix is kept once
+// computed, until the object or one above it changes.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
@@ -66,9 +68,9 @@ public:
     // Moves under a new parent (nullptr for the scene root). With worldPositionStays the
     // object keeps its world position, rotation and scale; otherwise its local ones.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children().size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const { return children_ ? *children_ : noChildren_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -81,7 +83,12 @@ public:
     void DetachChildren();
 
 protected:
-    // Called after the local values or the parent change (rect transforms refresh layout).
+    // A transform that hears of its own changes (OnTransformChanged) is made with true. The
+    // others are moved without the virtual call, which would read the object's first cache
+    // line only to find the empty default.
+    explicit Transform(bool hearsChanges) : hearsChanges_(hearsChanges) {}
+    // Called after the local values or the parent change (rect transforms refresh layout),
+    // on transforms made to hear them.
     virtual void OnTransformChanged() {}
 
 private:
@@ -89,27 +96,38 @@ private:
     friend class GameObject;
     float position_z() const { return position().z; }
     std::vector<Transform*>& SiblingList();
-    // The local values or the parent changed: a new change number, and this world cache and
-    // those below go stale.
-    void Invalidate();
-    void InvalidateWorld();
-    void ComputeWorld() const;
+    // The list of children, made with the first one.
+    std::vector<Transform*>& ChildList();
+    // The local values or the parent changed: a new change number. That number alone tells
+    // the world matrices kept here and below that they are stale, so a move touches only
+    // the transform that moves.
+    void Invalidate() { changed_ = ++changeClock_; }
+    void Changed() {
+        if (hearsChanges_) OnTransformChanged();
+    }
+    Matrix4 LocalMatrix() const;
+    // The world matrix without its last row, computed again first if a change up the
+    // hierarchy is newer than the moment it was last known to hold.
+    const glm::mat4x3& World() const { return worldHeldAt_ == changeClock_ ? world_ : WorldAfterChanges(); }
+    const glm::mat4x3& WorldAfterChanges() const;
 
-    // What a world pose is made of comes first and together: a walk over many transforms
-    // that only asks where they stand reads one stretch of each.
+    // What a walk over many transforms reads (the parent, the change number, the local
+    // values) fills the cache line after the component's; the world matrix and its number
+    // fill the next. A transform takes three whole lines.
     Transform* parent_ = nullptr;
     uint64_t changed_ = 0;  // the counter's number at the last change
     Vector3 localPosition_{0.f};
     Vector3 localEuler_{0.f};
     Vector3 localScale_{1.f};
-    // The cache. A stale transform has only stale ones below it, and so do those without
-    // freshChildren_ (set when a child computes its world from this one).
-    mutable bool stale_ = true;
-    mutable bool freshChildren_ = false;
+    bool hearsChanges_ = false;
     static inline uint64_t changeClock_ = 0;
-    std::vector<Transform*> children_;
-    mutable Matrix4 world_{1.f};
-    mutable Quaternion worldRotation_{1.f, 0.f, 0.f, 0.f};
+    static inline const std::vector<Transform*> noChildren_;
+    std::unique_ptr<std::vector<Transform*>> children_;
+    // The world matrix without its last row (always 0 0 0 1), and the counter's number when
+    // it was last known to hold: it still does while no transform up the hierarchy has a
+    // newer change. Reads at that same number (nothing anywhere changed since) walk nothing.
+    mutable glm::mat4x3 world_{1.f};
+    mutable uint64_t worldHeldAt_ = 0;
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
+    RectTransform() : Transform(true) {}
+
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor);
     Vector2 anchorMax() const { return anchorMax_; }

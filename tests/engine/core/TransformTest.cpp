@@ -52,11 +52,13 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeAbove) {
         return glm::translate(engine::Matrix4(1.f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
                glm::scale(engine::Matrix4(1.f), t.localScale());
     };
-    const auto expectedWorld = [&](const engine::Transform& t) {
+    const auto expectedMatrix = [&](const engine::Transform& t) {
         engine::Matrix4 m = local(t);
         for (const engine::Transform* p = t.parent(); p; p = p->parent()) m = local(*p) * m;
-        return Vector3(m[3]);
+        return m;
     };
+    const auto expectedWorld = [&](const engine::Transform& t) { return Vector3(expectedMatrix(t)[3]); };
+    const Vector3 point(1, 2, 0);
     const auto expectedTurn = [](const engine::Transform& t) {
         engine::Quaternion q = t.localRotation();
         for (const engine::Transform* p = t.parent(); p; p = p->parent()) q = p->localRotation() * q;
@@ -81,12 +83,39 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeAbove) {
         SCOPED_TRACE(c.what);
         (void)leaf.position();
         (void)leaf.rotation();
+        (void)leaf.TransformPoint(point);  // the leaf's own matrix is kept too
         c.apply();
         ExpectNear(leaf.position(), expectedWorld(leaf));
+        ExpectNear(leaf.TransformPoint(point), Vector3(expectedMatrix(leaf) * glm::vec4(point, 1.f)));
         ExpectNear(middle.position(), expectedWorld(middle));
         ExpectNear(leaf.rotation() * Vector3(1, 0, 0), expectedTurn(leaf) * Vector3(1, 0, 0));
         ExpectNear(leaf.up(), expectedTurn(leaf) * Vector3(0, 1, 0));
     }
+}
+
+// The physics sync compares LastChangeInHierarchy() with the counter to find the bodies it
+// must move: a change anywhere above counts, and reading world values is no change.
+TEST(Transform, ChangeNumbersCountChangesAboveAndNoReads) {
+    SceneHarness h;
+    auto& top = h.scene().CreateGameObject("top").transform();
+    auto& middle = h.scene().CreateGameObject("middle", &top).transform();
+    auto& leaf = h.scene().CreateGameObject("leaf", &middle).transform();
+    auto& other = h.scene().CreateGameObject("other").transform();
+    top.SetPosition(Vector3(1, 0, 0));
+    const uint64_t before = engine::Transform::ChangeClock();
+    (void)leaf.position();
+    (void)leaf.rotation();
+    (void)leaf.localToWorldMatrix();
+    (void)leaf.InverseTransformPoint(Vector3(0, 0, 0));
+    EXPECT_EQ(engine::Transform::ChangeClock(), before);
+    EXPECT_LE(leaf.LastChangeInHierarchy(), before);
+    top.SetLocalEulerAngles(Vector3(0, 0, 90));
+    EXPECT_GT(leaf.LastChangeInHierarchy(), before);
+    EXPECT_EQ(leaf.LastChangeInHierarchy(), engine::Transform::ChangeClock());
+    const uint64_t turned = engine::Transform::ChangeClock();
+    middle.SetParent(&other, false);
+    EXPECT_GT(leaf.LastChangeInHierarchy(), turned);
+    EXPECT_LE(top.LastChangeInHierarchy(), turned);
 }
 
 TEST(Transform, YRotationOf180MirrorsLeftRight) {
