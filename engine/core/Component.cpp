@@ -7,9 +7,9 @@ namespace engine {
 
 Scene& Component::scene() const { return gameObject_->scene(); }
 
-bool Component::IsDestroyQueued() const {
-    return destroyQueued_ || gameObject_->IsDestroyQueuedInHierarchy();
-}
+bool Component::InQueuedHierarchy() const { return gameObject_->IsDestroyQueuedInHierarchy(); }
+
+static_assert(sizeof(Component) <= 56, "the engine's fields of a component stay within one cache line");
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
