@@ -33,6 +33,11 @@ public:
     // dies: two Refs are equivalent in this order exactly when they were made for the same
     // object (or both for none). Reads nothing of the target.
     bool LifetimeBefore(const Ref& other) const { return alive_.owner_before(other.alive_); }
+    // Whether both were made for the same object (or both for none), even once it died or
+    // another took its address. Reads nothing of the target either.
+    bool SameTargetAs(const Ref& other) const {
+        return !LifetimeBefore(other) && !other.LifetimeBefore(*this);
+    }
 
     void reset() {
         ptr_ = nullptr;

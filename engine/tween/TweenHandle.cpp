@@ -1,6 +1,5 @@
 #include "engine/tween/TweenHandle.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/tween/TweenSystem.h"
@@ -23,17 +22,17 @@ TweenHandle TweenHandle::SetEase(Ease ease) const {
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-    if (auto* entry = Lookup(id_)) entry->delay = std::max(seconds, 0.f);
+    if (auto* entry = Lookup(id_)) TweenSystem::Current()->SetDelay(*entry, seconds);
     return *this;
 }
 
 TweenHandle TweenHandle::SetLoopPingPong(int times) const {
-    if (auto* entry = Lookup(id_)) entry->pingPongCycles = std::max(times, 1);
+    if (auto* entry = Lookup(id_)) TweenSystem::Current()->SetLoopPingPong(*entry, times);
     return *this;
 }
 
 TweenHandle TweenHandle::SetIgnoreTimeScale(bool ignore) const {
-    if (auto* entry = Lookup(id_)) entry->ignoreTimeScale = ignore;
+    if (auto* entry = Lookup(id_)) TweenSystem::Current()->SetIgnoreTimeScale(*entry, ignore);
     return *this;
 }
 

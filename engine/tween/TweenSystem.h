@@ -12,6 +12,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/DueQueue.h"
 #include "engine/tween/Ease.h"
 
 namespace engine::tween {
@@ -31,11 +32,17 @@ public:
         bool relative = false;  // `to` is an amount added to the start (a turn by some degrees)
     };
 
+    // One tween or delayed call. A tween is advanced every frame; a delayed call waits in the
+    // queue of its clock and is read only when it is due, found or cancelled.
     struct Entry {
-        // What every frame reads first, together: a crowd of waiting calls (every enemy
-        // bullet's release) costs one cache line each.
-        uint64_t id = 0;
-        double elapsed = 0.0;  // seconds of its own clock since it was added, delay included
+        uint64_t id = 0;     // 0 while the slot is free
+        uint64_t order = 0;  // the completions of one frame run in this order, the order of adding
+        // A tween: seconds of its own clock since it was added, delay included.
+        double elapsed = 0.0;
+        // A delayed call: its clock's reading when it was added (moved back by the time it had
+        // waited when it changes clocks), and which scheduling in the queue counts.
+        double start = 0.0;
+        uint64_t ticket = 0;
         float duration = 0.f;
         float delay = 0.f;
         int pingPongCycles = 0;  // 0: one way; n: n times there and back
@@ -44,11 +51,17 @@ public:
         bool ended = false;    // completed, cancelled or its target is gone
         bool touches = false;  // reads or writes a property (a delayed call does neither)
         Ease ease = kDefaultEase;
+        uint32_t generation = 0;  // how many entries this slot has held before; part of the id
+        // The other entries of the same owner (slots; kNoSlot ends the list).
+        uint32_t prevOfOwner = 0;
+        uint32_t nextOfOwner = 0;
         Ref<GameObject> owner;                 // Cancel and IsTweening find tweens by this object
         const GameObject* ownerKey = nullptr;  // where it is listed in byOwner_, even once owner died
+        // Before the property, whose target is all a delayed call reads of it: a due call
+        // reads the first three cache lines of its entry.
+        std::function<void()> onComplete;
         Property property;
         Channels from{0.f};
-        std::function<void()> onComplete;
     };
 
     TweenSystem() = default;
@@ -68,25 +81,68 @@ public:
     void Cancel(const GameObject& owner);
     bool IsTweening(const GameObject& owner) const;
 
+    // The settings that move when an entry is due (the handle's setters use these).
+    void SetDelay(Entry& entry, float seconds);
+    void SetLoopPingPong(Entry& entry, int times);
+    void SetIgnoreTimeScale(Entry& entry, bool ignore);
+
     void AfterUpdate(float dt, float unscaledDt) override;
 
 private:
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
+    static constexpr uint32_t kChunkSlots = 256;
+
+    struct DueCall {
+        uint64_t order;
+        uint64_t ticket;
+        uint32_t slot;
+    };
+
+    Entry& At(uint32_t slot) const { return chunks_[slot / kChunkSlots][slot % kChunkSlots]; }
+    static uint32_t SlotOf(uint64_t id) { return static_cast<uint32_t>(id); }
+    uint32_t NewSlot();
+    void Free(uint32_t slot);
+    void List(uint32_t slot);
+    void Unlist(const Entry& entry);
+
+    DueQueue& ClockOf(const Entry& entry) { return entry.ignoreTimeScale ? realTime_ : gameTime_; }
+    // Puts a delayed call in its clock's queue at the time its settings give; an earlier
+    // scheduling of it stays in the queue but no longer counts.
+    void Schedule(Entry& entry);
+    // Moves both clocks and gathers the delayed calls due this frame, in the order of adding.
+    void GatherDue(float dt, float unscaledDt);
+    void RunDue(const DueCall& call);
+
     void Advance(Entry& entry, float dt, float unscaledDt);
+    // Ends the entry without its completion call.
+    void End(Entry& entry);
     // Ends the entry (silently) when its owner or its target is gone.
-    static bool EndIfOrphaned(Entry& entry);
+    bool EndIfOrphaned(Entry& entry);
     // The start value, read when the delay ends.
     static void Begin(Entry& entry);
     static Channels ValueAt(const Entry& entry, double running);
     static Channels FinalValue(const Entry& entry);
     void Compact();
-    void Unlist(const Entry& entry);
 
-    std::vector<std::unique_ptr<Entry>> entries_;  // stable addresses while callbacks add more
-    // The entries of each owner, so that cancelling the tweens of one object (a bullet going
-    // back to its pool) does not look through the tweens of every other one. An address may
-    // come back for a new object after its owner died: the entries then no longer match it.
-    std::unordered_map<const GameObject*, std::vector<Entry*>> byOwner_;
-    uint64_t nextId_ = 1;
+    // Entries in chunks, so their addresses stay put while callbacks add more.
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    uint32_t slotCount_ = 0;
+    std::vector<uint32_t> freeSlots_;
+    // The tweens, in the order they were added; delayed calls wait in the clocks' queues.
+    std::vector<uint32_t> tweens_;
+    DueQueue gameTime_;
+    DueQueue realTime_;
+    std::vector<DueQueue::Item> taken_;
+    std::vector<DueCall> due_;
+    // Delayed calls that have ended (run, cancelled or found orphaned); their slots are freed
+    // at the end of the next AfterUpdate, when no callback can hold them any more.
+    std::vector<uint32_t> retired_;
+    // The first entry of each owner, so that cancelling the tweens of one object (a bullet
+    // going back to its pool) does not look through the tweens of every other one. An address
+    // may come back for a new object after its owner died: the entries then no longer match it.
+    std::unordered_map<const GameObject*, uint32_t> byOwner_;
+    uint64_t nextOrder_ = 1;
+    uint64_t nextTicket_ = 1;
 };
 
 }  // namespace engine::tween

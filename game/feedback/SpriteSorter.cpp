@@ -5,5 +5,10 @@
 int SpriteSorter::OrderAt(float y) { return -static_cast<int>(10.f * y); }
 
 void SpriteSorter::Update() {
-    if (spriteRenderer) spriteRenderer->sortingOrder = OrderAt(transform().position().y);
+    const int order = OrderAt(transform().position().y);
+    if (order == sortedOrder_ && sorted_.SameTargetAs(spriteRenderer)) return;
+    if (!spriteRenderer) return;
+    spriteRenderer->sortingOrder = order;
+    sorted_ = spriteRenderer;
+    sortedOrder_ = order;
 }

@@ -19,4 +19,11 @@ public:
     static int OrderAt(float y);
 
     void Update() override;
+
+private:
+    // The sprite last given an order, and that order: a crowd standing still or moving less
+    // than a tenth of a unit a frame leaves its sprites unread (the sorter is the only one to
+    // set their order).
+    engine::Ref<engine::SpriteRenderer> sorted_;
+    int sortedOrder_ = 0;
 };

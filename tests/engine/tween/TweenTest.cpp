@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Mathf.h"
@@ -361,4 +362,187 @@ TEST_F(TweenTest, CallbacksMayStartAndCancelTweensWhileTweensRun) {
     Run(1.f);
     EXPECT_EQ(bulletCompletions, 0);
     EXPECT_EQ(selfCancelledCompletions, 0);
+}
+
+// Tweens run every frame and delayed calls wait apart until they are due; the completions of
+// one frame still come in the order the tweens and calls were added, whichever was due first.
+TEST_F(TweenTest, CompletionsOfOneFrameComeInTheOrderTheyWereAdded) {
+    std::vector<std::string> heard;
+    auto note = [&heard](const char* what) { return [&heard, what] { heard.emplace_back(what); }; };
+    GameObject& object = Make("object");
+    tween::DelayedCall(object, 0.3f, note("call 0.3"));
+    tween::MoveLocal(object, {1.f, 0.f, 0.f}, 0.3f).SetOnComplete(note("move 0.3"));
+    tween::DelayedCall(object, 0.26f, note("call 0.26"));
+    tween::Value(object, 0.f, 1.f, 0.28f, [&](float v) {
+        if (v == 1.f) heard.emplace_back("value ends");
+    }).SetOnComplete(note("value 0.28"));
+    tween::DelayedCall(object, 0.1f, note("call 0.1 after 0.2")).SetDelay(0.2f);
+    tween::DelayedCall(object, 0.27f, note("real-time call 0.27")).SetIgnoreTimeScale();
+    tween::DelayedCall(object, 0.255f, note("call 0.255"));
+
+    Run(0.25f);
+    EXPECT_TRUE(heard.empty());
+    Run(kDt);
+    const std::vector<std::string> expected{
+        "call 0.3",   "move 0.3",           "call 0.26",           "value ends",
+        "value 0.28", "call 0.1 after 0.2", "real-time call 0.27", "call 0.255"};
+    EXPECT_EQ(heard, expected);
+}
+
+// Calls of many lengths, added in no order of their ends: each runs in the frame its time
+// is reached, the ones of no length in the first frame.
+TEST_F(TweenTest, EveryDelayedCallRunsInTheFrameItsTimeIsReached) {
+    const float seconds[] = {0.35f, 0.1f, 0.5f, 0.1f,  0.25f, 0.05f, 0.45f,
+                             0.2f,  0.f,  0.4f, 0.15f, 0.3f,  0.f,   0.5f};
+    GameObject& object = Make("object");
+    int frame = 0;
+    std::vector<int> ranIn(std::size(seconds), -1);
+    for (size_t i = 0; i < std::size(seconds); ++i) {
+        tween::DelayedCall(object, seconds[i], [&ranIn, &frame, i] { ranIn[i] = frame; });
+    }
+    for (frame = 1; frame <= 12; ++frame) harness.Step(1, kDt);
+    for (size_t i = 0; i < std::size(seconds); ++i) {
+        SCOPED_TRACE(::testing::Message() << seconds[i] << " s");
+        EXPECT_EQ(ranIn[i], std::max(1, static_cast<int>(std::lround(seconds[i] / kDt))));
+    }
+}
+
+struct CallClockCase {
+    const char* name;
+    float timeScale;
+    bool ignoreTimeScale;
+    float realSecondsToCall;  // of a call after 0.5 s
+};
+
+const CallClockCase kCallClockCases[] = {
+    {"normal speed", 1.f, false, 0.5f},
+    {"half speed", 0.5f, false, 1.f},
+    {"half speed, real time", 0.5f, true, 0.5f},
+    {"paused, real time", 0.f, true, 0.5f},
+};
+
+TEST_F(TweenTest, DelayedCallsWaitOnTheirOwnClock) {
+    for (const auto& c : kCallClockCases) {
+        SCOPED_TRACE(c.name);
+        GameObject& object = Make("object");
+        int calls = 0;
+        Time::SetTimeScale(c.timeScale);
+        tween::DelayedCall(object, 0.5f, [&] { ++calls; }).SetIgnoreTimeScale(c.ignoreTimeScale);
+        Run(c.realSecondsToCall - kDt);
+        EXPECT_EQ(calls, 0);
+        Run(kDt);
+        EXPECT_EQ(calls, 1);
+        Time::SetTimeScale(1.f);
+    }
+}
+
+// A waiting call set to another clock or a longer delay keeps the time it has waited.
+TEST_F(TweenTest, AWaitingCallKeepsTheTimeItWaitedWhenItsClockOrDelayChanges) {
+    GameObject& object = Make("object");
+    int clockCalls = 0, delayCalls = 0;
+    const tween::TweenHandle onClock = tween::DelayedCall(object, 1.f, [&] { ++clockCalls; });
+    const tween::TweenHandle delayed = tween::DelayedCall(object, 0.5f, [&] { ++delayCalls; });
+    Run(0.4f);
+    Time::SetTimeScale(0.f);
+    onClock.SetIgnoreTimeScale();
+    Run(0.2f);  // the paused game holds the other call
+    Time::SetTimeScale(1.f);
+    delayed.SetDelay(0.4f);
+    Run(0.35f);
+    EXPECT_EQ(clockCalls, 0);
+    EXPECT_EQ(delayCalls, 0);
+    Run(kDt);  // 1 s of real time, 0.8 s of game time
+    EXPECT_EQ(clockCalls, 1);
+    EXPECT_EQ(delayCalls, 0);
+    Run(2 * kDt);
+    EXPECT_EQ(delayCalls, 1);
+    EXPECT_FALSE(onClock.IsActive());
+    EXPECT_FALSE(delayed.IsActive());
+}
+
+// A cancelled call's place is taken by the next call; the old handle and the old time in
+// the queue must not reach the new one.
+TEST_F(TweenTest, ACancelledCallLeavesNothingToTheCallThatTakesItsPlace) {
+    GameObject& first = Make("first");
+    GameObject& second = Make("second");
+    int firstCalls = 0, secondCalls = 0;
+    const tween::TweenHandle cancelled = tween::DelayedCall(first, 0.3f, [&] { ++firstCalls; });
+    tween::Cancel(first);
+    EXPECT_FALSE(cancelled.IsActive());
+    Run(kDt);
+    const tween::TweenHandle next = tween::DelayedCall(second, 0.5f, [&] { ++secondCalls; });
+    cancelled.SetDelay(0.f);
+    cancelled.SetOnComplete([&] { ++firstCalls; });
+    Run(0.3f);
+    EXPECT_FALSE(cancelled.IsActive());
+    EXPECT_TRUE(next.IsActive());
+    EXPECT_TRUE(tween::IsTweening(second));
+    EXPECT_EQ(secondCalls, 0);
+    Run(0.2f);
+    EXPECT_EQ(secondCalls, 1);
+    EXPECT_EQ(firstCalls, 0);
+}
+
+// One call due in a frame cancels another due in the same frame and puts a third off.
+TEST_F(TweenTest, ACallMayCancelOrPutOffAnotherDueInTheSameFrame) {
+    GameObject& trigger = Make("trigger");
+    GameObject& cancelled = Make("cancelled");
+    GameObject& putOff = Make("put off");
+    int cancelledCalls = 0, putOffCalls = 0;
+    tween::TweenHandle later;
+    tween::DelayedCall(trigger, 0.3f, [&] {
+        tween::Cancel(cancelled);
+        later.SetDelay(0.2f);
+    });
+    tween::DelayedCall(cancelled, 0.3f, [&] { ++cancelledCalls; });
+    later = tween::DelayedCall(putOff, 0.3f, [&] { ++putOffCalls; });
+    Run(0.3f);
+    EXPECT_EQ(cancelledCalls, 0);
+    EXPECT_EQ(putOffCalls, 0);
+    EXPECT_FALSE(tween::IsTweening(cancelled));
+    EXPECT_TRUE(tween::IsTweening(putOff));
+    Run(0.15f);
+    EXPECT_EQ(putOffCalls, 0);
+    Run(kDt);
+    EXPECT_EQ(putOffCalls, 1);
+    EXPECT_EQ(cancelledCalls, 0);
+}
+
+// A call of no length started by a completion waits for the next frame, and a pause.
+TEST_F(TweenTest, ACallStartedWhileTweensRunWaitsForTheNextMovingFrame) {
+    GameObject& object = Make("object");
+    int chained = 0;
+    tween::DelayedCall(object, 0.1f, [&] {
+        tween::DelayedCall(object, 0.f, [&] { ++chained; });
+        Time::SetTimeScale(0.f);
+    });
+    Run(0.1f);
+    EXPECT_EQ(chained, 0);
+    Run(0.5f);
+    EXPECT_EQ(chained, 0);
+    EXPECT_TRUE(tween::IsTweening(object));
+    Time::SetTimeScale(1.f);
+    Run(kDt);
+    EXPECT_EQ(chained, 1);
+}
+
+// Objects live in arenas, so a new object may take the address of one that died with a call
+// still waiting; each keeps only its own calls.
+TEST_F(TweenTest, ACallOfADeadObjectNeverReachesANewObjectAtItsAddress) {
+    GameObject* dead = &Make("bullet");
+    int deadCalls = 0, newCalls = 0;
+    tween::DelayedCall(*dead, 0.2f, [&] { ++deadCalls; });
+    harness.scene().Destroy(*dead);
+    Run(kDt);
+    GameObject& reborn = Make("bullet");
+    ASSERT_EQ(&reborn, dead) << "the arena no longer hands back a freed place at once";
+    EXPECT_FALSE(tween::IsTweening(reborn));
+    tween::DelayedCall(reborn, 0.3f, [&] { ++newCalls; });
+    Run(0.2f);  // the dead object's call is due and dropped
+    EXPECT_TRUE(tween::IsTweening(reborn));
+    tween::Cancel(reborn);
+    EXPECT_FALSE(tween::IsTweening(reborn));
+    Run(0.5f);
+    EXPECT_EQ(deadCalls, 0);
+    EXPECT_EQ(newCalls, 0);
 }

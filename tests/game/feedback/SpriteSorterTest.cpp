@@ -41,4 +41,27 @@ TEST(SpriteSorterTest, EveryFrameTheSpriteTakesTheOrderOfTheSortersObject) {
     }
 }
 
+// The sorter skips a sprite whose order it set already; pointed at another sprite, or at one
+// made where a destroyed one stood, it still gives the new sprite its order at once.
+TEST(SpriteSorterTest, ASpriteHandedToASorterStandingStillTakesItsOrder) {
+    engine::testing::SceneHarness h;
+    auto& root = h.scene().CreateGameObject("Drop");
+    root.transform().SetPosition(engine::Vector3(0.f, -2.f, 0.f));
+    auto& first = h.scene().CreateGameObject("First").AddComponent<engine::SpriteRenderer>();
+    auto& sorter = root.AddComponent<SpriteSorter>();
+    sorter.spriteRenderer = first;
+    h.Step();
+    EXPECT_EQ(first.sortingOrder, 20);
+
+    auto& second = h.scene().CreateGameObject("Second").AddComponent<engine::SpriteRenderer>();
+    sorter.spriteRenderer = second;
+    h.Step();
+    EXPECT_EQ(second.sortingOrder, 20);
+
+    sorter.spriteRenderer = first;
+    first.sortingOrder = 0;
+    h.Step();
+    EXPECT_EQ(first.sortingOrder, 20) << "a sprite handed back is sorted again";
+}
+
 }  // namespace
