@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace engine {
@@ -49,7 +50,7 @@ private:
     void Compact();
 
     std::vector<Component*> items_;
-    std::vector<uint64_t> numbers_;
+    std::deque<uint64_t> numbers_;  // read only by searches: grows without copying
     std::vector<uint64_t> ready_;
     size_t readyCount_ = 0;
     size_t holes_ = 0;

@@ -2,6 +2,7 @@
 // Scene: owns every GameObject, runs their lifecycle phases and their timers.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,7 +164,7 @@ private:
     ComponentList registry_;
     std::array<ComponentList, Component::kPhaseCount> phases_;
     uint64_t nextCreationNumber_ = 0;
-    std::vector<Places> places_;
+    std::deque<Places> places_;  // grows without copying what it holds
     std::vector<uint32_t> freePlaces_;
     // Objects queued for destruction and not yet destroyed: while there are none, no
     // component needs to look up its parents to know it is not on its way out.
