@@ -9,6 +9,12 @@
 
 namespace engine {
 
+// An arena block holds its size rounded up to 16 bytes; the step's fields sit in the last
+// cache line of a circle (the shape of every crowd member) only if that is a whole number of
+// lines.
+static_assert((sizeof(CircleCollider2D) + 15) / 16 * 16 % 64 == 0,
+              "keep circles a whole number of cache lines");
+
 Collider2D::~Collider2D() {
     if (world_) world_->RemoveCollider(*this);
 }
@@ -30,6 +36,12 @@ Collider2D::Authored Collider2D::AuthoredNow() const {
                                ? Vector2(static_cast<const CircleCollider2D*>(this)->radius, 0.f)
                                : static_cast<const BoxCollider2D*>(this)->size;
     return {offset, extent, isTrigger};
+}
+
+ColliderGeometry Collider2D::GeometryIn(const Frame2D& frame) const {
+    return shape_ == Shape::Circle
+               ? static_cast<const CircleCollider2D*>(this)->CircleCollider2D::WorldGeometry(frame)
+               : static_cast<const BoxCollider2D*>(this)->BoxCollider2D::WorldGeometry(frame);
 }
 
 Bounds Collider2D::bounds() const {

@@ -7,6 +7,9 @@
 // physics step on the active and enabled components of the collider's object (and of its
 // rigid body's object when that is another one), on both sides. Solid against solid only
 // blocks. A contact whose collider was switched off or destroyed meanwhile is dropped.
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Bounds.h"
@@ -21,12 +24,13 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 // A collider's shape in one frame of reference (the world, or its body's).
+// What a circle uses comes last, so that a collider can keep it in its last cache line.
 struct ColliderGeometry {
-    bool circle = true;
-    Vector2 center{0.f};
-    float radius = 0.f;        // circles
     Vector2 halfExtents{0.f};  // boxes
     float angle = 0.f;         // boxes, radians
+    bool circle = true;
+    Vector2 center{0.f};
+    float radius = 0.f;  // circles
 };
 
 class Collider2D : public Component {
@@ -67,28 +71,34 @@ private:
     };
     // The authored fields now; the size is the radius (and 0) of a circle, the size of a box.
     Authored AuthoredNow() const;
+    // WorldGeometry, told by the shape's tag rather than a virtual call (which would read the
+    // first cache line of the collider as well).
+    ColliderGeometry GeometryIn(const Frame2D& frame) const;
 
     PhysicsWorld* world_ = nullptr;
-    Rigidbody2D* rigidbody_ = nullptr;
-    b2Body* body_ = nullptr;        // the body carrying the fixture: the rigid body's or our own
-    b2Fixture* fixture_ = nullptr;  // none for a trigger of a kinematic body: it lives in the TriggerGrid
+    b2Body* body_ = nullptr;  // the body carrying the fixture: the rigid body's or our own
     bool ownsBody_ = false;
-    ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame
-    Pose2D syncedPose_;       // own static body: the transform pose it was placed at
-    int layer_ = 0;           // layer the fixture was filtered with
+    Pose2D syncedPose_;  // own static body: the transform pose it was placed at
+    int layer_ = 0;      // layer the fixture was filtered with
     // A new value, never used before by any collider, whenever its contacts end (and when it
     // enters the world), so pending trigger calls can tell they belong to an earlier life of
     // the collider, and a contact is known by the epochs of its two sides.
     unsigned epoch_ = 0;
     size_t worldIndex_ = 0;
-    size_t staticIndex_ = 0;  // own static body: in the world's list of them
-    static constexpr size_t kNotInGrid = static_cast<size_t>(-1);
-    size_t gridIndex_ = kNotInGrid;
+    size_t staticIndex_ = 0;        // own static body: in the world's list of them
+    b2Fixture* fixture_ = nullptr;  // none for a trigger of a kinematic body: it lives in the TriggerGrid
+    // Keeps what the steps read in the last cache line of a circle (see below).
+    std::byte linePadding_[52];
 
-    // Every physics step compares the authored fields with what the world last shaped the
-    // collider from: they come last, side by side with the copy and with the circle's radius or
-    // the box's size right after them, so that the comparison reads one cache line or two.
-    Shape shape_;
+    // What a physics step reads of a collider on a moving body comes last, in the last cache
+    // line of a circle (its size rounds up to whole lines, and an arena block of such a size
+    // starts on a line): the shape last given to the world (its circle part) and the body it
+    // was given in, the authored fields and the copy they were last shaped from, and the
+    // circle's radius right after them (a box's size straddles into the next line).
+    ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame
+    Rigidbody2D* rigidbody_ = nullptr;
+    static constexpr uint32_t kNotInGrid = static_cast<uint32_t>(-1);
+    uint32_t gridIndex_ = kNotInGrid;
     Authored authored_;  // the fields local_ was made from
 
 public:
@@ -96,6 +106,9 @@ public:
     // Physics2D::SyncTransforms); bounds() sees them at once.
     Vector2 offset{0.f};  // centre of the shape in the object's local space
     bool isTrigger = false;
+
+private:
+    Shape shape_;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -225,19 +224,24 @@ bool PhysicsWorld::Unchanged(const BodyEntry& entry) {
 
 void PhysicsWorld::SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved) {
     Rigidbody2D& rb = *entry.rb;
-    const Frame2D frame = Frame2D::Of(rb.transform());
+    const Frame2D frame = Frame2D::Of(*entry.transform);
     // The sync ends with a change on every layer: the move need not announce itself.
     PlaceRigidbody(rb, frame.pose());
     // A body with one collider on its own object (an enemy, a bullet) has it in its entry,
-    // which spares reading the list.
-    Collider2D* const sole[] = {entry.sole};
-    const std::span<Collider2D* const> colliders =
-        entry.sole ? std::span<Collider2D* const>(sole) : rb.colliders_;
-    for (Collider2D* c : colliders) {
+    // which spares reading the list and the collider's object.
+    if (Collider2D* sole = entry.sole) {
+        if (InGrid(*sole) == BelongsInGrid(*sole, &rb)) {
+            SyncShape(*sole, frame);
+        } else {
+            moved.push_back(sole);
+        }
+        return;
+    }
+    for (Collider2D* c : rb.colliders_) {
         // A collider that turned trigger or solid changes sides; one whose object left the
         // body needs a place of its own: both are moved by the caller.
         const bool staysPut = InGrid(*c) == BelongsInGrid(*c, &rb);
-        if (staysPut && &c->transform() == &rb.transform()) {
+        if (staysPut && &c->transform() == entry.transform) {
             SyncShape(*c, frame);
         } else if (staysPut && StillAttached(*c)) {
             SyncShape(*c, Frame2D::Of(c->transform()));
@@ -269,19 +273,19 @@ void PhysicsWorld::SyncStaticCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
-    const ColliderGeometry local = b2bridge::ToBodyFrame(c.WorldGeometry(frame), BodyTransformOf(c));
+    const ColliderGeometry local = b2bridge::ToBodyFrame(c.GeometryIn(frame), BodyTransformOf(c));
     if (!b2bridge::NearlyEqual(local, c.local_)) {
-        if (c.fixture_) {
-            b2bridge::ReshapeFixture(*c.fixture_, local);
-        } else {
+        if (InGrid(c)) {
             grid_->Reshape(c, local);
+        } else {
+            b2bridge::ReshapeFixture(*c.fixture_, local);
         }
         c.local_ = local;
         Changed(c.gameObject().layer());
     }
     c.authored_ = c.AuthoredNow();
     // A grid member reads its layer and its trigger flag as it goes.
-    if (!c.fixture_) return;
+    if (InGrid(c)) return;
     if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
     const int layer = c.gameObject().layer();
     if (layer != c.layer_) {
@@ -393,7 +397,7 @@ void PhysicsWorld::PullTransforms(float dt) {
 
 void PhysicsWorld::WriteBack(BodyEntry& entry, Vector2 position, float angle, float angleBefore) {
     Rigidbody2D& rb = *entry.rb;
-    Transform& t = rb.transform();
+    Transform& t = *entry.transform;
     t.SetPosition(position);
     if (angle != angleBefore) {
         Vector3 euler = t.eulerAngles();

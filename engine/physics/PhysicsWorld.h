@@ -83,22 +83,25 @@ private:
     // side for all bodies so that the walks over them read little memory and in order.
     struct BodyEntry {
         Rigidbody2D* rb;
-        const Transform* transform;  // the rigid body's own, for life
+        Transform* transform;  // the rigid body's own, for life
         // Its only collider when that sits on the body's own object; nullptr when it has none.
         Collider2D* sole = nullptr;
-        bool simple = true;  // no collider, or the one above: the sync may be skipped
-        bool enabled = false;
-        bool dynamic = false;
+        // Transform::ChangeClock() when the body, its colliders and its transforms last agreed;
+        // the flags below share its word (the clock will not reach 2^58), so that an entry is
+        // half a cache line.
+        uint64_t syncedChange : 58 = 0;
+        bool simple : 1 = true;  // no collider, or the one above: the sync may be skipped
+        bool enabled : 1 = false;
+        bool dynamic : 1 = false;
         // Moved by the world and without velocity or move target: a step leaves it where it
         // is, so the walks of the step pass it by (until its velocity, type or colliders change).
-        bool resting = false;
+        bool resting : 1 = false;
         // Moved by the world (see MovableByWorld) since the last step that prepared it: the
         // next steps have nothing to prepare and move it when they pull (until its velocity,
         // type, move target or colliders change).
-        bool worldMoved = false;
-        // Transform::ChangeClock() when the body, its colliders and its transforms last agreed.
-        uint64_t syncedChange = 0;
+        bool worldMoved : 1 = false;
     };
+    static_assert(sizeof(BodyEntry) == 32);
     // A collider with a static body of its own.
     struct StaticEntry {
         Collider2D* collider;

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The step's fields share one cache line only if every block of the arena starts on one.
+static_assert(sizeof(Rigidbody2D) % 64 == 0, "keep Rigidbody2D a whole number of cache lines");
+
 using b2bridge::FromB2;
 using b2bridge::ToB2;
 

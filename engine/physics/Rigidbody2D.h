@@ -9,6 +9,7 @@
 // Moving the transform in code teleports the body at the next physics step; after each step
 // the body writes its pose back to the transform (position x, y and rotation about z).
 // A body moves at most 2 world units per physics step (100 units/s at 0.02 s).
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -60,7 +61,10 @@ private:
     friend class PhysicsWorld;
     friend struct b2bridge::BodyState;
 
-    PhysicsWorld* world_ = nullptr;  // set while the body is in a world
+    // What every physics step reads and writes of a body in the crowd (its Box2D body or its
+    // own pose and switch, the pose it last agreed with, its motion) comes first, in the
+    // cache line right after the component's own fields: the size below is rounded up to
+    // whole lines, and an arena block of such a size starts on a line.
     // None for a kinematic body the world moves itself (see movedByWorld_) until it needs one:
     // a fixture, another type or a move target. The walks of Box2D's step then never see it,
     // and its pose and switch are kept here, as Box2D would keep them.
@@ -69,25 +73,29 @@ private:
     float ownAngle_ = 0.f;  // radians
     float ownSin_ = 0.f;
     float ownCos_ = 1.f;
-    bool ownEnabled_ = false;
-    RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    Vector2 velocity_{0.f};        // used until the body exists, and while the world moves it
-    float angularVelocity_ = 0.f;  // degrees per second, used until the body exists
+    Pose2D syncedPose_;      // the transform pose the body last agreed with
+    Vector2 velocity_{0.f};  // used until the body exists, and while the world moves it
     // A kinematic body with no fixture (its colliders, if any, are triggers in the grid) has
     // nothing for Box2D to solve: the world moves it by its velocity itself and keeps it out
     // of Box2D's islands, asleep and at rest there. Its velocity is then velocity_ and
     // spinRadians_ (radians per second, as Box2D holds it).
-    bool movedByWorld_ = false;
     float spinRadians_ = 0.f;
+    RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
+    bool ownEnabled_ = false;
+    bool movedByWorld_ = false;
+
+    PhysicsWorld* world_ = nullptr;  // set while the body is in a world
+    float angularVelocity_ = 0.f;    // degrees per second, used until the body exists
     bool freezeRotation_ = false;
     bool destroying_ = false;  // its colliders must find another body
     std::vector<Collider2D*> colliders_;
-    Pose2D syncedPose_;                // the transform pose the body last agreed with
     Vector2 positionBeforeStep_{0.f};  // the body's pose right before the step, to tell
     float angleBeforeStep_ = 0.f;      // whether it moved (radians)
     std::optional<Vector2> moveTarget_;
     Vector2 velocityBeforeMove_{0.f};
     size_t worldIndex_ = 0;
+    // Up to whole cache lines (see above).
+    std::byte linePadding_[48];
 };
 
 }  // namespace engine

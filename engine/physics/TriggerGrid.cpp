@@ -29,7 +29,7 @@ void TriggerGrid::WriteShape(Member& member, const ColliderGeometry& local) {
 }
 
 void TriggerGrid::Add(Collider2D& collider, const Rigidbody2D& body, const ColliderGeometry& local) {
-    collider.gridIndex_ = members_.size();
+    collider.gridIndex_ = static_cast<uint32_t>(members_.size());
     Member& m = members_.emplace_back();
     m.collider = &collider;
     m.body = &body;
@@ -46,7 +46,7 @@ void TriggerGrid::Remove(Collider2D& collider) {
     const size_t index = collider.gridIndex_;
     if (index != members_.size() - 1) {
         members_[index] = std::move(members_.back());
-        members_[index].collider->gridIndex_ = index;
+        members_[index].collider->gridIndex_ = static_cast<uint32_t>(index);
     }
     members_.pop_back();
     collider.gridIndex_ = Collider2D::kNotInGrid;
