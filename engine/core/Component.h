@@ -128,10 +128,12 @@ private:
     // knows it is not on its way out without looking at its object.
     static inline int queuedObjects_ = 0;
 
-    // The base takes less than one cache line (56 bytes).
+    // The base fills one cache line (64 bytes), so a component's own fields start on the next.
     GameObject* gameObject_ = nullptr;
-    // Its object's transform, kept here so that reaching it reads nothing of the object.
+    // Its object's transform and scene, kept here so that reaching them reads nothing of the
+    // object.
     Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -151,6 +153,7 @@ private:
 
 namespace engine {
 inline Transform& Component::transform() const { return *transform_; }
+inline Scene& Component::scene() const { return *scene_; }
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

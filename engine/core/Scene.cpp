@@ -54,6 +54,7 @@ GameObject& Scene::CreateWithTransform(const std::string& name, Transform* paren
                                            GameObject(*this, name, std::move(transform)));
     GameObject& ref = *object;
     ref.transform().transform_ = &ref.transform();
+    ref.transform().scene_ = this;
     ref.storageIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     rootTransforms_.push_back(&ref.transform());
@@ -83,6 +84,7 @@ void Scene::EndBuild() {
 
 void Scene::Register(Component& component) {
     component.transform_ = &component.gameObject_->transform();
+    component.scene_ = this;
     if (freePlaces_.empty()) {
         component.placesRow_ = static_cast<uint32_t>(places_.size());
         places_.emplace_back();

@@ -110,10 +110,11 @@ TEST(Scene, UnknownSceneIsAnErrorNotALoad) {
     EXPECT_EQ(h.logs().CountAtLevel(engine::LogLevel::Error), 2);
 }
 
-// A component keeps its object's transform at hand: every component of an object, the
-// transform itself among them, reaches that object's transform, whatever kind it is and
-// however the component came (in a build, on an inactive object, in a freed block).
-TEST(Scene, EveryComponentReachesItsObjectsTransform) {
+// A component keeps its object's transform and scene at hand: every component of an object,
+// the transform itself among them, reaches that object's transform and scene, whatever kind
+// of transform it is and however the component came (in a build, on an inactive object, in
+// a freed block).
+TEST(Scene, EveryComponentReachesItsObjectsTransformAndScene) {
     SceneHarness h;
     engine::Scene& scene = h.scene();
     std::vector<engine::GameObject*> objects;
@@ -145,6 +146,7 @@ TEST(Scene, EveryComponentReachesItsObjectsTransform) {
         ASSERT_GE(object->components().size(), 2u);
         for (const auto& component : object->components()) {
             EXPECT_EQ(&component->transform(), &object->transform());
+            EXPECT_EQ(&component->scene(), &scene);
         }
     }
 }
