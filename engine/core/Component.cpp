@@ -5,11 +5,10 @@
 
 namespace engine {
 
-Scene& Component::scene() const { return gameObject_->scene(); }
+bool Component::InQueuedHierarchy() const { return gameObject_->IsDestroyQueuedInHierarchy(); }
 
-bool Component::IsDestroyQueued() const {
-    return destroyQueued_ || gameObject_->IsDestroyQueuedInHierarchy();
-}
+// Components that lay out their own fields by cache lines count on it.
+static_assert(sizeof(Component) == 64, "the engine's fields of a component fill one cache line");
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

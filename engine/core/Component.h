@@ -44,7 +44,7 @@ public:
     // This component, its object or an object above it is queued for destruction at the end
     // of the frame. Such a component counts as gone already: it is not awoken, started or
     // updated, not found, and hears no physics or UI calls.
-    bool IsDestroyQueued() const;
+    bool IsDestroyQueued() const { return destroyQueued_ || (queuedObjects_ > 0 && InQueuedHierarchy()); }
 
     template <class T>
     T* GetComponent() const;
@@ -106,6 +106,8 @@ private:
         skippedPhases_ |= static_cast<unsigned char>(1u << static_cast<unsigned>(phase));
     }
     bool Skips(Phase phase) const { return (skippedPhases_ >> static_cast<unsigned>(phase)) & 1u; }
+    static unsigned char PhaseBit(size_t phase) { return static_cast<unsigned char>(1u << phase); }
+    bool InQueuedHierarchy() const;
 
     template <class M>
     static InvokeKey KeyOf(M method) {
@@ -122,16 +124,26 @@ private:
     void CancelInvokeKey(const InvokeKey& key);
     bool IsInvokingKey(const InvokeKey& key) const;
 
+    // Objects queued for destruction in every scene: while there are none, a component
+    // knows it is not on its way out without looking at its object.
+    static inline int queuedObjects_ = 0;
+
     // The base fills one cache line (64 bytes), so a component's own fields start on the next.
     GameObject* gameObject_ = nullptr;
+    // Its object's transform and scene, kept here so that reaching them reads nothing of the
+    // object.
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;
     bool destroyQueued_ = false;
     unsigned char skippedPhases_ = 0;
-    uint32_t registryIndex_ = 0;
-    std::array<uint32_t, kPhaseCount> phaseIndex_{};
+    // The phases whose lists still hold this component.
+    unsigned char listedPhases_ = 0;
+    // Its row in the scene's table of where registered components sit in its lists.
+    uint32_t placesRow_ = 0;
 };
 
 }  // namespace engine
@@ -140,7 +152,8 @@ private:
 #include "engine/core/Transform.h"
 
 namespace engine {
-inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline Transform& Component::transform() const { return *transform_; }
+inline Scene& Component::scene() const { return *scene_; }
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

@@ -38,11 +38,9 @@ Scene::~Scene() {
     }
     routines_.clear();
     invokes_.clear();
-    registry_.clear();
-    for (PhaseList& list : phases_) {
-        list.items.clear();
-        list.ready.clear();
-    }
+    registry_.Clear();
+    for (ComponentList& list : phases_) list.Clear();
+    Component::queuedObjects_ -= destroyQueuedObjects_;
     objects_.clear();
 }
 
@@ -55,6 +53,8 @@ GameObject& Scene::CreateWithTransform(const std::string& name, Transform* paren
     std::unique_ptr<GameObject> object(new (ObjectArena::For<GameObject>())
                                            GameObject(*this, name, std::move(transform)));
     GameObject& ref = *object;
+    ref.transform().transform_ = &ref.transform();
+    ref.transform().scene_ = this;
     ref.storageIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     rootTransforms_.push_back(&ref.transform());
@@ -83,14 +83,33 @@ void Scene::EndBuild() {
 }
 
 void Scene::Register(Component& component) {
-    component.registryIndex_ = registry_.size();
-    registry_.push_back(&component);
+    component.transform_ = &component.gameObject_->transform();
+    component.scene_ = this;
+    if (freePlaces_.empty()) {
+        component.placesRow_ = static_cast<uint32_t>(places_.size());
+        places_.emplace_back();
+    } else {
+        component.placesRow_ = freePlaces_.back();
+        freePlaces_.pop_back();
+    }
+    Places& places = PlacesOf(component);
+    const uint64_t number = nextCreationNumber_++;
+    places.creationNumber = number;
+    places.registry = static_cast<uint32_t>(registry_.Add(component, number));
     for (size_t p = 0; p < phases_.size(); ++p) {
-        component.phaseIndex_[p] = phases_[p].items.size();
-        phases_[p].items.push_back(&component);
-        phases_[p].ready.push_back(0);  // neither active nor started yet
+        // Not ready: neither active nor started yet.
+        places.phase[p] = static_cast<uint32_t>(phases_[p].Add(component, number));
+        component.listedPhases_ |= Component::PhaseBit(p);
     }
     if (IsBuilding()) pendingActivation_.emplace_back(component);
+}
+
+void Scene::Unregister(Component& component) {
+    const Places& places = PlacesOf(component);
+    const size_t index = registry_.Find(component, places.creationNumber, places.registry);
+    if (index != ComponentList::kNowhere) registry_.Remove(index);
+    LeaveAllPhases(component);
+    freePlaces_.push_back(component.placesRow_);
 }
 
 void Scene::Activate(Component& c) {
@@ -130,7 +149,7 @@ void Scene::Destroy(GameObject& object, float delay) {
     }
     if (object.destroyQueued_) return;
     object.destroyQueued_ = true;
-    ++destroyQueuedObjects_;
+    CountQueued(+1);
     destroyQueue_.emplace_back(object);
 }
 
@@ -141,6 +160,7 @@ void Scene::Destroy(Component& component) {
     }
     if (component.destroyQueued_) return;
     component.destroyQueued_ = true;
+    MarkReady(component);
     componentDestroyQueue_.emplace_back(component);
 }
 
@@ -160,7 +180,7 @@ void Scene::DestroyNow(GameObject& object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) {
-        if (!go->destroyQueued_) ++destroyQueuedObjects_;
+        if (!go->destroyQueued_) CountQueued(+1);
         go->destroyQueued_ = true;
         // By index: an OnDisable may add a component.
         for (size_t i = 0; i < go->components_.size(); ++i) {
@@ -180,11 +200,7 @@ void Scene::DestroyNow(GameObject& object) {
     DetachDoomed(subtree);
     for (GameObject* go : subtree) {
         for (auto& c : go->components_) {
-            if (&*c != &go->transform()) {
-                registry_[c->registryIndex_] = nullptr;
-                registryHasHoles_ = true;
-                LeaveAllPhases(*c);
-            }
+            if (&*c != &go->transform()) Unregister(*c);
         }
     }
     PruneRoutines();
@@ -194,7 +210,7 @@ void Scene::DestroyNow(GameObject& object) {
             std::swap(objects_[index], objects_.back());
             objects_[index]->storageIndex_ = index;
         }
-        --destroyQueuedObjects_;
+        CountQueued(-1);
         objects_.pop_back();  // deletes the object and its components
     }
 }
@@ -217,9 +233,7 @@ void Scene::DestroyComponentNow(Component& c) {
     Deactivate(c);
     CancelInvoke(c, nullptr);
     if (c.awoken_) c.OnDestroy();
-    registry_[c.registryIndex_] = nullptr;
-    registryHasHoles_ = true;
-    LeaveAllPhases(c);
+    Unregister(c);
     PruneRoutines();
     GameObject& owner = c.gameObject();
     auto& list = owner.components_;
@@ -229,91 +243,77 @@ void Scene::DestroyComponentNow(Component& c) {
 }
 
 void Scene::CompactRegistry() {
-    CompactPhases();
-    if (!registryHasHoles_) return;
-    std::erase(registry_, nullptr);
-    for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
-    registryHasHoles_ = false;
+    for (ComponentList& list : phases_) list.CompactIfSparse();
+    registry_.CompactIfSparse();
+}
+
+void Scene::CountQueued(int change) {
+    destroyQueuedObjects_ += change;
+    Component::queuedObjects_ += change;
 }
 
 // ---- Phases --------------------------------------------------------------------------
 
-void Scene::LeavePhase(Component& c, Phase phase) {
-    PhaseList& list = List(phase);
-    const size_t index = c.phaseIndex_[static_cast<size_t>(phase)];
-    if (index < list.items.size() && list.items[index] == &c) {
-        list.items[index] = nullptr;
-        list.ready[index] = 0;
-        list.holes = true;
-    }
+size_t Scene::PlaceIn(Component& c, size_t phase) {
+    if (!(c.listedPhases_ & Component::PhaseBit(phase))) return ComponentList::kNowhere;
+    Places& places = PlacesOf(c);
+    const size_t index = phases_[phase].Find(c, places.creationNumber, places.phase[phase]);
+    if (index != places.phase[phase]) places.phase[phase] = static_cast<uint32_t>(index);
+    return index;
 }
 
-void Scene::MarkReady(const Component& c) {
-    const bool active = c.enableCalled_;
+void Scene::LeavePhase(Component& c, Phase phase, size_t index) {
+    const auto p = static_cast<size_t>(phase);
+    phases_[p].Remove(index);
+    c.listedPhases_ &= static_cast<unsigned char>(~Component::PhaseBit(p));
+}
+
+void Scene::MarkReady(Component& c) {
+    const bool active = c.enableCalled_ && !c.destroyQueued_;
     for (size_t p = 0; p < phases_.size(); ++p) {
-        PhaseList& list = phases_[p];
-        const size_t index = c.phaseIndex_[p];
-        if (index >= list.items.size() || list.items[index] != &c) continue;
+        const size_t index = PlaceIn(c, p);
+        if (index == ComponentList::kNowhere) continue;
         const bool ready =
             static_cast<Phase>(p) == Phase::Start ? active && !c.started_ : active && c.started_;
-        list.ready[index] = ready ? 1 : 0;
+        phases_[p].SetReady(index, ready);
     }
 }
 
 void Scene::LeaveAllPhases(Component& c) {
-    for (size_t p = 0; p < phases_.size(); ++p) LeavePhase(c, static_cast<Phase>(p));
-}
-
-void Scene::CompactPhases() {
     for (size_t p = 0; p < phases_.size(); ++p) {
-        PhaseList& list = phases_[p];
-        if (!list.holes) continue;
-        size_t kept = 0;
-        for (size_t i = 0; i < list.items.size(); ++i) {
-            Component* c = list.items[i];
-            if (!c) continue;
-            c->phaseIndex_[p] = kept;
-            list.items[kept] = c;
-            list.ready[kept] = list.ready[i];
-            ++kept;
-        }
-        list.items.resize(kept);
-        list.ready.resize(kept);
-        list.holes = false;
+        const size_t index = PlaceIn(c, p);
+        if (index != ComponentList::kNowhere) LeavePhase(c, static_cast<Phase>(p), index);
     }
 }
 
 template <class Call>
 void Scene::RunPhase(Phase phase, Call call) {
-    // By index: a step may create components (they join the end, not started yet).
-    PhaseList& list = List(phase);
-    std::vector<Component*>& items = list.items;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (!list.ready[i]) continue;
-        Component* c = items[i];
-        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    // The marks keep out the inactive, the unstarted and the removed; what is left to ask is
+    // whether an object above is queued for destruction. Components made by a step join the
+    // end and are not started yet.
+    ComponentList& list = List(phase);
+    list.ForEachReady(ComponentList::kNowhere, [&](size_t index) {
+        Component* c = list.at(index);
+        if (c->IsDestroyQueued()) return;
         call(*c);
         // The base class's empty step marks a component that has none of its own. One
         // destroyed by its own step has already left the list.
-        if (items[i] == c && c->Skips(phase)) LeavePhase(*c, phase);
-    }
+        if (list.at(index) == c && c->Skips(phase)) LeavePhase(*c, phase, index);
+    });
 }
 
 void Scene::StartPending() {
-    PhaseList& list = List(Phase::Start);
-    std::vector<Component*>& items = list.items;
-    const size_t count = items.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!list.ready[i]) continue;
-        Component* c = items[i];
+    // Components made by a Start wait for the next frame.
+    ComponentList& list = List(Phase::Start);
+    list.ForEachReady(list.size(), [&](size_t index) {
+        Component* c = list.at(index);
         // One queued for destruction never starts: it goes before its first Update.
-        if (!c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            LeavePhase(*c, Phase::Start);
-            MarkReady(*c);
-            c->Start();
-        }
-    }
+        if (c->IsDestroyQueued()) return;
+        c->started_ = true;
+        LeavePhase(*c, Phase::Start, index);
+        MarkReady(*c);
+        c->Start();
+    });
     waitingForFirstFrame_ = false;
 }
 

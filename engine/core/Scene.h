@@ -2,12 +2,14 @@
 // Scene: owns every GameObject, runs their lifecycle phases and their timers.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
@@ -116,24 +118,33 @@ private:
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void CompactRegistry();
-    // The components still due a phase, in creation order; holes are closed at the end of
-    // the frame. Beside each one, whether it may run the phase now (for Start: active and not
-    // started; for the others: started and active), so that the passes step over the idle
-    // ones (pooled objects waiting, hidden panels) without reading them.
-    struct PhaseList {
-        std::vector<Component*> items;
-        std::vector<unsigned char> ready;
-        bool holes = false;
+    void Unregister(Component& component);
+    // Where a registered component sits: its creation number, which orders every list, and
+    // its index in the registry and in each phase list when last seen (a first guess: the
+    // lists close their holes without telling).
+    struct Places {
+        uint64_t creationNumber;
+        uint32_t registry;
+        std::array<uint32_t, Component::kPhaseCount> phase;
     };
+    Places& PlacesOf(const Component& component) { return places_[component.placesRow_]; }
+    // The components still due a phase, in creation order. The ready mark beside each one
+    // says whether it runs the phase now (for Start: active and not started; for the others:
+    // started and active; never when queued for destruction on its own), so the passes step
+    // over the idle ones (pooled objects waiting, hidden panels) without reading them.
     using Phase = Component::Phase;
-    PhaseList& List(Phase phase) { return phases_[static_cast<size_t>(phase)]; }
-    void LeavePhase(Component& component, Phase phase);
-    // Sets the component's ready marks after its activity or its start changed.
-    void MarkReady(const Component& component);
+    ComponentList& List(Phase phase) { return phases_[static_cast<size_t>(phase)]; }
+    // Where the component sits in the phase's list (kNowhere once it left), remembered for
+    // the next look.
+    size_t PlaceIn(Component& component, size_t phase);
+    void LeavePhase(Component& component, Phase phase, size_t index);
+    // Sets the component's ready marks after its activity, its start or its queueing changed.
+    void MarkReady(Component& component);
     void LeaveAllPhases(Component& component);
     template <class Call>
     void RunPhase(Phase phase, Call call);
-    void CompactPhases();
+    // Counts an object queued for destruction (+1) or gone (-1).
+    void CountQueued(int change);
 
     void ScheduleInvoke(Component& owner, const Component::InvokeKey& key, std::function<void()> call,
                         float delay, float rate);
@@ -150,9 +161,11 @@ private:
     int buildIndex_ = -1;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> rootTransforms_;
-    std::vector<Component*> registry_;
-    bool registryHasHoles_ = false;
-    std::array<PhaseList, Component::kPhaseCount> phases_;
+    ComponentList registry_;
+    std::array<ComponentList, Component::kPhaseCount> phases_;
+    uint64_t nextCreationNumber_ = 0;
+    std::deque<Places> places_;  // grows without copying what it holds
+    std::vector<uint32_t> freePlaces_;
     // Objects queued for destruction and not yet destroyed: while there are none, no
     // component needs to look up its parents to know it is not on its way out.
     int destroyQueuedObjects_ = 0;
@@ -193,7 +206,7 @@ T& Scene::Instantiate(const Prefab<T>& prefab, Transform* parent) {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : registry_) {
+    for (Component* c : registry_.items()) {
         if (!c || c->IsDestroyQueued()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
@@ -203,7 +216,7 @@ std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (Component* c : registry_) {
+    for (Component* c : registry_.items()) {
         if (!c || c->IsDestroyQueued()) continue;
         if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
         if (auto* t = dynamic_cast<T*>(c)) return t;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/SceneHarness.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -105,6 +108,47 @@ TEST(Scene, UnknownSceneIsAnErrorNotALoad) {
     EXPECT_FALSE(h.engine().sceneManager().LoadScene(7));
     EXPECT_FALSE(h.engine().sceneManager().LoadScene("Nowhere"));
     EXPECT_EQ(h.logs().CountAtLevel(engine::LogLevel::Error), 2);
+}
+
+// A component keeps its object's transform and scene at hand: every component of an object,
+// the transform itself among them, reaches that object's transform and scene, whatever kind
+// of transform it is and however the component came (in a build, on an inactive object, in
+// a freed block).
+TEST(Scene, EveryComponentReachesItsObjectsTransformAndScene) {
+    SceneHarness h;
+    engine::Scene& scene = h.scene();
+    std::vector<engine::GameObject*> objects;
+    auto& plain = scene.CreateGameObject("plain");
+    plain.AddComponent<Ear>();
+    Other& doomed = plain.AddComponent<Other>();
+    objects.push_back(&plain);
+    auto& panel = scene.CreateGameObjectWith<engine::RectTransform>("panel");
+    panel.AddComponent<Ear>();
+    objects.push_back(&panel);
+    {
+        engine::Scene::BuildScope scope(scene);
+        auto& built = scene.CreateGameObject("built", &plain.transform());
+        built.AddComponent<Other>();
+        objects.push_back(&built);
+    }
+    auto& asleep = scene.CreateGameObject("asleep");
+    asleep.SetActive(false);
+    asleep.AddComponent<Ear>();
+    objects.push_back(&asleep);
+    scene.Destroy(doomed);
+    h.Step();
+    auto& late = scene.CreateGameObject("late");
+    late.AddComponent<Other>();  // likely in the block the destroyed one left
+    objects.push_back(&late);
+
+    for (const engine::GameObject* object : objects) {
+        SCOPED_TRACE(object->name());
+        ASSERT_GE(object->components().size(), 2u);
+        for (const auto& component : object->components()) {
+            EXPECT_EQ(&component->transform(), &object->transform());
+            EXPECT_EQ(&component->scene(), &scene);
+        }
+    }
 }
 
 TEST(Scene, GetComponentInChildrenRespectsInactive) {
