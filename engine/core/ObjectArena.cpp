@@ -57,8 +57,10 @@ ObjectArena::ObjectArena(size_t blockSize)
 }
 
 ObjectArena& ObjectArena::ForSize(size_t size) {
-    // One arena per 16-byte size class; they are made on first use and never freed.
-    static std::vector<ObjectArena*> bySize;
+    // One arena per 16-byte size class; they are made on first use and never freed, nor is
+    // the table (its destruction at exit would leave the arenas unreachable, a leak to the
+    // sanitizer).
+    static std::vector<ObjectArena*>& bySize = *new std::vector<ObjectArena*>;
     const size_t index = RoundUp(size, kBlockAlignment) / kBlockAlignment;
     if (index >= bySize.size()) bySize.resize(index + 1, nullptr);
     ObjectArena*& arena = bySize[index];

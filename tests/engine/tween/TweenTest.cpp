@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Mathf.h"
+#include "engine/core/ObjectArena.h"
 #include "engine/core/Time.h"
 #include "engine/testing/SceneHarness.h"
 #include "engine/tween/Tween.h"
@@ -529,6 +530,7 @@ TEST_F(TweenTest, ACallStartedWhileTweensRunWaitsForTheNextMovingFrame) {
 // Objects live in arenas, so a new object may take the address of one that died with a call
 // still waiting; each keeps only its own calls.
 TEST_F(TweenTest, ACallOfADeadObjectNeverReachesANewObjectAtItsAddress) {
+    if (!engine::ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
     GameObject* dead = &Make("bullet");
     int deadCalls = 0, newCalls = 0;
     tween::DelayedCall(*dead, 0.2f, [&] { ++deadCalls; });
