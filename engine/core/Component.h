@@ -119,6 +119,8 @@ private:
     // Engine bookkeeping as isActiveAndEnabled() turns on or off, run just before OnEnable
     // or OnDisable: engine base classes (drawables, cameras) keep their typed lists here.
     virtual void ActiveAndEnabledChanged() {}
+    // Engine bookkeeping right after the object's layer changed (colliders tell their world).
+    virtual void LayerChanged() {}
 
     void ScheduleInvoke(const InvokeKey& key, std::function<void()> call, float delay, float rate);
     void CancelInvokeKey(const InvokeKey& key);

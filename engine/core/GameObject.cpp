@@ -34,8 +34,16 @@ std::vector<GameObject*> GameObject::ChildObjects() const {
     return out;
 }
 
+void GameObject::SetLayer(int layer) {
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++layerChanges_;
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->LayerChanged();
+}
+
 bool GameObject::IsDestroyQueuedInHierarchy() const {
-    if (!scene_->AnyDestroyQueued()) return false;
+    // While no scene has any queued, nothing of the object needs reading.
+    if (Component::queuedObjects_ == 0 || !scene_->AnyDestroyQueued()) return false;
     for (const GameObject* go = this; go; go = go->ParentObject()) {
         if (go->destroyQueued_) return true;
     }

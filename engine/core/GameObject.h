@@ -27,11 +27,8 @@ public:
 
     // Layer index 0..31, used by physics masks.
     int layer() const { return layer_; }
-    void SetLayer(int layer) {
-        if (layer == layer_) return;
-        layer_ = layer;
-        ++layerChanges_;
-    }
+    // Tells the object's components at once (a collider's physics world keeps its layer).
+    void SetLayer(int layer);
     // Counts every change of any object's layer (for callers that keep query results).
     static uint64_t LayerChanges() { return layerChanges_; }
 

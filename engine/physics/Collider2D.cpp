@@ -27,6 +27,10 @@ void Collider2D::OnDisable() {
     if (world_) world_->RemoveCollider(*this);
 }
 
+void Collider2D::LayerChanged() {
+    if (world_) world_->LayerChanged(*this);
+}
+
 void Collider2D::OnDestroy() {
     if (world_) world_->RemoveCollider(*this);
 }

@@ -62,6 +62,8 @@ private:
     friend class PhysicsWorld;
     friend class TriggerGrid;
 
+    void LayerChanged() final;
+
     // What the authored fields were when the world last shaped the collider from them.
     struct Authored {
         Vector2 offset{0.f};

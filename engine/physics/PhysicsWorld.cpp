@@ -53,9 +53,14 @@ public:
     }
 
     void Consider(Collider2D& collider, const b2Shape& shape, const b2Transform& xf) {
-        const GameObject& object = collider.gameObject();
-        if (mask_.Contains(object.layer()) && !DestroyQueuedInHierarchy(object) &&
-            b2bridge::TestOverlapExact(shape_, xf_, shape, xf)) {
+        if (mask_.Contains(collider.gameObject().layer())) ConsiderOnLayer(collider, shape, xf);
+    }
+
+    // A collider known to be on one of the mask's layers (a grid member, whose layer the grid
+    // keeps): the shapes first, so that a member that misses costs no look at its object.
+    void ConsiderOnLayer(Collider2D& collider, const b2Shape& shape, const b2Transform& xf) {
+        if (b2bridge::TestOverlapExact(shape_, xf_, shape, xf) &&
+            !DestroyQueuedInHierarchy(collider.gameObject())) {
             found.push_back(&collider);
         }
     }
@@ -437,10 +442,11 @@ void PhysicsWorld::FindGridContacts() {
             const int layer = c->gameObject().layer();
             b2AABB box;
             shape.ComputeAABB(&box, xf, 0);
-            grid_->Query(box,
+            const auto collides = [layer](int memberLayer) {
+                return !Physics2D::GetIgnoreLayerCollision(layer, memberLayer);
+            };
+            grid_->Query(box, collides,
                          [&](Collider2D& member, const b2Shape& memberShape, const b2Transform& memberXf) {
-                             if (Physics2D::GetIgnoreLayerCollision(layer, member.gameObject().layer()))
-                                 return;
                              // Box2D's own test for sensor contacts, skin and all.
                              if (!b2TestOverlap(&shape, 0, &memberShape, 0, xf, memberXf)) return;
                              const uint64_t key = ContactKey(*c, member);
@@ -700,6 +706,10 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     Changed(c.layer_);
 }
 
+void PhysicsWorld::LayerChanged(const Collider2D& c) {
+    if (InGrid(c)) grid_->SetLayer(c, c.gameObject().layer());
+}
+
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
     if (c.world_) {
         if (c.ownsBody_) {
@@ -740,9 +750,11 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Tra
     shape.ComputeAABB(&box, xf, 0);
     OverlapQuery query(shape, xf, layerMask);
     world_->QueryAABB(&query, box);
-    grid_->Query(box,
+    const LayerMask mask(layerMask);
+    const auto onMask = [mask](int layer) { return mask.Contains(layer); };
+    grid_->Query(box, onMask,
                  [&query](Collider2D& collider, const b2Shape& memberShape, const b2Transform& memberXf) {
-                     query.Consider(collider, memberShape, memberXf);
+                     query.ConsiderOnLayer(collider, memberShape, memberXf);
                  });
     return std::move(query.found);
 }

@@ -133,6 +133,8 @@ private:
     // Colliders.
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
+    // The collider's object changed layer: the grid keeps its members' layers.
+    void LayerChanged(const Collider2D& collider);
     static Rigidbody2D* FindRigidbodyFor(const Collider2D& collider);
     static bool StillAttached(const Collider2D& collider);
     void SyncStaticCollider(Collider2D& collider);

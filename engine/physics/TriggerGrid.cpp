@@ -34,6 +34,7 @@ void TriggerGrid::Add(Collider2D& collider, const Rigidbody2D& body, const Colli
     m.collider = &collider;
     m.body = &body;
     WriteShape(m, local);
+    layers_.push_back(collider.gameObject().layer());
     dirty_ = true;
 }
 
@@ -42,13 +43,20 @@ void TriggerGrid::Reshape(Collider2D& collider, const ColliderGeometry& local) {
     dirty_ = true;
 }
 
+void TriggerGrid::SetLayer(const Collider2D& collider, int layer) {
+    layers_[collider.gridIndex_] = layer;
+    dirty_ = true;
+}
+
 void TriggerGrid::Remove(Collider2D& collider) {
     const size_t index = collider.gridIndex_;
     if (index != members_.size() - 1) {
         members_[index] = std::move(members_.back());
         members_[index].collider->gridIndex_ = static_cast<uint32_t>(index);
+        layers_[index] = layers_.back();
     }
     members_.pop_back();
+    layers_.pop_back();
     collider.gridIndex_ = Collider2D::kNotInGrid;
     dirty_ = true;
 }
@@ -67,7 +75,12 @@ void TriggerGrid::Rebuild() {
     reach_ = 0.f;
     std::vector<Placed> unsorted;
     unsorted.reserve(members_.size());
-    for (const Member& m : members_) {
+    // Plain pointers: the pushes below cannot make the loop read the vectors again.
+    const Member* const members = members_.data();
+    const int* const layers = layers_.data();
+    const uint32_t count = static_cast<uint32_t>(members_.size());
+    for (uint32_t index = 0; index < count; ++index) {
+        const Member& m = members[index];
         if (!b2bridge::BodyState::EnabledOf(*m.body)) continue;
         b2AABB box;
         m.shape().ComputeAABB(&box, b2bridge::BodyState::TransformOf(*m.body), 0);
@@ -76,13 +89,13 @@ void TriggerGrid::Rebuild() {
         high = b2Max(high, centre);
         reach_ = std::max({reach_, half.x, half.y});
         widths += half.x + half.y;
-        unsorted.push_back({box, &m});
+        unsorted.push_back({box, index, layers[index]});
     }
     if (unsorted.empty()) return;
-    const float count = static_cast<float>(unsorted.size());
-    cellSize_ = std::max(kSmallestCell, kCellsPerMemberWidth * widths / count);
+    const float placed = static_cast<float>(unsorted.size());
+    cellSize_ = std::max(kSmallestCell, kCellsPerMemberWidth * widths / placed);
     const float spanX = high.x - low.x, spanY = high.y - low.y;
-    const float maxCells = std::max(static_cast<float>(kFewestCells), kCellsPerMember * count);
+    const float maxCells = std::max(static_cast<float>(kFewestCells), kCellsPerMember * placed);
     if ((spanX / cellSize_ + 1.f) * (spanY / cellSize_ + 1.f) > maxCells) {
         // Larger cells for a sparse crowd: about maxCells of them over the span.
         cellSize_ = std::max(cellSize_, std::sqrt(spanX * spanY / maxCells) + (spanX + spanY) / maxCells);

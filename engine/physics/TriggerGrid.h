@@ -8,6 +8,7 @@
 // and which members a query shape overlaps.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     void Add(Collider2D& collider, const Rigidbody2D& body, const ColliderGeometry& local);
     void Reshape(Collider2D& collider, const ColliderGeometry& local);
     void Remove(Collider2D& collider);
+    // The member's object is on another layer now (queries see it at once).
+    void SetLayer(const Collider2D& collider, int layer);
     static bool Contains(const Collider2D& collider) { return collider.gridIndex_ != Collider2D::kNotInGrid; }
     // Bodies moved or were switched on or off: the grid is rebuilt before its next answer.
     void MarkMoved() { dirty_ = true; }
@@ -36,9 +39,11 @@ public:
     const b2Shape& ShapeOf(const Collider2D& collider) const { return members_[collider.gridIndex_].shape(); }
 
     // Calls visit(collider, shape, bodyTransform) for every member on an enabled body whose
-    // box overlaps box (the caller tests the exact shapes).
-    template <class Visit>
-    void Query(const b2AABB& box, Visit&& visit);
+    // box overlaps box and whose object's layer the filter accepts (the caller tests the exact
+    // shapes). The layers are the grid's own copies: a member passed by reads nothing of its
+    // collider or object.
+    template <class LayerFilter, class Visit>
+    void Query(const b2AABB& box, LayerFilter&& accepts, Visit&& visit);
 
 private:
     // Nearly every member is a circle: a box shape (six times the size) is kept apart, so
@@ -50,10 +55,11 @@ private:
         std::unique_ptr<b2PolygonShape> box;  // the shape when not a circle
         const b2Shape& shape() const { return box ? static_cast<const b2Shape&>(*box) : round; }
     };
-    // What a rebuild keeps of a member: its box where its body stands now.
+    // What a rebuild keeps of a member: its box where its body stands now, and its layer.
     struct Placed {
         b2AABB box;
-        const Member* member;
+        uint32_t member;  // index in members_
+        int layer;
     };
 
     static void WriteShape(Member& member, const ColliderGeometry& local);
@@ -61,6 +67,7 @@ private:
     int CellOf(float x, float y) const;
 
     std::vector<Member> members_;
+    std::vector<int> layers_;  // of the members' objects, side by side with members_
     bool dirty_ = true;
     // The rebuilt grid: cells in rows from the lower left corner; the members of cell i are
     // placed_[cellStart_[i] .. cellStart_[i + 1]), each filed by the centre of its box.
@@ -73,8 +80,8 @@ private:
     float reach_ = 0.f;  // the largest half size of a member's box: how far a member pokes out of its cell
 };
 
-template <class Visit>
-void TriggerGrid::Query(const b2AABB& box, Visit&& visit) {
+template <class LayerFilter, class Visit>
+void TriggerGrid::Query(const b2AABB& box, LayerFilter&& accepts, Visit&& visit) {
     if (dirty_) Rebuild();
     if (placed_.empty()) return;
     const auto column = [this](float x) {
@@ -91,8 +98,8 @@ void TriggerGrid::Query(const b2AABB& box, Visit&& visit) {
         const int last = cellStart_[static_cast<size_t>(rowStart) + static_cast<size_t>(x1) + 1];
         for (int i = first; i < last; ++i) {
             const Placed& p = placed_[static_cast<size_t>(i)];
-            if (!b2TestOverlap(p.box, box)) continue;
-            const Member& m = *p.member;
+            if (!accepts(p.layer) || !b2TestOverlap(p.box, box)) continue;
+            const Member& m = members_[p.member];
             visit(*m.collider, m.shape(), b2bridge::BodyState::TransformOf(*m.body));
         }
     }

@@ -216,6 +216,46 @@ TEST_F(OverlapQuery, SeesTransformMovesAfterTheStep) {
     EXPECT_EQ(Physics2D::OverlapCircleAll({-10.f, 0.f}, 1.f).size(), 1u);
 }
 
+// Enemies and their bullets (triggers on kinematic bodies) sit in the trigger grid, which
+// keeps their layers itself: a change of layer must reach it at once, also for a member that
+// took the place of one that left, and with no step or sync between two queries.
+TEST_F(OverlapQuery, GridMembersChangingLayerAreSeenByTheNextQuery) {
+    const auto member = [this](const std::string& name, float x, int layer) -> GameObject& {
+        GameObject& go = Object(name, {x, 0.f}, layer);
+        Body(go, RigidbodyType2D::Kinematic);
+        Circle(go, 0.5f, true);
+        return go;
+    };
+    GameObject& leaving = member("leaving", 0.f, kEnemyLayer);
+    member("enemy", 1.f, kEnemyLayer);
+    GameObject& turncoat = member("turncoat", 2.f, kBulletLayer);
+    StepPhysics();
+    ASSERT_EQ(world().gridColliderCount(), 3);
+    const int enemies = LayerMask::GetMask({"Enemy"}), bullets = LayerMask::GetMask({"Bullet"});
+    const auto found = [](int mask) { return Names(Physics2D::OverlapCircleAll({1.f, 0.f}, 3.f, mask)); };
+    using NameList = std::vector<std::string>;
+    EXPECT_EQ(found(enemies), (NameList{"enemy", "leaving"}));
+
+    // The last member moves into the place of the one that leaves.
+    leaving.SetActive(false);
+    EXPECT_EQ(found(enemies), (NameList{"enemy"}));
+    EXPECT_EQ(found(bullets), (NameList{"turncoat"}));
+
+    turncoat.SetLayer(kEnemyLayer);
+    EXPECT_EQ(found(enemies), (NameList{"enemy", "turncoat"}));
+    EXPECT_TRUE(found(bullets).empty());
+    turncoat.SetLayer(kBulletLayer);
+    EXPECT_EQ(found(enemies), (NameList{"enemy"}));
+    EXPECT_EQ(found(bullets), (NameList{"turncoat"}));
+
+    // One that comes back into the grid comes with the layer it has now.
+    leaving.SetLayer(kBulletLayer);
+    leaving.SetActive(true);
+    EXPECT_EQ(found(enemies), (NameList{"enemy"}));
+    EXPECT_EQ(found(bullets), (NameList{"leaving", "turncoat"}));
+    ASSERT_EQ(world().gridColliderCount(), 3);
+}
+
 // World placement through parents, scales and turns: where a small probe finds the collider.
 struct PlacementCase {
     const char* what;
