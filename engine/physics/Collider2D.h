@@ -89,8 +89,11 @@ private:
     size_t worldIndex_ = 0;
     size_t staticIndex_ = 0;        // own static body: in the world's list of them
     b2Fixture* fixture_ = nullptr;  // none for a trigger of a kinematic body: it lives in the TriggerGrid
+    // With a fixture: the layer the world counts it on, its object's layer at every moment
+    // (see PhysicsWorld::fixtureCount_).
+    int countedLayer_ = 0;
     // Keeps what the steps read in the last cache line of a circle (see below).
-    std::byte linePadding_[52];
+    std::byte linePadding_[48];
 
     // What a physics step reads of a collider on a moving body comes last, in the last cache
     // line of a circle (its size rounds up to whole lines, and an arena block of such a size
