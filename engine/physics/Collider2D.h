@@ -96,19 +96,23 @@ private:
     size_t worldIndex_ = 0;
     size_t staticIndex_ = 0;        // own static body: in the world's list of them
     b2Fixture* fixture_ = nullptr;  // none for a trigger of a kinematic body: it lives in the TriggerGrid
+    // With a fixture: the layer the world counts it on, its object's layer at every moment
+    // (see PhysicsWorld::fixtureCount_).
+    int countedLayer_ = 0;
 
     // What a physics step reads of a collider on a moving body comes last, in the last cache
-    // line (the fields above fill the line after the component's; a circle or a box rounds up
-    // to three whole lines, and an arena block of such a size starts on a line): the shape
-    // last given to the world and the body it was given in, the grid place, the authored
-    // fields and the shape's tag, and right after them the circle's radius or the box's size.
+    // line (the fields above fill the line after the component's and a word of the next; a
+    // circle or a box rounds up to three whole lines, and an arena block of such a size starts
+    // on a line): the shape last given to the world, the grid place, the authored fields, the
+    // shape's tag and the body the shape was given in, and right after them the circle's
+    // radius or the box's size.
     ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame
     static constexpr uint32_t kNotInGrid = static_cast<uint32_t>(-1);
     uint32_t gridIndex_ = kNotInGrid;
-    Rigidbody2D* rigidbody_ = nullptr;
     Vector2 offset_{0.f};
     bool isTrigger_ = false;
     Shape shape_;
+    Rigidbody2D* rigidbody_ = nullptr;
 };
 
 }  // namespace engine

@@ -130,6 +130,15 @@ int PhysicsWorld::box2dBodyCount() const { return world_->GetBodyCount(); }
 int PhysicsWorld::gridColliderCount() const { return grid_->size(); }
 
 namespace {
+// A layer some mask can hold; fixtures on others are never found, so never counted.
+bool OnSomeMask(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
+}  // namespace
+
+int PhysicsWorld::fixtureCount(int layer) const {
+    return OnSomeMask(layer) ? fixtureCount_[static_cast<size_t>(layer)] : 0;
+}
+
+namespace {
 uint64_t NextVersion() {
     static uint64_t next = 0;  // process-wide, so no two worlds ever share a value
     return ++next;
@@ -706,6 +715,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
         grid_->Add(c, *rb, c.local_);
     } else {
         c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger_, c);
+        CountFixture(c);
     }
     c.epoch_ = NextEpoch();
     Register(colliders_, &c, c, &Collider2D::worldIndex_);
@@ -716,12 +726,33 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     Changed(c.layer_);
 }
 
-void PhysicsWorld::LayerChanged(const Collider2D& c) {
-    if (InGrid(c)) grid_->SetLayer(c, c.gameObject().layer());
+void PhysicsWorld::LayerChanged(Collider2D& c) {
+    if (InGrid(c)) {
+        grid_->SetLayer(c, c.gameObject().layer());
+    } else if (c.fixture_) {
+        UncountFixture(c);
+        CountFixture(c);
+    }
+}
+
+void PhysicsWorld::CountFixture(Collider2D& c) {
+    c.countedLayer_ = c.gameObject().layer();
+    AddToFixtureCount(c.countedLayer_, 1);
+}
+
+void PhysicsWorld::UncountFixture(const Collider2D& c) { AddToFixtureCount(c.countedLayer_, -1); }
+
+void PhysicsWorld::AddToFixtureCount(int layer, int change) {
+    if (!OnSomeMask(layer)) return;
+    int& count = fixtureCount_[static_cast<size_t>(layer)];
+    count += change;
+    const uint32_t bit = 1u << layer;
+    fixtureLayers_ = count > 0 ? fixtureLayers_ | bit : fixtureLayers_ & ~bit;
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
     if (c.world_) {
+        if (c.fixture_) UncountFixture(c);
         if (c.ownsBody_) {
             world_->DestroyBody(c.body_);
             Unregister(statics_, c, &Collider2D::staticIndex_);
@@ -759,7 +790,8 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Tra
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     OverlapQuery query(shape, xf, layerMask);
-    world_->QueryAABB(&query, box);
+    // Without a fixture on the mask's layers, Box2D's tree has nothing to give.
+    if (static_cast<uint32_t>(layerMask) & fixtureLayers_) world_->QueryAABB(&query, box);
     const LayerMask mask(layerMask);
     const auto onMask = [mask](int layer) { return mask.Contains(layer); };
     grid_->Query(box, onMask,
