@@ -130,6 +130,15 @@ int PhysicsWorld::box2dBodyCount() const { return world_->GetBodyCount(); }
 int PhysicsWorld::gridColliderCount() const { return grid_->size(); }
 
 namespace {
+// A layer some mask can hold; fixtures on others are never found, so never counted.
+bool OnSomeMask(int layer) { return layer >= 0 && layer < LayerMask::kLayerCount; }
+}  // namespace
+
+int PhysicsWorld::fixtureCount(int layer) const {
+    return OnSomeMask(layer) ? fixtureCount_[static_cast<size_t>(layer)] : 0;
+}
+
+namespace {
 uint64_t NextVersion() {
     static uint64_t next = 0;  // process-wide, so no two worlds ever share a value
     return ++next;
@@ -206,14 +215,17 @@ void PhysicsWorld::SyncTransforms() {
         if (!entry.enabled || (!layersChanged && Unchanged(entry))) continue;
         SyncBody(entry, moved);
         entry.syncedChange = now;
+        entry.authoredChanged = false;
     }
+    // A static collider's entry alone tells whether its fields changed: the collider itself is
+    // read only when it syncs.
     for (StaticEntry& entry : statics_) {
-        const Collider2D& c = *entry.collider;
-        if (!layersChanged && entry.transform->LastChangeInHierarchy() <= entry.syncedChange &&
-            c.authored_ == c.AuthoredNow())
+        if (!layersChanged && !entry.authoredChanged &&
+            entry.transform->LastChangeInHierarchy() <= entry.syncedChange)
             continue;
         SyncStaticCollider(*entry.collider);
         entry.syncedChange = now;
+        entry.authoredChanged = false;
     }
     for (Collider2D* c : moved) {
         RemoveCollider(*c);
@@ -223,8 +235,17 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 bool PhysicsWorld::Unchanged(const BodyEntry& entry) {
-    if (!entry.simple || entry.transform->LastChangeInHierarchy() > entry.syncedChange) return false;
-    return !entry.sole || entry.sole->authored_ == entry.sole->AuthoredNow();
+    // Its colliders' authored changes are marked in the entry, so no collider is read here.
+    return entry.simple && !entry.authoredChanged &&
+           entry.transform->LastChangeInHierarchy() <= entry.syncedChange;
+}
+
+void PhysicsWorld::AuthoredChanged(const Collider2D& c) {
+    if (c.ownsBody_) {
+        statics_[c.staticIndex_].authoredChanged = true;
+    } else {
+        EntryOf(*c.rigidbody_).authoredChanged = true;
+    }
 }
 
 void PhysicsWorld::SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved) {
@@ -288,10 +309,9 @@ void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
         c.local_ = local;
         Changed(c.gameObject().layer());
     }
-    c.authored_ = c.AuthoredNow();
     // A grid member reads its layer and its trigger flag as it goes.
     if (InGrid(c)) return;
-    if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
+    if (c.fixture_->IsSensor() != c.isTrigger_) c.fixture_->SetSensor(c.isTrigger_);
     const int layer = c.gameObject().layer();
     if (layer != c.layer_) {
         c.layer_ = layer;
@@ -419,7 +439,7 @@ void PhysicsWorld::WriteBack(BodyEntry& entry, Vector2 position, float angle, fl
 // ---- Contacts of the grid members ------------------------------------------------------
 
 bool PhysicsWorld::BelongsInGrid(const Collider2D& c, const Rigidbody2D* rb) {
-    return rb && c.isTrigger && rb->type_ == RigidbodyType2D::Kinematic;
+    return rb && c.isTrigger_ && rb->type_ == RigidbodyType2D::Kinematic;
 }
 
 bool PhysicsWorld::InGrid(const Collider2D& c) { return TriggerGrid::Contains(c); }
@@ -694,9 +714,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     if (rb && BelongsInGrid(c, rb)) {
         grid_->Add(c, *rb, c.local_);
     } else {
-        c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger, c);
+        c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger_, c);
+        CountFixture(c);
     }
-    c.authored_ = c.AuthoredNow();
     c.epoch_ = NextEpoch();
     Register(colliders_, &c, c, &Collider2D::worldIndex_);
     if (c.ownsBody_) {
@@ -706,12 +726,33 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     Changed(c.layer_);
 }
 
-void PhysicsWorld::LayerChanged(const Collider2D& c) {
-    if (InGrid(c)) grid_->SetLayer(c, c.gameObject().layer());
+void PhysicsWorld::LayerChanged(Collider2D& c) {
+    if (InGrid(c)) {
+        grid_->SetLayer(c, c.gameObject().layer());
+    } else if (c.fixture_) {
+        UncountFixture(c);
+        CountFixture(c);
+    }
+}
+
+void PhysicsWorld::CountFixture(Collider2D& c) {
+    c.countedLayer_ = c.gameObject().layer();
+    AddToFixtureCount(c.countedLayer_, 1);
+}
+
+void PhysicsWorld::UncountFixture(const Collider2D& c) { AddToFixtureCount(c.countedLayer_, -1); }
+
+void PhysicsWorld::AddToFixtureCount(int layer, int change) {
+    if (!OnSomeMask(layer)) return;
+    int& count = fixtureCount_[static_cast<size_t>(layer)];
+    count += change;
+    const uint32_t bit = 1u << layer;
+    fixtureLayers_ = count > 0 ? fixtureLayers_ | bit : fixtureLayers_ & ~bit;
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
     if (c.world_) {
+        if (c.fixture_) UncountFixture(c);
         if (c.ownsBody_) {
             world_->DestroyBody(c.body_);
             Unregister(statics_, c, &Collider2D::staticIndex_);
@@ -749,7 +790,8 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Tra
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     OverlapQuery query(shape, xf, layerMask);
-    world_->QueryAABB(&query, box);
+    // Without a fixture on the mask's layers, Box2D's tree has nothing to give.
+    if (static_cast<uint32_t>(layerMask) & fixtureLayers_) world_->QueryAABB(&query, box);
     const LayerMask mask(layerMask);
     const auto onMask = [mask](int layer) { return mask.Contains(layer); };
     grid_->Query(box, onMask,

@@ -73,6 +73,8 @@ public:
     int box2dBodyCount() const;
     // Colliders in the trigger grid, off Box2D's broad phase.
     int gridColliderCount() const;
+    // Colliders with a Box2D fixture whose object is on the layer now.
+    int fixtureCount(int layer) const;
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
 
 private:
@@ -100,14 +102,19 @@ private:
         // next steps have nothing to prepare and move it when they pull (until its velocity,
         // type, move target or colliders change).
         bool worldMoved : 1 = false;
+        // An authored field of one of its colliders was set since the last sync: the
+        // colliders tell the world so that the sync need not read them to find out.
+        bool authoredChanged : 1 = false;
     };
     static_assert(sizeof(BodyEntry) == 32);
     // A collider with a static body of its own.
     struct StaticEntry {
         Collider2D* collider;
         const Transform* transform;
-        uint64_t syncedChange = 0;
+        uint64_t syncedChange : 63 = 0;  // as in BodyEntry
+        bool authoredChanged : 1 = false;
     };
+    static_assert(sizeof(StaticEntry) == 24);
     BodyEntry& EntryOf(const Rigidbody2D& rb);
     void CollidersChanged(Rigidbody2D& rb);
     void SetBodyEnabled(Rigidbody2D& rb, bool enabled);
@@ -115,6 +122,8 @@ private:
     void MotionChanged(const Rigidbody2D& rb);
     // Nothing that the body's sync reads changed since it last ran (layers aside).
     static bool Unchanged(const BodyEntry& entry);
+    // An authored field of the collider was set: its entry syncs at the next step.
+    void AuthoredChanged(const Collider2D& collider);
     void SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved);
 
     // Rigid bodies.
@@ -133,8 +142,13 @@ private:
     // Colliders.
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
-    // The collider's object changed layer: the grid keeps its members' layers.
-    void LayerChanged(const Collider2D& collider);
+    // The collider's object changed layer: the grid keeps its members' layers, and the
+    // fixtures are counted by layer.
+    void LayerChanged(Collider2D& collider);
+    // Counts the collider's new fixture on its object's layer, or no longer counts it.
+    void CountFixture(Collider2D& collider);
+    void UncountFixture(const Collider2D& collider);
+    void AddToFixtureCount(int layer, int change);
     static Rigidbody2D* FindRigidbodyFor(const Collider2D& collider);
     static bool StillAttached(const Collider2D& collider);
     void SyncStaticCollider(Collider2D& collider);
@@ -196,6 +210,13 @@ private:
     std::vector<Collider2D*> colliders_;       // those with a fixture
     std::vector<StaticEntry> statics_;         // those of them with a static body of their own
     uint64_t syncedLayerChanges_ = 0;          // GameObject::LayerChanges() at the last sync
+    // Colliders with a fixture on each layer, and the layers that have any: a query on none
+    // of those leaves Box2D's tree alone, whose walk would read the collider and the object of
+    // every fixture it meets (the drops on the floor, under the weapons' queries on the
+    // enemies) only to learn they are on other layers. Kept exact at every moment, as the
+    // query reads the layers at once.
+    std::array<int, 32> fixtureCount_{};
+    uint32_t fixtureLayers_ = 0;
 };
 
 }  // namespace engine

@@ -77,7 +77,7 @@ TEST_F(OverlapQuery, StillCollidersTakeChangesByCodeAtTheNextStep) {
         EXPECT_TRUE(foundAt(0.f, y).empty());
         EXPECT_EQ(foundAt(5.f, y), std::vector<std::string>{c.what});
 
-        circle.radius = 2.f;  // authored fields change without a move
+        circle.SetRadius(2.f);  // authored fields change without a move
         StepPhysics();
         EXPECT_EQ(foundAt(6.8f, y), std::vector<std::string>{c.what});
         y += 20.f;
@@ -110,10 +110,10 @@ TEST_F(OverlapQuery, BoxSizeAndOffsetChangesReachTheWorldWithoutAMove) {
         };
         const std::vector<std::string> self{c.what};
         EXPECT_TRUE(foundAt(2.8f, y).empty());
-        box.size = {6.f, 1.f};
+        box.SetSize({6.f, 1.f});
         StepPhysics();
         EXPECT_EQ(foundAt(2.8f, y), self);
-        box.offset = {0.f, 3.f};
+        box.SetOffset({0.f, 3.f});
         StepPhysics();
         EXPECT_TRUE(foundAt(0.f, y).empty());
         EXPECT_EQ(foundAt(2.8f, y + 3.f), self);
@@ -254,6 +254,110 @@ TEST_F(OverlapQuery, GridMembersChangingLayerAreSeenByTheNextQuery) {
     EXPECT_EQ(found(enemies), (NameList{"enemy"}));
     EXPECT_EQ(found(bullets), (NameList{"leaving", "turncoat"}));
     ASSERT_EQ(world().gridColliderCount(), 3);
+}
+
+// Colliders with a Box2D fixture (drops on the floor, the player, bullets, walls) are counted
+// by layer so that a query on layers without any leaves Box2D alone. A fixture must be found
+// on its layer whatever kind it is, and the moment its object changes layer, with no step or
+// sync between two queries; Box2D's finds come before the grid's.
+TEST_F(OverlapQuery, FixturesAreFoundOnTheLayerTheirObjectHasNow) {
+    struct FixtureCase {
+        const char* what;
+        bool body;
+        RigidbodyType2D type;
+        bool trigger;
+    };
+    const FixtureCase cases[] = {
+        {"bare trigger (a drop)", false, RigidbodyType2D::Static, true},
+        {"bare solid (a wall)", false, RigidbodyType2D::Static, false},
+        {"kinematic solid", true, RigidbodyType2D::Kinematic, false},
+        {"dynamic trigger (a bullet)", true, RigidbodyType2D::Dynamic, true},
+        {"dynamic solid", true, RigidbodyType2D::Dynamic, false},
+    };
+    const int enemies = LayerMask::GetMask({"Enemy"}), bullets = LayerMask::GetMask({"Bullet"});
+    using NameList = std::vector<std::string>;
+    float y = 0.f;
+    for (const FixtureCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject& member = Object("member", {0.f, y}, kEnemyLayer);  // in the trigger grid
+        Body(member, RigidbodyType2D::Kinematic);
+        Circle(member, 0.5f, true);
+        GameObject& go = Object(c.what, {0.5f, y}, kBulletLayer);
+        if (c.body) Body(go, c.type);
+        Circle(go, 0.5f, c.trigger);
+        StepPhysics();
+        ASSERT_EQ(world().fixtureCount(kBulletLayer), 1);
+        const auto found = [y](int mask) {
+            std::vector<std::string> names;
+            for (const Collider2D* col : Physics2D::OverlapCircleAll({0.f, y}, 2.f, mask))
+                names.push_back(col->gameObject().name());
+            return names;
+        };
+        EXPECT_EQ(found(bullets), NameList{c.what});
+        EXPECT_EQ(found(enemies), NameList{"member"});
+        EXPECT_EQ(found(enemies | bullets), (NameList{c.what, "member"}));
+
+        go.SetLayer(kEnemyLayer);
+        EXPECT_EQ(found(enemies), (NameList{c.what, "member"}));
+        EXPECT_TRUE(found(bullets).empty());
+        go.SetLayer(kBulletLayer);
+        EXPECT_EQ(found(enemies), NameList{"member"});
+        EXPECT_EQ(found(bullets), NameList{c.what});
+        EXPECT_EQ(world().fixtureCount(kEnemyLayer), 0);
+        scene().DestroyImmediate(go);
+        scene().DestroyImmediate(member);
+        EXPECT_EQ(world().fixtureCount(kBulletLayer), 0);
+        y += 20.f;
+    }
+}
+
+// The count of fixtures on a layer follows a collider through all its ways in and out of
+// Box2D: switched off and on, its object changing layer meanwhile, turning trigger or solid
+// or its body changing type (grid member or fixture), its rigid body gone (a static body of
+// its own), its object destroyed.
+TEST_F(OverlapQuery, FixtureCountsFollowCollidersInAndOutOfBox2D) {
+    GameObject& go = Object("changing", {0.f, 0.f}, kBulletLayer);
+    Rigidbody2D& body = Body(go, RigidbodyType2D::Kinematic);
+    CircleCollider2D& circle = Circle(go, 0.5f, true);
+    const int bullets = LayerMask::GetMask({"Bullet"});
+    const auto counts = [this] {
+        return std::vector<int>{world().fixtureCount(kBulletLayer), world().fixtureCount(kEnemyLayer),
+                                world().gridColliderCount()};
+    };
+    const auto foundNow = [bullets] { return Physics2D::OverlapCircleAll({0.f, 0.f}, 1.f, bullets).size(); };
+    using Counts = std::vector<int>;  // fixtures on the bullets' layer, on the enemies', grid members
+    StepPhysics();
+    EXPECT_EQ(counts(), (Counts{0, 0, 1}));
+
+    circle.SetTrigger(false);
+    StepPhysics();
+    EXPECT_EQ(counts(), (Counts{1, 0, 0}));
+    EXPECT_EQ(foundNow(), 1u);
+
+    circle.SetEnabled(false);
+    EXPECT_EQ(counts(), (Counts{0, 0, 0}));
+    go.SetLayer(kEnemyLayer);
+    circle.SetEnabled(true);
+    EXPECT_EQ(counts(), (Counts{0, 1, 0}));
+    go.SetLayer(kBulletLayer);
+    EXPECT_EQ(counts(), (Counts{1, 0, 0}));
+
+    circle.SetTrigger(true);
+    StepPhysics();
+    EXPECT_EQ(counts(), (Counts{0, 0, 1}));
+    body.SetBodyType(RigidbodyType2D::Dynamic);
+    EXPECT_EQ(counts(), (Counts{1, 0, 0}));
+    body.SetBodyType(RigidbodyType2D::Kinematic);
+    EXPECT_EQ(counts(), (Counts{0, 0, 1}));
+    EXPECT_EQ(foundNow(), 1u);
+
+    // Without its rigid body the trigger has a static body of its own: a fixture again.
+    scene().Destroy(body);  // at the end of the frame
+    StepPhysics();
+    EXPECT_EQ(counts(), (Counts{1, 0, 0}));
+    EXPECT_EQ(foundNow(), 1u);
+    scene().DestroyImmediate(go);
+    EXPECT_EQ(counts(), (Counts{0, 0, 0}));
 }
 
 // World placement through parents, scales and turns: where a small probe finds the collider.
