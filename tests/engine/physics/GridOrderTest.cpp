@@ -240,32 +240,32 @@ TEST_F(GridOrder, AMemberWhoseShapeChangesIsFoundByItsNewShape) {
     const ShapeChange changes[] = {
         {"a circle grows",
          false,
-         [](Collider2D& c) { static_cast<CircleCollider2D&>(c).radius = 2.5f; },
+         [](Collider2D& c) { static_cast<CircleCollider2D&>(c).SetRadius(2.5f); },
          {2.2f, 0.f},
          {}},
         {"a circle shrinks",
          false,
-         [](Collider2D& c) { static_cast<CircleCollider2D&>(c).radius = 0.05f; },
+         [](Collider2D& c) { static_cast<CircleCollider2D&>(c).SetRadius(0.05f); },
          {},
          {0.2f, 0.f}},
         {"a circle moves off its centre",
          false,
          [](Collider2D& c) {
-             c.offset = {0.f, 1.5f};
+             c.SetOffset({0.f, 1.5f});
          },
          {0.f, 1.6f},
          {0.f, -0.2f}},
         {"a box widens",
          true,
          [](Collider2D& c) {
-             static_cast<BoxCollider2D&>(c).size = {4.f, 0.3f};
+             static_cast<BoxCollider2D&>(c).SetSize({4.f, 0.3f});
          },
          {1.9f, 0.f},
          {}},
         {"a box turns tall",
          true,
          [](Collider2D& c) {
-             static_cast<BoxCollider2D&>(c).size = {0.1f, 3.f};
+             static_cast<BoxCollider2D&>(c).SetSize({0.1f, 3.f});
          },
          {0.f, 1.4f},
          {0.15f, 0.f}},
