@@ -213,6 +213,7 @@ void Scene::DestroyNow(GameObject& object) {
         CountQueued(-1);
         objects_.pop_back();  // deletes the object and its components
     }
+    ++destructions_;  // counted again once the dead are gone (see Scene.h)
 }
 
 void Scene::DetachDoomed(const std::vector<GameObject*>& doomed) {
@@ -240,6 +241,7 @@ void Scene::DestroyComponentNow(Component& c) {
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
                list.end());
     owner.ComponentsChanged();
+    ++destructions_;
 }
 
 void Scene::CompactRegistry() {

@@ -52,7 +52,9 @@ public:
     // Whether any object is queued for destruction (and not destroyed yet).
     bool AnyDestroyQueued() const { return destroyQueuedObjects_ > 0; }
     // Counts every object and component destroyed in any scene, for callers that keep plain
-    // pointers to what they found as long as nothing died.
+    // pointers to what they found as long as nothing died. A destruction counts as it begins
+    // and again once its dead are deleted: a pointer taken from a Ref in between (from a
+    // callback the destruction runs) is not trusted after it either.
     static uint64_t Destructions() { return destructions_; }
 
     // Builds the prefab, places it at a world position under parent and awakens it.

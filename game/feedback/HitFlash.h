@@ -11,6 +11,10 @@ class SpriteRenderer;
 }
 
 class HitFlash : public engine::Component {
+    // The flash left, scaled seconds: declared first, it fills the last bytes of the
+    // component's own cache line, so a frame without a flash reads nothing else of it.
+    float remaining_ = 0.f;
+
 public:
     static constexpr float kDuration = 0.12f;
 
@@ -29,6 +33,5 @@ public:
 private:
     void Apply();
 
-    float remaining_ = 0.f;
     engine::Connection hitConnection_;
 };
