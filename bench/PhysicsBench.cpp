@@ -95,7 +95,7 @@ private:
         for (int i = 0; i < 4; ++i) {
             GameObject& wall = engine_.scene().CreateGameObject("Wall");
             wall.transform().SetPosition(places[i]);
-            wall.AddComponent<BoxCollider2D>().size = sizes[i];
+            wall.AddComponent<BoxCollider2D>().SetSize(sizes[i]);
         }
     }
 
@@ -103,10 +103,10 @@ private:
         GameObject& player = engine_.scene().CreateGameObject("Player");
         player.SetLayer(kPlayerLayer);
         player.AddComponent<Rigidbody2D>().SetFreezeRotation(true);
-        player.AddComponent<CircleCollider2D>().radius = 0.5f;
+        player.AddComponent<CircleCollider2D>().SetRadius(0.5f);
         CircleCollider2D& pickup = player.AddComponent<CircleCollider2D>();
-        pickup.radius = 1.5f;
-        pickup.isTrigger = true;
+        pickup.SetRadius(1.5f);
+        pickup.SetTrigger(true);
     }
 
     void BuildEnemy(Transform& waves) {
@@ -114,8 +114,8 @@ private:
         enemy.SetLayer(kEnemyLayer);
         enemy.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
         CircleCollider2D& body = enemy.AddComponent<CircleCollider2D>();
-        body.radius = 0.4f;
-        body.isTrigger = true;
+        body.SetRadius(0.4f);
+        body.SetTrigger(true);
         // Spread: uniform over the arena's area. Crowd: uniform in distance up to 9 units.
         const float t = layout_ == Layout::Spread ? std::sqrt(Uniform(0.f, 1.f)) : Uniform(0.f, 1.f);
         const float r = 1.f + t * (kArenaHalf.y - 1.5f);
@@ -132,8 +132,8 @@ private:
         bullet.transform().SetPosition(
             Vector3(Uniform(-kArenaHalf.x, kArenaHalf.x), Uniform(-kArenaHalf.y, kArenaHalf.y), 0.f));
         CircleCollider2D& shape = bullet.AddComponent<CircleCollider2D>();
-        shape.radius = 0.15f;
-        shape.isTrigger = true;
+        shape.SetRadius(0.15f);
+        shape.SetTrigger(true);
         const float heading = Uniform(0.f, 6.2831853f);
         bullet.AddComponent<Rigidbody2D>().SetVelocity({15.f * std::cos(heading), 15.f * std::sin(heading)});
         bullets_.push_back(&bullet.transform());

@@ -9,9 +9,16 @@ class BoxCollider2D : public Collider2D {
 public:
     BoxCollider2D() : Collider2D(Shape::Box) {}
 
-    Vector2 size{1.f, 1.f};  // authored, full width and height in the object's local units
+    // Authored, full width and height in the object's local units (see Collider2D for when a
+    // change takes effect).
+    Vector2 size() const { return size_; }
+    void SetSize(Vector2 size);
 
     ColliderGeometry WorldGeometry(const Frame2D& frame) const override;
+
+private:
+    // Right after what a physics step reads of the collider, in the same cache line.
+    Vector2 size_{1.f, 1.f};
 };
 
 }  // namespace engine

@@ -4,12 +4,14 @@
 
 namespace engine {
 
+void CircleCollider2D::SetRadius(float radius) { SetAuthored(radius_, radius); }
+
 ColliderGeometry CircleCollider2D::WorldGeometry(const Frame2D& frame) const {
     const Vector2 scales = frame.AxisScales();
     ColliderGeometry g;
     g.circle = true;
-    g.center = frame.Apply(offset);
-    g.radius = radius * std::max(scales.x, scales.y);
+    g.center = frame.Apply(offset());
+    g.radius = radius_ * std::max(scales.x, scales.y);
     return g;
 }
 

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-// An arena block holds its size rounded up to 16 bytes; the step's fields sit in the last
-// cache line of a circle (the shape of every crowd member) only if that is a whole number of
-// lines.
+// An arena block holds its size rounded up to 16 bytes; the step's fields (56 bytes, the
+// radius last) sit in the last cache line of a circle (the shape of every crowd member) only
+// if that is a whole number of lines.
 static_assert((sizeof(CircleCollider2D) + 15) / 16 * 16 % 64 == 0,
               "keep circles a whole number of cache lines");
 
@@ -35,11 +35,12 @@ void Collider2D::OnDestroy() {
     if (world_) world_->RemoveCollider(*this);
 }
 
-Collider2D::Authored Collider2D::AuthoredNow() const {
-    const Vector2 extent = shape_ == Shape::Circle
-                               ? Vector2(static_cast<const CircleCollider2D*>(this)->radius, 0.f)
-                               : static_cast<const BoxCollider2D*>(this)->size;
-    return {offset, extent, isTrigger};
+void Collider2D::SetOffset(Vector2 offset) { SetAuthored(offset_, offset); }
+
+void Collider2D::SetTrigger(bool trigger) { SetAuthored(isTrigger_, trigger); }
+
+void Collider2D::AuthoredChanged() {
+    if (world_) world_->AuthoredChanged(*this);
 }
 
 ColliderGeometry Collider2D::GeometryIn(const Frame2D& frame) const {

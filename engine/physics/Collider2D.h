@@ -24,7 +24,6 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 // A collider's shape in one frame of reference (the world, or its body's).
-// What a circle uses comes last, so that a collider can keep it in its last cache line.
 struct ColliderGeometry {
     Vector2 halfExtents{0.f};  // boxes
     float angle = 0.f;         // boxes, radians
@@ -37,7 +36,15 @@ class Collider2D : public Component {
 public:
     ~Collider2D() override;
 
-    // Authored (declared at the end): offset and isTrigger.
+    // Authored. A change reaches the physics world at its next step (or at
+    // Physics2D::SyncTransforms): the setters tell the world, which reshapes only the colliders
+    // it was told of. bounds() sees a change at once.
+    // Centre of the shape in the object's local space.
+    Vector2 offset() const { return offset_; }
+    void SetOffset(Vector2 offset);
+    // A trigger blocks nothing; its contacts call OnTriggerEnter2D.
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool trigger);
 
     // World axis-aligned box around the shape where the transform puts it now.
     Bounds bounds() const;
@@ -58,21 +65,21 @@ protected:
     enum class Shape : unsigned char { Circle, Box };
     explicit Collider2D(Shape shape) : shape_(shape) {}
 
+    // Sets an authored field of the shape (radius, size), telling the world if it changed.
+    template <class T>
+    void SetAuthored(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        AuthoredChanged();
+    }
+
 private:
     friend class PhysicsWorld;
     friend class TriggerGrid;
 
     void LayerChanged() final;
-
-    // What the authored fields were when the world last shaped the collider from them.
-    struct Authored {
-        Vector2 offset{0.f};
-        Vector2 extent{0.f};
-        bool isTrigger = false;
-        friend bool operator==(const Authored&, const Authored&) = default;
-    };
-    // The authored fields now; the size is the radius (and 0) of a circle, the size of a box.
-    Authored AuthoredNow() const;
+    // The world, if the collider is in one, shapes it again at its next sync.
+    void AuthoredChanged();
     // WorldGeometry, told by the shape's tag rather than a virtual call (which would read the
     // first cache line of the collider as well).
     ColliderGeometry GeometryIn(const Frame2D& frame) const;
@@ -92,28 +99,20 @@ private:
     // With a fixture: the layer the world counts it on, its object's layer at every moment
     // (see PhysicsWorld::fixtureCount_).
     int countedLayer_ = 0;
-    // Keeps what the steps read in the last cache line of a circle (see below).
-    std::byte linePadding_[48];
 
     // What a physics step reads of a collider on a moving body comes last, in the last cache
-    // line of a circle (its size rounds up to whole lines, and an arena block of such a size
-    // starts on a line): the shape last given to the world (its circle part) and the body it
-    // was given in, the authored fields and the copy they were last shaped from, and the
-    // circle's radius right after them (a box's size straddles into the next line).
+    // line (the fields above fill the line after the component's and a word of the next; a
+    // circle or a box rounds up to three whole lines, and an arena block of such a size starts
+    // on a line): the shape last given to the world, the grid place, the authored fields, the
+    // shape's tag and the body the shape was given in, and right after them the circle's
+    // radius or the box's size.
     ColliderGeometry local_;  // the shape last given to the fixture, in the body's frame
-    Rigidbody2D* rigidbody_ = nullptr;
     static constexpr uint32_t kNotInGrid = static_cast<uint32_t>(-1);
     uint32_t gridIndex_ = kNotInGrid;
-    Authored authored_;  // the fields local_ was made from
-
-public:
-    // Authored. Changes reach the physics world at the next physics step (or at
-    // Physics2D::SyncTransforms); bounds() sees them at once.
-    Vector2 offset{0.f};  // centre of the shape in the object's local space
-    bool isTrigger = false;
-
-private:
+    Vector2 offset_{0.f};
+    bool isTrigger_ = false;
     Shape shape_;
+    Rigidbody2D* rigidbody_ = nullptr;
 };
 
 }  // namespace engine

@@ -215,14 +215,17 @@ void PhysicsWorld::SyncTransforms() {
         if (!entry.enabled || (!layersChanged && Unchanged(entry))) continue;
         SyncBody(entry, moved);
         entry.syncedChange = now;
+        entry.authoredChanged = false;
     }
+    // A static collider's entry alone tells whether its fields changed: the collider itself is
+    // read only when it syncs.
     for (StaticEntry& entry : statics_) {
-        const Collider2D& c = *entry.collider;
-        if (!layersChanged && entry.transform->LastChangeInHierarchy() <= entry.syncedChange &&
-            c.authored_ == c.AuthoredNow())
+        if (!layersChanged && !entry.authoredChanged &&
+            entry.transform->LastChangeInHierarchy() <= entry.syncedChange)
             continue;
         SyncStaticCollider(*entry.collider);
         entry.syncedChange = now;
+        entry.authoredChanged = false;
     }
     for (Collider2D* c : moved) {
         RemoveCollider(*c);
@@ -232,8 +235,17 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 bool PhysicsWorld::Unchanged(const BodyEntry& entry) {
-    if (!entry.simple || entry.transform->LastChangeInHierarchy() > entry.syncedChange) return false;
-    return !entry.sole || entry.sole->authored_ == entry.sole->AuthoredNow();
+    // Its colliders' authored changes are marked in the entry, so no collider is read here.
+    return entry.simple && !entry.authoredChanged &&
+           entry.transform->LastChangeInHierarchy() <= entry.syncedChange;
+}
+
+void PhysicsWorld::AuthoredChanged(const Collider2D& c) {
+    if (c.ownsBody_) {
+        statics_[c.staticIndex_].authoredChanged = true;
+    } else {
+        EntryOf(*c.rigidbody_).authoredChanged = true;
+    }
 }
 
 void PhysicsWorld::SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved) {
@@ -297,10 +309,9 @@ void PhysicsWorld::SyncShape(Collider2D& c, const Frame2D& frame) {
         c.local_ = local;
         Changed(c.gameObject().layer());
     }
-    c.authored_ = c.AuthoredNow();
     // A grid member reads its layer and its trigger flag as it goes.
     if (InGrid(c)) return;
-    if (c.fixture_->IsSensor() != c.isTrigger) c.fixture_->SetSensor(c.isTrigger);
+    if (c.fixture_->IsSensor() != c.isTrigger_) c.fixture_->SetSensor(c.isTrigger_);
     const int layer = c.gameObject().layer();
     if (layer != c.layer_) {
         c.layer_ = layer;
@@ -428,7 +439,7 @@ void PhysicsWorld::WriteBack(BodyEntry& entry, Vector2 position, float angle, fl
 // ---- Contacts of the grid members ------------------------------------------------------
 
 bool PhysicsWorld::BelongsInGrid(const Collider2D& c, const Rigidbody2D* rb) {
-    return rb && c.isTrigger && rb->type_ == RigidbodyType2D::Kinematic;
+    return rb && c.isTrigger_ && rb->type_ == RigidbodyType2D::Kinematic;
 }
 
 bool PhysicsWorld::InGrid(const Collider2D& c) { return TriggerGrid::Contains(c); }
@@ -703,10 +714,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     if (rb && BelongsInGrid(c, rb)) {
         grid_->Add(c, *rb, c.local_);
     } else {
-        c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger, c);
+        c.fixture_ = b2bridge::CreateFixture(*body, c.local_, c.isTrigger_, c);
         CountFixture(c);
     }
-    c.authored_ = c.AuthoredNow();
     c.epoch_ = NextEpoch();
     Register(colliders_, &c, c, &Collider2D::worldIndex_);
     if (c.ownsBody_) {

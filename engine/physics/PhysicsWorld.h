@@ -102,14 +102,19 @@ private:
         // next steps have nothing to prepare and move it when they pull (until its velocity,
         // type, move target or colliders change).
         bool worldMoved : 1 = false;
+        // An authored field of one of its colliders was set since the last sync: the
+        // colliders tell the world so that the sync need not read them to find out.
+        bool authoredChanged : 1 = false;
     };
     static_assert(sizeof(BodyEntry) == 32);
     // A collider with a static body of its own.
     struct StaticEntry {
         Collider2D* collider;
         const Transform* transform;
-        uint64_t syncedChange = 0;
+        uint64_t syncedChange : 63 = 0;  // as in BodyEntry
+        bool authoredChanged : 1 = false;
     };
+    static_assert(sizeof(StaticEntry) == 24);
     BodyEntry& EntryOf(const Rigidbody2D& rb);
     void CollidersChanged(Rigidbody2D& rb);
     void SetBodyEnabled(Rigidbody2D& rb, bool enabled);
@@ -117,6 +122,8 @@ private:
     void MotionChanged(const Rigidbody2D& rb);
     // Nothing that the body's sync reads changed since it last ran (layers aside).
     static bool Unchanged(const BodyEntry& entry);
+    // An authored field of the collider was set: its entry syncs at the next step.
+    void AuthoredChanged(const Collider2D& collider);
     void SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved);
 
     // Rigid bodies.

@@ -33,7 +33,7 @@ void ArenaBuilder::Build(MainSceneContext& c) {
         auto& block = c.scene.CreateGameObject("Wall " + std::to_string(index++), &walls.transform());
         block.SetLayer(PhysicsLayers::Wall);
         block.transform().SetPosition(engine::Vector3(centre, 0.f));
-        block.AddComponent<engine::BoxCollider2D>().size = {kBlock, kBlock};
+        block.AddComponent<engine::BoxCollider2D>().SetSize({kBlock, kBlock});
         auto& sprite = block.AddComponent<engine::SpriteRenderer>();
         sprite.sprite = "Arena/Wall";
         sprite.size = {kBlock * 1.01f, kBlock * 1.01f};  // a hair of overlap hides the seams

@@ -33,8 +33,8 @@ engine::Prefab<T> DropPrefab(const char* name, const char* sprite, float size, f
         picture.size = {size, size};
         picture.sortingLayerName = "Drops";
         auto& circle = object.AddComponent<engine::CircleCollider2D>();
-        circle.isTrigger = true;
-        circle.radius = radius;
+        circle.SetTrigger(true);
+        circle.SetRadius(radius);
         return object.AddComponent<T>();
     });
 }

@@ -83,7 +83,7 @@ void Enemy::PassAwayAfterWave() {
 }
 
 engine::Vector2 Enemy::GetCenter() const {
-    const engine::Vector2 offset = collider ? collider->offset : engine::Vector2(0.f);
+    const engine::Vector2 offset = collider ? collider->offset() : engine::Vector2(0.f);
     return Position2D() + offset;
 }
 

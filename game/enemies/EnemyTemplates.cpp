@@ -57,8 +57,8 @@ engine::CircleCollider2D& AddTriggerBody(GameObject& object, float radius, int l
     object.SetLayer(layer);
     object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& collider = object.AddComponent<engine::CircleCollider2D>();
-    collider.radius = radius;
-    collider.isTrigger = true;
+    collider.SetRadius(radius);
+    collider.SetTrigger(true);
     return collider;
 }
 

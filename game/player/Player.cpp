@@ -24,7 +24,7 @@ bool Player::HasLeveledUp() { return playerLevel_ && playerLevel_->HasLeveledUp(
 
 engine::Vector2 Player::GetCenter() const {
     const engine::Vector2 position = engine::ToVector2(transform().position());
-    return collider ? position + collider->offset : position;
+    return collider ? position + collider->offset() : position;
 }
 
 void Player::CharacterSelectedCallback(const CharacterDataSO& characterData) {

@@ -110,8 +110,8 @@ Player& PlayerBuilder::BuildPlayer(MainSceneContext& c) {
     rig.SetBodyType(engine::RigidbodyType2D::Dynamic);
     rig.SetFreezeRotation(true);
     auto& body = object.AddComponent<engine::CircleCollider2D>();
-    body.radius = data.colliderRadius;
-    body.offset = kBodyOffset;
+    body.SetRadius(data.colliderRadius);
+    body.SetOffset(kBodyOffset);
 
     object.AddComponent<PlayerLevel>();
     object.AddComponent<PlayerStatsManager>().playerData = DefaultCharacter();
@@ -126,8 +126,8 @@ Player& PlayerBuilder::BuildPlayer(MainSceneContext& c) {
     pickup.SetLayer(PhysicsLayers::Player);
     pickup.transform().SetLocalPosition(Vector3(kBodyOffset, 0.f));
     auto& pickupCircle = pickup.AddComponent<engine::CircleCollider2D>();
-    pickupCircle.radius = kPickupRadius;
-    pickupCircle.isTrigger = true;
+    pickupCircle.SetRadius(kPickupRadius);
+    pickupCircle.SetTrigger(true);
     return player;
 }
 

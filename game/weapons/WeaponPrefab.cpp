@@ -88,8 +88,8 @@ Weapon& BuildMelee(Scene& scene, const WeaponDataSO& data) {
     GameObject& hit = Child(scene, blade, WeaponTemplate::hitDetectionPart);
     hit.transform().SetLocalPosition({0.f, prefab.hitBox.offset, 0.f});
     auto& box = hit.AddComponent<engine::BoxCollider2D>();
-    box.size = {prefab.hitBox.width, prefab.hitBox.height};
-    box.isTrigger = true;
+    box.SetSize({prefab.hitBox.width, prefab.hitBox.height});
+    box.SetTrigger(true);
     // Only its size counts: out of the physics world it can never push or touch anything.
     box.SetEnabled(false);
     weapon.hitDetectionTransform = hit.transform();
@@ -141,8 +141,8 @@ engine::Prefab<Bullet> WeaponPrefab::MakeBullet(const WeaponDataSO& weaponData) 
         body.SetBodyType(engine::RigidbodyType2D::Dynamic);
         body.SetFreezeRotation(true);
         auto& circle = object.AddComponent<engine::CircleCollider2D>();
-        circle.radius = shot.radius;
-        circle.isTrigger = true;
+        circle.SetRadius(shot.radius);
+        circle.SetTrigger(true);
         const float picture = std::max(shot.radius * kBulletPictureShare, kMinBulletPicture);
         Picture(object, shot.sprite, {picture, picture}, "Bullets");
         auto& bullet = object.AddComponent<Bullet>();

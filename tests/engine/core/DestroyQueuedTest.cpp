@@ -141,8 +141,8 @@ TEST(DestroyQueued, ComponentHearsNoTriggerContact) {
             engine::Scene::BuildScope scope(h.scene());
             object.AddComponent<engine::Rigidbody2D>().SetBodyType(type);
             auto& circle = object.AddComponent<engine::CircleCollider2D>();
-            circle.radius = 0.5f;
-            circle.isTrigger = true;
+            circle.SetRadius(0.5f);
+            circle.SetTrigger(true);
         };
         GameObject& holder = h.scene().CreateGameObject("holder");
         GameObject& target = h.scene().CreateGameObject("target", &holder.transform());

@@ -52,7 +52,7 @@ protected:
         for (const Member& m : members) {
             if (!m.circle->isActiveAndEnabled()) continue;
             const Vector2 at = engine::ToVector2(m.object->transform().position());
-            if (glm::distance(at, centre) <= radius + m.circle->radius) names.push_back(m.name);
+            if (glm::distance(at, centre) <= radius + m.circle->radius()) names.push_back(m.name);
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -186,7 +186,7 @@ TEST_F(Crowd, ChangingBodyTypeOrTriggerKeepsTheContactRules) {
         bulletLog.entered.clear();
 
         body.SetBodyType(c.to);
-        circle.isTrigger = c.trigger;
+        circle.SetTrigger(c.trigger);
         StepPhysics(2);
         EXPECT_EQ(bulletLog.entered.size(), c.entersAgain ? 1u : 0u);
         EXPECT_TRUE(circle.IsTouching(*bullet.GetComponent<Collider2D>()));
@@ -209,7 +209,7 @@ struct NeedCase {
 TEST_F(Crowd, MembersGetABox2DBodyOnlyWhenTheyNeedOne) {
     const NeedCase cases[] = {
         {"stays a trigger", [](GameObject&, Rigidbody2D&, CircleCollider2D&) {}, true},
-        {"turned solid", [](GameObject&, Rigidbody2D&, CircleCollider2D& c) { c.isTrigger = false; }, true},
+        {"turned solid", [](GameObject&, Rigidbody2D&, CircleCollider2D& c) { c.SetTrigger(false); }, true},
         {"given a solid collider",
          [](GameObject& enemy, Rigidbody2D&, CircleCollider2D&) { enemy.AddComponent<CircleCollider2D>(); },
          true},

@@ -77,7 +77,7 @@ TEST_F(OverlapQuery, StillCollidersTakeChangesByCodeAtTheNextStep) {
         EXPECT_TRUE(foundAt(0.f, y).empty());
         EXPECT_EQ(foundAt(5.f, y), std::vector<std::string>{c.what});
 
-        circle.radius = 2.f;  // authored fields change without a move
+        circle.SetRadius(2.f);  // authored fields change without a move
         StepPhysics();
         EXPECT_EQ(foundAt(6.8f, y), std::vector<std::string>{c.what});
         y += 20.f;
@@ -110,10 +110,10 @@ TEST_F(OverlapQuery, BoxSizeAndOffsetChangesReachTheWorldWithoutAMove) {
         };
         const std::vector<std::string> self{c.what};
         EXPECT_TRUE(foundAt(2.8f, y).empty());
-        box.size = {6.f, 1.f};
+        box.SetSize({6.f, 1.f});
         StepPhysics();
         EXPECT_EQ(foundAt(2.8f, y), self);
-        box.offset = {0.f, 3.f};
+        box.SetOffset({0.f, 3.f});
         StepPhysics();
         EXPECT_TRUE(foundAt(0.f, y).empty());
         EXPECT_EQ(foundAt(2.8f, y + 3.f), self);
@@ -329,7 +329,7 @@ TEST_F(OverlapQuery, FixtureCountsFollowCollidersInAndOutOfBox2D) {
     StepPhysics();
     EXPECT_EQ(counts(), (Counts{0, 0, 1}));
 
-    circle.isTrigger = false;
+    circle.SetTrigger(false);
     StepPhysics();
     EXPECT_EQ(counts(), (Counts{1, 0, 0}));
     EXPECT_EQ(foundNow(), 1u);
@@ -342,7 +342,7 @@ TEST_F(OverlapQuery, FixtureCountsFollowCollidersInAndOutOfBox2D) {
     go.SetLayer(kBulletLayer);
     EXPECT_EQ(counts(), (Counts{1, 0, 0}));
 
-    circle.isTrigger = true;
+    circle.SetTrigger(true);
     StepPhysics();
     EXPECT_EQ(counts(), (Counts{0, 0, 1}));
     body.SetBodyType(RigidbodyType2D::Dynamic);

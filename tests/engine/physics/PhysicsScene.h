@@ -69,16 +69,16 @@ protected:
     CircleCollider2D& Circle(GameObject& go, float radius, bool trigger = false,
                              Vector2 offset = {0.f, 0.f}) {
         return Add<CircleCollider2D>(go, [&](CircleCollider2D& c) {
-            c.radius = radius;
-            c.isTrigger = trigger;
-            c.offset = offset;
+            c.SetRadius(radius);
+            c.SetTrigger(trigger);
+            c.SetOffset(offset);
         });
     }
 
     BoxCollider2D& Box(GameObject& go, Vector2 size, bool trigger = false) {
         return Add<BoxCollider2D>(go, [&](BoxCollider2D& c) {
-            c.size = size;
-            c.isTrigger = trigger;
+            c.SetSize(size);
+            c.SetTrigger(trigger);
         });
     }
 

@@ -63,8 +63,8 @@ struct FlightCase {
 TEST_F(Rigidbodies, FastKinematicBodiesFlyAlikeWhoeverMovesThem) {
     const FlightCase cases[] = {
         {"triggers only", [](Rigidbody2D&, CircleCollider2D&) {}},
-        {"trigger turned solid", [](Rigidbody2D&, CircleCollider2D& c) { c.isTrigger = false; }},
-        {"solid turned trigger", [](Rigidbody2D&, CircleCollider2D& c) { c.isTrigger = true; }},
+        {"trigger turned solid", [](Rigidbody2D&, CircleCollider2D& c) { c.SetTrigger(false); }},
+        {"solid turned trigger", [](Rigidbody2D&, CircleCollider2D& c) { c.SetTrigger(true); }},
         {"made dynamic",
          [](Rigidbody2D& rb, CircleCollider2D&) { rb.SetBodyType(RigidbodyType2D::Dynamic); }},
     };

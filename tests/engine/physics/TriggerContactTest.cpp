@@ -264,10 +264,10 @@ TEST_F(TriggerContacts, GrowingAColliderInPlaceEntersWithoutRestartingContacts) 
     auto& pickup = static_cast<CircleCollider2D&>(*player.collider);
     StepPhysics(2);
     ASSERT_TRUE(drop.log->entered.empty());
-    pickup.radius = 3.f;  // now reaches the drop
+    pickup.SetRadius(3.f);  // now reaches the drop
     StepPhysics(2);
     EXPECT_EQ(drop.log->entered.size(), 1u);
-    pickup.radius = 3.1f;  // still touching: no new entry
+    pickup.SetRadius(3.1f);  // still touching: no new entry
     StepPhysics(2);
     EXPECT_EQ(drop.log->entered.size(), 1u);
 }

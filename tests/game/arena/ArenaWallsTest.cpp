@@ -42,8 +42,8 @@ TEST(ArenaWalls, KeepThePlayersBodyInsideTheArena) {
             auto& rig = player.AddComponent<engine::Rigidbody2D>();
             rig.SetFreezeRotation(true);
             auto& body = player.AddComponent<engine::CircleCollider2D>();
-            body.radius = kRadius;
-            body.offset = offset;
+            body.SetRadius(kRadius);
+            body.SetOffset(offset);
             pusher = &player.AddComponent<Pusher>();
             pusher->velocity = push.velocity;
         }

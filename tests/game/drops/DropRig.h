@@ -76,15 +76,15 @@ private:
         // Dynamic, as in the game: static drops meet only dynamic bodies.
         object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Dynamic);
         body = &object.AddComponent<engine::CircleCollider2D>();
-        body->radius = kBodyRadius;
-        body->offset = {0.f, 0.5f};
+        body->SetRadius(kBodyRadius);
+        body->SetOffset({0.f, 0.5f});
         player = &object.AddComponent<Player>();
         player->collider = *body;
         auto& circle = h.scene().CreateGameObject(DropsBuilder::kPickupCircleName, &object.transform());
         circle.SetLayer(PhysicsLayers::Player);
         pickup = &circle.AddComponent<engine::CircleCollider2D>();
-        pickup->isTrigger = true;
-        pickup->radius = kPickupRadius;
+        pickup->SetTrigger(true);
+        pickup->SetRadius(kPickupRadius);
         object.AddComponent<PlayerDetection>().collectableCollider = *pickup;
     }
 };

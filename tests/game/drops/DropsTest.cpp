@@ -165,7 +165,7 @@ TEST(Drops, ADropHandedOutAgainCanBeCollectedAgain) {
 
 TEST(Drops, OnlyThePickupCircleCollects) {
     DropRig rig;
-    rig.pickup->offset = {6.f, 0.f};  // the circle away from the body
+    rig.pickup->SetOffset({6.f, 0.f});  // the circle away from the body
     engine::Random::InitState(3);
     rig.Death(rig.player->GetCenter());
     rig.Play(2.f);

@@ -57,8 +57,8 @@ void ExpectTriggerBody(const engine::GameObject& object, int layer, float radius
     EXPECT_EQ(rig->bodyType(), engine::RigidbodyType2D::Kinematic);
     const auto* circle = object.GetComponent<engine::CircleCollider2D>();
     ASSERT_NE(circle, nullptr);
-    EXPECT_TRUE(circle->isTrigger);
-    EXPECT_FLOAT_EQ(circle->radius, radius);
+    EXPECT_TRUE(circle->isTrigger());
+    EXPECT_FLOAT_EQ(circle->radius(), radius);
 }
 
 TEST_F(ShippedEnemies, EveryKindBuildsItsBehaviourBodyMarkerAndBurstFromItsValues) {

@@ -212,7 +212,7 @@ TEST_F(Enemies, FollowPlayerStepsStraightTowardThePlayer) {
 TEST_F(Enemies, TheCentreIsThePositionPlusTheColliderOffset) {
     world.MakePlayer({0.f, 0.f});
     MeleeEnemy& enemy = StillEnemy(10);
-    enemy.collider->offset = {0.25f, -0.5f};
+    enemy.collider->SetOffset({0.25f, -0.5f});
     EXPECT_EQ(enemy.GetCenter(), Vector2(3.25f, 0.5f));
 }
 

@@ -19,7 +19,7 @@ Player& EnemyTestWorld::MakePlayer(engine::Vector2 position, bool withBody) {
     object.SetLayer(PhysicsLayers::Player);
     if (withBody) {
         object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Dynamic);
-        object.AddComponent<engine::CircleCollider2D>().radius = 0.4f;
+        object.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
     }
     object.AddComponent<PlayerStatsManager>();
     health_ = &object.AddComponent<PlayerHealth>();

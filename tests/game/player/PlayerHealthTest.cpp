@@ -367,7 +367,7 @@ TEST(Player, CenterIsThePositionPlusTheBodyOffset) {
     HealthRig rig({});
     EXPECT_EQ(rig.player->GetCenter(), engine::Vector2(3.f, -2.f)) << "no collider: the position";
     auto& body = rig.player->gameObject().AddComponent<engine::CircleCollider2D>();
-    body.offset = {0.25f, 0.5f};
+    body.SetOffset({0.25f, 0.5f});
     rig.player->collider = body;
     EXPECT_EQ(rig.player->GetCenter(), engine::Vector2(3.25f, -1.5f));
 }

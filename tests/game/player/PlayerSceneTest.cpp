@@ -122,7 +122,7 @@ TEST_F(PlayerScene, ThePlayerShowsTheDefaultCharactersPictureAndHasItsPickupCirc
     ASSERT_NE(pickup, nullptr);
     auto* circle = pickup->GetComponent<engine::CircleCollider2D>();
     ASSERT_NE(circle, nullptr);
-    EXPECT_TRUE(circle->isTrigger);
+    EXPECT_TRUE(circle->isTrigger());
     EXPECT_EQ(circle->attachedRigidbody(), player().GetComponent<engine::Rigidbody2D>());
 }
 

@@ -44,7 +44,7 @@ SteeringRig::SteeringRig(float canvasScale, float moveSpeedStat)
         auto& player = scene.CreateGameObject("Player");
         rig = &player.AddComponent<engine::Rigidbody2D>();
         rig->SetFreezeRotation(true);
-        player.AddComponent<engine::CircleCollider2D>().radius = 0.4f;
+        player.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
         player.AddComponent<PlayerStatsManager>().playerData = &character;
         controller = &player.AddComponent<PlayerController>();
         controller->baseMoveSpeed = kBaseMoveSpeed;

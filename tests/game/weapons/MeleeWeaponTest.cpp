@@ -57,8 +57,8 @@ struct Melee : WeaponFixture {
         hit.transform().SetLocalPosition({0.f, 0.8f, 0.f});
         hit.transform().SetLocalEulerAngles({0.f, 0.f, hitAngle});
         auto& box = hit.AddComponent<engine::BoxCollider2D>();
-        box.size = {0.5f, 1.2f};
-        box.isTrigger = true;
+        box.SetSize({0.5f, 1.2f});
+        box.SetTrigger(true);
         box.SetEnabled(false);
         sword.hitDetectionTransform = hit.transform();
         sword.hitCollider = box;

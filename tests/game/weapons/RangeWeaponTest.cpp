@@ -59,7 +59,7 @@ TEST_F(Range, WithoutATargetTheTimerStandsStillAndTheWeaponEasesBackUp) {
 TEST_F(Range, BulletsFlyAlongTheAimAtTheEnemysCentre) {
     RangeWeapon& pistol = AddPistol();
     Enemy& enemy = AddEnemy({3.f, 0.f}, 0.3f);
-    enemy.collider->offset = {0.f, 3.f};  // its centre is up at (3, 3)
+    enemy.collider->SetOffset({0.f, 3.f});  // its centre is up at (3, 3)
     Run(2);
     const engine::Vector3 up = pistol.transform().up();
     EXPECT_NEAR(up.x, up.y, 1e-4f) << "aimed at 45 degrees, at the centre";

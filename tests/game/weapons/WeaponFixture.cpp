@@ -65,8 +65,8 @@ Enemy& WeaponFixture::AddEnemy(engine::Vector2 position, float radius, int healt
     object.transform().SetPosition(position);
     object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
     auto& body = object.AddComponent<engine::CircleCollider2D>();
-    body.radius = radius;
-    body.isTrigger = true;
+    body.SetRadius(radius);
+    body.SetTrigger(true);
     auto& enemy = object.AddComponent<Enemy>();
     enemy.maxHealth = health;
     enemy.collider = body;
