@@ -30,8 +30,10 @@ constexpr float kNapFrame = 0.001f;
 // it sleeps out of the pass; otherwise it is still called and returns at once while asleep.
 class Napper : public engine::Component {
 public:
-    Napper(NapLog& log, int number, bool inPass)
-        : log_(log), name_(std::to_string(number)), inPass_(inPass) {}
+    Napper(NapLog& log, int number, bool inPass, bool bornAsleep = false)
+        : log_(log), name_(std::to_string(number)), inPass_(inPass) {
+        if (bornAsleep) Nap();
+    }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
     void Update() override {
@@ -234,18 +236,22 @@ TEST(UpdateSleep, SleepsAndWakesDuringThePassCountFromTheTargetsTurn) {
     }
 }
 
-// Asleep from its making: it starts as ever and waits for a wake before its first Update.
+// Asleep from its making (in its constructor, or made and put to sleep at once): it starts
+// as ever and waits for a wake before its first Update.
 TEST(UpdateSleep, AComponentAsleepBeforeItsStartStartsAndWaitsForAWake) {
-    SceneHarness h;
-    NapLog log;
-    auto& napper = h.scene().CreateGameObject("napper").AddComponent<Napper>(log, 0, true);
-    napper.Nap();
-    h.Step(2, kNapFrame);
-    EXPECT_EQ(log, (NapLog{"0:OnEnable", "0:Start", "0:LateUpdate", "0:LateUpdate"}));
-    log.clear();
-    napper.Rouse();
-    h.Step(1, kNapFrame);
-    EXPECT_EQ(log, (NapLog{"0:Update", "0:LateUpdate"}));
+    for (const bool inConstructor : {true, false}) {
+        SCOPED_TRACE(inConstructor ? "asleep in its constructor" : "put to sleep once made");
+        SceneHarness h;
+        NapLog log;
+        auto& napper = h.scene().CreateGameObject("napper").AddComponent<Napper>(log, 0, true, inConstructor);
+        if (!inConstructor) napper.Nap();
+        h.Step(2, kNapFrame);
+        EXPECT_EQ(log, (NapLog{"0:OnEnable", "0:Start", "0:LateUpdate", "0:LateUpdate"}));
+        log.clear();
+        napper.Rouse();
+        h.Step(1, kNapFrame);
+        EXPECT_EQ(log, (NapLog{"0:Update", "0:LateUpdate"}));
+    }
 }
 
 // One run of the random crowd: every awake napper's Update may put others (or itself) to
