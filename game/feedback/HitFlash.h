@@ -1,7 +1,8 @@
 #pragma once
 // A short white flash over a sprite when its owner is hit: the picture turns white at once
 // and fades back over kDuration seconds of game time, so a pause holds the flash where it
-// is. Nothing shows while the player asks for reduced flashing.
+// is. Nothing shows while the player asks for reduced flashing. Between flashes it sleeps
+// out of the Update pass, so the idle flashes of a crowd cost a frame nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
