@@ -17,6 +17,11 @@
 //
 // The population grows from 250 to 8000 enemies; the program's main prints the cost of each
 // doubling and the fitted exponent of the curve, so its shape is measured, not assumed.
+//
+// Under callgrind started with --collect-atstart=no only the timed frames are counted (not
+// the build, the warm-up or the resets), so a simulated cache shows the steady frame, e.g.
+// valgrind --tool=callgrind --cache-sim=yes --LL=16777216,16,64 --collect-atstart=no
+// candy-bench --benchmark_filter='BM_GameFrame/8000$' --benchmark_min_time=8
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -24,6 +29,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+// Switches callgrind's counting on or off: a no-op outside callgrind, and where valgrind's
+// headers are missing.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define CANDY_TOGGLE_COUNTING() CALLGRIND_TOGGLE_COLLECT
+#else
+#define CANDY_TOGGLE_COUNTING()
+#endif
 
 #include "app/Horde.h"
 #include "engine/core/Engine.h"
@@ -142,11 +156,13 @@ void BM_GameFrame(benchmark::State& state) {
     int frames = 0, sinceReset = 0;
     double enemySamples = 0, enemyBulletSamples = 0, playerBulletSamples = 0, dropSamples = 0;
     int samples = 0;
+    CANDY_TOGGLE_COUNTING();  // on
     for (auto _ : state) {
         wave.Frame();
         ++frames;
         if (++sinceReset < kFramesBetweenResets) continue;
         state.PauseTiming();
+        CANDY_TOGGLE_COUNTING();  // off
         // What the timed frames just saw, sampled before the walkers jump back.
         enemySamples += wave.ActiveEnemies();
         enemyBulletSamples += wave.EnemyBulletsInFlight();
@@ -158,8 +174,10 @@ void BM_GameFrame(benchmark::State& state) {
         shots = shotsBefore;
         hits = hitsBefore;
         sinceReset = 0;
+        CANDY_TOGGLE_COUNTING();  // on
         state.ResumeTiming();
     }
+    CANDY_TOGGLE_COUNTING();  // off
     if (samples == 0) {
         enemySamples = wave.ActiveEnemies();
         enemyBulletSamples = wave.EnemyBulletsInFlight();

@@ -20,6 +20,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetAsleep(Phase phase, bool asleep) {
+    const unsigned char bit = PhaseBit(static_cast<size_t>(phase));
+    if (((sleepingPhases_ & bit) != 0) == asleep) return;
+    sleepingPhases_ ^= bit;
+    // Not registered yet (asleep from its constructor): its marks are set when it wakes.
+    if (scene_) scene_->MarkReady(*this, phase);
+}
+
 void Component::ScheduleInvoke(const InvokeKey& key, std::function<void()> call, float delay, float rate) {
     scene().ScheduleInvoke(*this, key, std::move(call), delay, rate);
 }

@@ -3,7 +3,8 @@
 //   Awake        at creation (right after instantiation if active, else at first activation)
 //   OnEnable     each time it becomes active and enabled; OnDisable when it stops being so
 //   Start        once, before its first Update
-//   Update / LateUpdate   every frame; FixedUpdate every physics step
+//   Update / LateUpdate   every frame; FixedUpdate every physics step (a component with
+//                         nothing to do may sleep out of the Update pass until woken)
 //   OnTriggerEnter2D      when a trigger contact with another collider begins
 //   OnDestroy    at destruction (only if it was awoken)
 #include <array>
@@ -93,7 +94,19 @@ public:
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnDestroy() {}
 
+    // Whether the component sleeps out of the Update pass (see SleepUpdate).
+    bool IsUpdateAsleep() const { return Sleeps(Phase::Update); }
+
     using InvokeKey = std::array<unsigned char, 16>;
+
+protected:
+    // An Update with nothing to do for a while may take its component out of the Update pass,
+    // which then neither reads nor calls it, until WakeUpdate puts it back at its place in
+    // creation order: in the pass under way if its turn is still to come, else from the next
+    // frame. Sleep is apart from being switched on or off: a component switched off and on
+    // again sleeps on, and one woken while off updates once it is on again.
+    void SleepUpdate() { SetAsleep(Phase::Update, true); }
+    void WakeUpdate() { SetAsleep(Phase::Update, false); }
 
 private:
     friend class GameObject;
@@ -106,6 +119,8 @@ private:
         skippedPhases_ |= static_cast<unsigned char>(1u << static_cast<unsigned>(phase));
     }
     bool Skips(Phase phase) const { return (skippedPhases_ >> static_cast<unsigned>(phase)) & 1u; }
+    void SetAsleep(Phase phase, bool asleep);
+    bool Sleeps(Phase phase) const { return (sleepingPhases_ >> static_cast<unsigned>(phase)) & 1u; }
     static unsigned char PhaseBit(size_t phase) { return static_cast<unsigned char>(1u << phase); }
     bool InQueuedHierarchy() const;
 
@@ -144,6 +159,8 @@ private:
     unsigned char skippedPhases_ = 0;
     // The phases whose lists still hold this component.
     unsigned char listedPhases_ = 0;
+    // The phases it sleeps out of: listed there, but not ready until woken.
+    unsigned char sleepingPhases_ = 0;
     // Its row in the scene's table of where registered components sit in its lists.
     uint32_t placesRow_ = 0;
 };

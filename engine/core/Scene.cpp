@@ -213,6 +213,7 @@ void Scene::DestroyNow(GameObject& object) {
         CountQueued(-1);
         objects_.pop_back();  // deletes the object and its components
     }
+    ++destructions_;  // counted again once the dead are gone (see Scene.h)
 }
 
 void Scene::DetachDoomed(const std::vector<GameObject*>& doomed) {
@@ -240,6 +241,7 @@ void Scene::DestroyComponentNow(Component& c) {
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }),
                list.end());
     owner.ComponentsChanged();
+    ++destructions_;
 }
 
 void Scene::CompactRegistry() {
@@ -269,14 +271,17 @@ void Scene::LeavePhase(Component& c, Phase phase, size_t index) {
 }
 
 void Scene::MarkReady(Component& c) {
+    for (size_t p = 0; p < phases_.size(); ++p) MarkReady(c, static_cast<Phase>(p));
+}
+
+void Scene::MarkReady(Component& c, Phase phase) {
+    const auto p = static_cast<size_t>(phase);
+    const size_t index = PlaceIn(c, p);
+    if (index == ComponentList::kNowhere) return;
     const bool active = c.enableCalled_ && !c.destroyQueued_;
-    for (size_t p = 0; p < phases_.size(); ++p) {
-        const size_t index = PlaceIn(c, p);
-        if (index == ComponentList::kNowhere) continue;
-        const bool ready =
-            static_cast<Phase>(p) == Phase::Start ? active && !c.started_ : active && c.started_;
-        phases_[p].SetReady(index, ready);
-    }
+    const bool ready =
+        phase == Phase::Start ? active && !c.started_ : active && c.started_ && !c.Sleeps(phase);
+    phases_[p].SetReady(index, ready);
 }
 
 void Scene::LeaveAllPhases(Component& c) {

@@ -52,7 +52,9 @@ public:
     // Whether any object is queued for destruction (and not destroyed yet).
     bool AnyDestroyQueued() const { return destroyQueuedObjects_ > 0; }
     // Counts every object and component destroyed in any scene, for callers that keep plain
-    // pointers to what they found as long as nothing died.
+    // pointers to what they found as long as nothing died. A destruction counts as it begins
+    // and again once its dead are deleted: a pointer taken from a Ref in between (from a
+    // callback the destruction runs) is not trusted after it either.
     static uint64_t Destructions() { return destructions_; }
 
     // Builds the prefab, places it at a world position under parent and awakens it.
@@ -130,7 +132,7 @@ private:
     Places& PlacesOf(const Component& component) { return places_[component.placesRow_]; }
     // The components still due a phase, in creation order. The ready mark beside each one
     // says whether it runs the phase now (for Start: active and not started; for the others:
-    // started and active; never when queued for destruction on its own), so the passes step
+    // started, active and awake; never when queued for destruction on its own), so the passes step
     // over the idle ones (pooled objects waiting, hidden panels) without reading them.
     using Phase = Component::Phase;
     ComponentList& List(Phase phase) { return phases_[static_cast<size_t>(phase)]; }
@@ -140,6 +142,8 @@ private:
     void LeavePhase(Component& component, Phase phase, size_t index);
     // Sets the component's ready marks after its activity, its start or its queueing changed.
     void MarkReady(Component& component);
+    // Sets its mark in one phase (after its sleep there changed).
+    void MarkReady(Component& component, Phase phase);
     void LeaveAllPhases(Component& component);
     template <class Call>
     void RunPhase(Phase phase, Call call);

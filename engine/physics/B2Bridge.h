@@ -62,6 +62,16 @@ inline Collider2D* ColliderOf(b2Fixture& fixture) {
     return reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
 
+// The box of a circle (centre in the body's frame) on a body placed at xf: the very floats of
+// b2CircleShape::ComputeAABB, without a shape object or a virtual call.
+inline b2AABB CircleBox(const b2Vec2& centre, float radius, const b2Transform& xf) {
+    const b2Vec2 p = xf.p + b2Mul(xf.q, centre);
+    b2AABB box;
+    box.lowerBound.Set(p.x - radius, p.y - radius);
+    box.upperBound.Set(p.x + radius, p.y + radius);
+    return box;
+}
+
 // The world geometry expressed in the frame of a body placed at xf.
 ColliderGeometry ToBodyFrame(const ColliderGeometry& world, const b2Transform& xf);
 // Equal up to float noise, so a shape is only rebuilt when it really changed.

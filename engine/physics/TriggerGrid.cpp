@@ -16,108 +16,149 @@ constexpr float kSmallestCell = 0.25f;
 constexpr int kCellsPerMember = 4;
 constexpr int kFewestCells = 64;
 
+// The lists a rebuild writes over are as long as the most it has needed: making their slots
+// anew (and filling them with zeros) at each rebuild would write each line once more.
+template <class T>
+void GrowTo(std::vector<T>& list, size_t size) {
+    if (list.size() < size) list.resize(size);
+}
+
 }  // namespace
 
-void TriggerGrid::WriteShape(Member& member, const ColliderGeometry& local) {
-    if (local.circle) {
-        member.box.reset();
-    } else if (!member.box) {
-        member.box = std::make_unique<b2PolygonShape>();
+void TriggerGrid::WriteShape(uint32_t index, const ColliderGeometry& local) {
+    Member& m = members_[index];
+    std::unique_ptr<b2PolygonShape>& box = boxes_[index];
+    if (!local.circle) {
+        if (!box) box = std::make_unique<b2PolygonShape>();
+        b2CircleShape unused;
+        b2bridge::WriteShape(unused, *box, local);
+        m.centre.SetZero();
+        m.radius = 0.f;
+        return;
     }
+    box.reset();
+    b2CircleShape round;
     b2PolygonShape unused;
-    b2bridge::WriteShape(member.round, member.box ? *member.box : unused, local);
+    b2bridge::WriteShape(round, unused, local);
+    m.centre = round.m_p;
+    m.radius = round.m_radius;
 }
 
 void TriggerGrid::Add(Collider2D& collider, const Rigidbody2D& body, const ColliderGeometry& local) {
-    collider.gridIndex_ = static_cast<uint32_t>(members_.size());
-    Member& m = members_.emplace_back();
-    m.collider = &collider;
-    m.body = &body;
-    WriteShape(m, local);
-    layers_.push_back(collider.gameObject().layer());
+    const auto index = static_cast<uint32_t>(members_.size());
+    collider.gridIndex_ = index;
+    members_.push_back({&body, &collider, b2Vec2(0.f, 0.f), 0.f, collider.gameObject().layer()});
+    boxes_.emplace_back();
+    WriteShape(index, local);
     dirty_ = true;
 }
 
 void TriggerGrid::Reshape(Collider2D& collider, const ColliderGeometry& local) {
-    WriteShape(members_[collider.gridIndex_], local);
+    WriteShape(collider.gridIndex_, local);
     dirty_ = true;
 }
 
 void TriggerGrid::SetLayer(const Collider2D& collider, int layer) {
-    layers_[collider.gridIndex_] = layer;
+    members_[collider.gridIndex_].layer = layer;
     dirty_ = true;
 }
 
 void TriggerGrid::Remove(Collider2D& collider) {
     const size_t index = collider.gridIndex_;
     if (index != members_.size() - 1) {
-        members_[index] = std::move(members_.back());
+        members_[index] = members_.back();
+        boxes_[index] = std::move(boxes_.back());
         members_[index].collider->gridIndex_ = static_cast<uint32_t>(index);
-        layers_[index] = layers_.back();
     }
     members_.pop_back();
-    layers_.pop_back();
+    boxes_.pop_back();
     collider.gridIndex_ = Collider2D::kNotInGrid;
     dirty_ = true;
 }
 
-int TriggerGrid::CellOf(float x, float y) const {
-    const int column = std::clamp(static_cast<int>(std::floor((x - origin_.x) / cellSize_)), 0, columns_ - 1);
-    const int row = std::clamp(static_cast<int>(std::floor((y - origin_.y) / cellSize_)), 0, rows_ - 1);
-    return row * columns_ + column;
-}
-
 void TriggerGrid::Rebuild() {
     dirty_ = false;
-    placed_.clear();
-    b2Vec2 low(b2_maxFloat, b2_maxFloat), high(-b2_maxFloat, -b2_maxFloat);
-    float widths = 0.f;
-    reach_ = 0.f;
-    std::vector<Placed> unsorted;
-    unsorted.reserve(members_.size());
-    // Plain pointers: the pushes below cannot make the loop read the vectors again.
+    const uint32_t placed = PlaceMembers();
+    if (placed == 0) {
+        layout_.columns = layout_.rows = 0;
+        return;
+    }
+    FitCells(SpreadOf(placed));
+    SortIntoCells(placed);
+}
+
+uint32_t TriggerGrid::PlaceMembers() {
+    GrowTo(unsorted_, members_.size());
+    // Plain pointers: the writes below cannot make the loop read the vectors again.
     const Member* const members = members_.data();
-    const int* const layers = layers_.data();
-    const uint32_t count = static_cast<uint32_t>(members_.size());
+    const std::unique_ptr<b2PolygonShape>* const boxes = boxes_.data();
+    Placed* const out = unsorted_.data();
+    uint32_t placed = 0;
+    const auto count = static_cast<uint32_t>(members_.size());
     for (uint32_t index = 0; index < count; ++index) {
         const Member& m = members[index];
         if (!b2bridge::BodyState::EnabledOf(*m.body)) continue;
         b2AABB box;
-        m.shape().ComputeAABB(&box, b2bridge::BodyState::TransformOf(*m.body), 0);
-        const b2Vec2 centre = box.GetCenter(), half = box.GetExtents();
+        if (m.isBox()) {
+            boxes[index]->ComputeAABB(&box, b2bridge::BodyState::TransformOf(*m.body), 0);
+        } else {
+            box = b2bridge::CircleBox(m.centre, m.radius, b2bridge::BodyState::TransformOf(*m.body));
+        }
+        out[placed++] = {box, index, m.layer};
+    }
+    return placed;
+}
+
+TriggerGrid::Spread TriggerGrid::SpreadOf(uint32_t placed) const {
+    // A walk of its own over the boxes just written (still in a near cache): beside the
+    // writes of the boxes, the compiler packs these sums into vectors and takes a third more
+    // instructions for the two walks together.
+    b2Vec2 low(b2_maxFloat, b2_maxFloat), high(-b2_maxFloat, -b2_maxFloat);
+    float widths = 0.f, reach = 0.f;
+    const Placed* const boxes = unsorted_.data();
+    for (uint32_t i = 0; i < placed; ++i) {
+        const b2Vec2 centre = boxes[i].box.GetCenter(), half = boxes[i].box.GetExtents();
         low = b2Min(low, centre);
         high = b2Max(high, centre);
-        reach_ = std::max({reach_, half.x, half.y});
+        reach = std::max(std::max(reach, half.x), half.y);
         widths += half.x + half.y;
-        unsorted.push_back({box, index, layers[index]});
     }
-    if (unsorted.empty()) return;
-    const float placed = static_cast<float>(unsorted.size());
-    cellSize_ = std::max(kSmallestCell, kCellsPerMemberWidth * widths / placed);
-    const float spanX = high.x - low.x, spanY = high.y - low.y;
-    const float maxCells = std::max(static_cast<float>(kFewestCells), kCellsPerMember * placed);
-    if ((spanX / cellSize_ + 1.f) * (spanY / cellSize_ + 1.f) > maxCells) {
-        // Larger cells for a sparse crowd: about maxCells of them over the span.
-        cellSize_ = std::max(cellSize_, std::sqrt(spanX * spanY / maxCells) + (spanX + spanY) / maxCells);
-    }
-    origin_ = low;
-    columns_ = static_cast<int>(spanX / cellSize_) + 1;
-    rows_ = static_cast<int>(spanY / cellSize_) + 1;
+    return {low, high, widths, reach, placed};
+}
 
-    // Counting sort by cell.
-    cellStart_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
-    std::vector<int> cells(unsorted.size());
-    for (size_t i = 0; i < unsorted.size(); ++i) {
-        const b2Vec2 centre = unsorted[i].box.GetCenter();
-        cells[i] = CellOf(centre.x, centre.y);
-        ++cellStart_[static_cast<size_t>(cells[i]) + 1];
+void TriggerGrid::FitCells(const Spread& spread) {
+    const float placed = static_cast<float>(spread.placed);
+    reach_ = spread.reach;
+    float cellSize = std::max(kSmallestCell, kCellsPerMemberWidth * spread.widths / placed);
+    const float spanX = spread.high.x - spread.low.x, spanY = spread.high.y - spread.low.y;
+    const float maxCells = std::max(static_cast<float>(kFewestCells), kCellsPerMember * placed);
+    if ((spanX / cellSize + 1.f) * (spanY / cellSize + 1.f) > maxCells) {
+        // Larger cells for a sparse crowd: about maxCells of them over the span.
+        cellSize = std::max(cellSize, std::sqrt(spanX * spanY / maxCells) + (spanX + spanY) / maxCells);
     }
-    for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
-    placed_.resize(unsorted.size());
-    std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
-    for (size_t i = 0; i < unsorted.size(); ++i) {
-        placed_[static_cast<size_t>(next[static_cast<size_t>(cells[i])]++)] = unsorted[i];
+    layout_ = {spread.low, cellSize, static_cast<int>(spanX / cellSize) + 1,
+               static_cast<int>(spanY / cellSize) + 1};
+}
+
+void TriggerGrid::SortIntoCells(uint32_t placed) {
+    // A counting sort by cell, which keeps the order of members_ within each cell. The counts
+    // go two places up, so that after the running sum cellStart_[c + 1] is where cell c
+    // begins, and after the filing, where it ends: where cell c + 1 begins.
+    const Layout layout = layout_;
+    cellStart_.assign(static_cast<size_t>(layout.columns * layout.rows) + 2, 0);
+    GrowTo(unsortedCells_, placed);
+    GrowTo(placed_, placed);
+    // Plain pointers, as in PlaceMembers.
+    const Placed* const unsorted = unsorted_.data();
+    int* const cellOf = unsortedCells_.data();
+    int* const start = cellStart_.data();
+    for (uint32_t i = 0; i < placed; ++i) {
+        cellOf[i] = layout.CellOf(unsorted[i].box);
+        ++start[cellOf[i] + 2];
     }
+    for (size_t i = 2; i < cellStart_.size(); ++i) start[i] += start[i - 1];
+    Placed* const sorted = placed_.data();
+    for (uint32_t i = 0; i < placed; ++i) sorted[start[cellOf[i] + 1]++] = unsorted[i];
 }
 
 }  // namespace engine

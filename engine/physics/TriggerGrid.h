@@ -35,8 +35,9 @@ public:
     // Bodies moved or were switched on or off: the grid is rebuilt before its next answer.
     void MarkMoved() { dirty_ = true; }
     int size() const { return static_cast<int>(members_.size()); }
-    // A member's shape in its body's frame.
-    const b2Shape& ShapeOf(const Collider2D& collider) const { return members_[collider.gridIndex_].shape(); }
+    // A member's shape in its body's frame, for the length of one call (see Shape).
+    class Shape;
+    Shape ShapeOf(const Collider2D& collider) const;
 
     // Calls visit(collider, shape, bodyTransform) for every member on an enabled body whose
     // box overlaps box and whose object's layer the filter accepts (the caller tests the exact
@@ -46,61 +47,118 @@ public:
     void Query(const b2AABB& box, LayerFilter&& accepts, Visit&& visit);
 
 private:
-    // Nearly every member is a circle: a box shape (six times the size) is kept apart, so
-    // that the walks over the members read one cache line each.
+    // What a rebuild reads of a member, in half a cache line: nearly every member is a circle,
+    // kept as its centre and radius in its body's frame, so a rebuild makes its box without a
+    // shape object or a virtual call. A box shape (six times the size) is kept apart, in boxes_.
     struct Member {
-        Collider2D* collider;
         const Rigidbody2D* body;
-        b2CircleShape round;
-        std::unique_ptr<b2PolygonShape> box;  // the shape when not a circle
-        const b2Shape& shape() const { return box ? static_cast<const b2Shape&>(*box) : round; }
+        Collider2D* collider;
+        b2Vec2 centre;
+        float radius;  // a circle's (never 0: Box2D's shapes have a least size); 0 for a box
+        int layer;     // of the member's object
+        bool isBox() const { return radius == 0.f; }
     };
+    static_assert(sizeof(Member) == 32, "two members a cache line");
     // What a rebuild keeps of a member: its box where its body stands now, and its layer.
     struct Placed {
         b2AABB box;
         uint32_t member;  // index in members_
         int layer;
     };
+    // How the placed members spread.
+    struct Spread {
+        b2Vec2 low, high;  // the lowest and highest coordinates of their centres
+        float widths;      // the sum of their half widths and half heights
+        float reach;       // their largest half size
+        uint32_t placed;   // how many
+    };
 
-    static void WriteShape(Member& member, const ColliderGeometry& local);
+    // Where the cells lie: rows of columns from the lower left corner.
+    struct Layout {
+        b2Vec2 origin{0.f, 0.f};
+        float cellSize = 1.f;
+        int columns = 0;  // none while nothing is placed
+        int rows = 0;
+        int Column(float x) const { return Along(x - origin.x, columns); }
+        int Row(float y) const { return Along(y - origin.y, rows); }
+        int CellOf(const b2AABB& box) const {
+            const b2Vec2 centre = box.GetCenter();
+            return Row(centre.y) * columns + Column(centre.x);
+        }
+        // Whole cells from the origin. Truncation is the floor for every offset that is not
+        // below the origin, and both give at most 0 for those that are, which the clamp makes 0.
+        int Along(float offset, int count) const {
+            return std::clamp(static_cast<int>(offset / cellSize), 0, count - 1);
+        }
+    };
+
+    void WriteShape(uint32_t index, const ColliderGeometry& local);
+    const b2Shape& ShapeAt(uint32_t index, b2CircleShape& round) const;
     void Rebuild();
-    int CellOf(float x, float y) const;
+    uint32_t PlaceMembers();  // their boxes into unsorted_; how many
+    Spread SpreadOf(uint32_t placed) const;
+    void FitCells(const Spread& spread);
+    void SortIntoCells(uint32_t placed);
 
     std::vector<Member> members_;
-    std::vector<int> layers_;  // of the members' objects, side by side with members_
+    std::vector<std::unique_ptr<b2PolygonShape>> boxes_;  // side by side with members_, a box member's shape
     bool dirty_ = true;
-    // The rebuilt grid: cells in rows from the lower left corner; the members of cell i are
-    // placed_[cellStart_[i] .. cellStart_[i + 1]), each filed by the centre of its box.
-    std::vector<Placed> placed_;
+    // The rebuilt grid: the members of cell i are placed_[cellStart_[i] .. cellStart_[i + 1]),
+    // each filed by the centre of its box, in the order of members_.
+    Layout layout_;
+    std::vector<Placed> placed_;  // its first cellStart_[columns * rows] entries are in use
     std::vector<int> cellStart_;
-    b2Vec2 origin_{0.f, 0.f};
-    float cellSize_ = 1.f;
-    int columns_ = 0;
-    int rows_ = 0;
     float reach_ = 0.f;  // the largest half size of a member's box: how far a member pokes out of its cell
+    // A rebuild's working lists, kept from one to the next: the placed members in the order
+    // of members_, and their cells (their first Spread::placed entries are in use).
+    std::vector<Placed> unsorted_;
+    std::vector<int> unsortedCells_;
 };
+
+// A member's shape, standing for a b2Shape wherever one is asked for: a circle made up from
+// the member's centre and radius, or the member's box. It lives as long as the call it is
+// made for and is never copied (it may point at its own circle).
+class TriggerGrid::Shape {
+public:
+    Shape(const TriggerGrid& grid, uint32_t index) : shape_(&grid.ShapeAt(index, round_)) {}
+    Shape(const Shape&) = delete;
+    Shape& operator=(const Shape&) = delete;
+    operator const b2Shape&() const { return *shape_; }
+
+private:
+    b2CircleShape round_;
+    const b2Shape* shape_;
+};
+
+inline TriggerGrid::Shape TriggerGrid::ShapeOf(const Collider2D& collider) const {
+    return {*this, collider.gridIndex_};
+}
+
+inline const b2Shape& TriggerGrid::ShapeAt(uint32_t index, b2CircleShape& round) const {
+    const Member& m = members_[index];
+    if (m.isBox()) return *boxes_[index];
+    round.m_p = m.centre;
+    round.m_radius = m.radius;
+    return round;
+}
 
 template <class LayerFilter, class Visit>
 void TriggerGrid::Query(const b2AABB& box, LayerFilter&& accepts, Visit&& visit) {
     if (dirty_) Rebuild();
-    if (placed_.empty()) return;
-    const auto column = [this](float x) {
-        return std::clamp(static_cast<int>(std::floor((x - origin_.x) / cellSize_)), 0, columns_ - 1);
-    };
-    const auto row = [this](float y) {
-        return std::clamp(static_cast<int>(std::floor((y - origin_.y) / cellSize_)), 0, rows_ - 1);
-    };
-    const int x0 = column(box.lowerBound.x - reach_), x1 = column(box.upperBound.x + reach_);
-    const int y0 = row(box.lowerBound.y - reach_), y1 = row(box.upperBound.y + reach_);
+    const Layout& layout = layout_;
+    if (layout.columns == 0) return;
+    const int x0 = layout.Column(box.lowerBound.x - reach_), x1 = layout.Column(box.upperBound.x + reach_);
+    const int y0 = layout.Row(box.lowerBound.y - reach_), y1 = layout.Row(box.upperBound.y + reach_);
     for (int y = y0; y <= y1; ++y) {
-        const int rowStart = y * columns_;
+        const int rowStart = y * layout.columns;
         const int first = cellStart_[static_cast<size_t>(rowStart) + static_cast<size_t>(x0)];
         const int last = cellStart_[static_cast<size_t>(rowStart) + static_cast<size_t>(x1) + 1];
         for (int i = first; i < last; ++i) {
             const Placed& p = placed_[static_cast<size_t>(i)];
             if (!accepts(p.layer) || !b2TestOverlap(p.box, box)) continue;
             const Member& m = members_[p.member];
-            visit(*m.collider, m.shape(), b2bridge::BodyState::TransformOf(*m.body));
+            b2CircleShape round;
+            visit(*m.collider, ShapeAt(p.member, round), b2bridge::BodyState::TransformOf(*m.body));
         }
     }
 }

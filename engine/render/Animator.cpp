@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 
@@ -45,15 +46,25 @@ Color ToColor(glm::vec4 v) { return {v.x, v.y, v.z, v.w}; }
 
 }  // namespace
 
-// Where one track of the current clip writes.
+// What a binding writes to.
+enum class Animator::Target : unsigned char { Transform, Sprite, Text, Graphic, Image };
+
+// Where one track of the current clip writes: a move, turn or scale writes the transform at
+// the track's path; a colour or a sprite goes to the first of the components found there
+// when the clip was bound that still lives (colour: sprite, text, graphic; sprite: sprite,
+// image), one binding each, in that order. A frame reads the track, the target's lifetime
+// token and the target, and nothing of the components it passes over.
 struct Animator::Binding {
     const AnimationTrack* track = nullptr;
-    Ref<Transform> transform;
-    Ref<SpriteRenderer> sprite;
-    Ref<TextMesh> text;
-    Ref<Graphic> graphic;
-    Ref<Image> image;
+    Ref<Component> target;
+    Target kind = Target::Transform;
+    // Bindings of the same track that follow this one, tried when its target is gone.
+    unsigned char fallbacks = 0;
 };
+
+// What a frame reads of an animator sits in its first two lines (see the header), and each
+// animator of a crowd starts on a line of its own.
+static_assert(sizeof(Animator) % 64 == 0, "an Animator fills whole cache lines");
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
@@ -137,59 +148,81 @@ void Animator::Bind() {
     bindings_.clear();
     if (!clip_) return;
     for (const auto& track : clip_->tracks) {
-        Binding binding;
-        binding.track = &track;
-        Transform* target = FindPath(transform(), track.path);
-        if (!target) continue;  // a missing child simply is not animated
-        GameObject& object = target->gameObject();
-        binding.transform = target;
-        binding.sprite = object.GetComponent<SpriteRenderer>();
-        binding.text = object.GetComponent<TextMesh>();
-        binding.graphic = object.GetComponent<Graphic>();
-        binding.image = object.GetComponent<Image>();
-        bindings_.push_back(std::move(binding));
+        // A missing child simply is not animated.
+        if (Transform* target = FindPath(transform(), track.path)) BindTrack(track, *target);
+    }
+}
+
+void Animator::BindTrack(const AnimationTrack& track, Transform& target) {
+    GameObject& object = target.gameObject();
+    std::array<std::pair<Component*, Target>, 3> found{};
+    switch (track.property) {
+        case AnimatedProperty::Position:
+        case AnimatedProperty::RotationZ:
+        case AnimatedProperty::Scale: found[0] = {&target, Target::Transform}; break;
+        case AnimatedProperty::Color:
+            found = {{{object.GetComponent<SpriteRenderer>(), Target::Sprite},
+                      {object.GetComponent<TextMesh>(), Target::Text},
+                      {object.GetComponent<Graphic>(), Target::Graphic}}};
+            break;
+        case AnimatedProperty::Sprite:
+            found[0] = {object.GetComponent<SpriteRenderer>(), Target::Sprite};
+            found[1] = {object.GetComponent<Image>(), Target::Image};
+            break;
+    }
+    const auto last =
+        std::remove_if(found.begin(), found.end(), [](const auto& f) { return f.first == nullptr; });
+    for (auto candidate = found.begin(); candidate != last; ++candidate) {
+        const auto after = static_cast<unsigned char>(last - candidate - 1);
+        bindings_.push_back({&track, Ref<Component>(candidate->first), candidate->second, after});
     }
 }
 
 void Animator::ApplyPose(float clipTime) const {
-    for (const Binding& binding : bindings_) {
-        const AnimationTrack& track = *binding.track;
-        Transform* target = binding.transform.get();
-        if (!target) continue;
-        const glm::vec4 value = track.Sample(clipTime);
-        switch (track.property) {
-            case AnimatedProperty::Position:
-                target->SetLocalPosition(
-                    Vector3(Masked(glm::vec4(target->localPosition(), 0.f), value, track.channels)));
-                break;
-            case AnimatedProperty::RotationZ: {
-                const Vector3 euler = target->localEulerAngles();
-                target->SetLocalEulerAngles({euler.x, euler.y, value.x});
-                break;
-            }
-            case AnimatedProperty::Scale:
-                target->SetLocalScale(
-                    Vector3(Masked(glm::vec4(target->localScale(), 0.f), value, track.channels)));
-                break;
-            case AnimatedProperty::Color:
-                if (SpriteRenderer* sprite = binding.sprite.get()) {
-                    sprite->color = ToColor(Masked(ToVec(sprite->color), value, track.channels));
-                } else if (TextMesh* text = binding.text.get()) {
-                    text->color = ToColor(Masked(ToVec(text->color), value, track.channels));
-                } else if (Graphic* graphic = binding.graphic.get()) {
-                    graphic->color = ToColor(Masked(ToVec(graphic->color), value, track.channels));
-                }
-                break;
-            case AnimatedProperty::Sprite:
-                if (const std::string* name = track.SpriteAt(clipTime)) {
-                    if (SpriteRenderer* sprite = binding.sprite.get()) {
-                        sprite->sprite = *name;
-                    } else if (Image* image = binding.image.get()) {
-                        image->sprite = *name;
-                    }
-                }
-                break;
+    const Binding* end = bindings_.data() + bindings_.size();
+    for (const Binding* binding = bindings_.data(); binding != end; binding += 1 + binding->fallbacks) {
+        ApplyTrack(binding, binding + 1 + binding->fallbacks, clipTime);
+    }
+}
+
+// Writes one track to the first of its bindings whose target lives.
+void Animator::ApplyTrack(const Binding* from, const Binding* end, float clipTime) const {
+    const AnimationTrack& track = *from->track;
+    const Binding* binding = from;
+    Component* target = binding->target.get();
+    while (!target && ++binding != end) target = binding->target.get();
+    if (!target) return;
+    if (track.property == AnimatedProperty::Sprite) {
+        const std::string* name = track.SpriteAt(clipTime);
+        if (!name) return;
+        if (binding->kind == Target::Sprite) {
+            static_cast<SpriteRenderer*>(target)->sprite = *name;
+        } else {
+            static_cast<Image*>(target)->sprite = *name;
         }
+        return;
+    }
+    const glm::vec4 value = track.Sample(clipTime);
+    const auto paint = [&](Color& color) { color = ToColor(Masked(ToVec(color), value, track.channels)); };
+    switch (binding->kind) {
+        case Target::Transform: {
+            auto& moved = static_cast<Transform&>(*target);
+            if (track.property == AnimatedProperty::Position) {
+                moved.SetLocalPosition(
+                    Vector3(Masked(glm::vec4(moved.localPosition(), 0.f), value, track.channels)));
+            } else if (track.property == AnimatedProperty::Scale) {
+                moved.SetLocalScale(
+                    Vector3(Masked(glm::vec4(moved.localScale(), 0.f), value, track.channels)));
+            } else {
+                const Vector3 euler = moved.localEulerAngles();
+                moved.SetLocalEulerAngles({euler.x, euler.y, value.x});
+            }
+            break;
+        }
+        case Target::Sprite: paint(static_cast<SpriteRenderer*>(target)->color); break;
+        case Target::Text: paint(static_cast<TextMesh*>(target)->color); break;
+        case Target::Graphic: paint(static_cast<Graphic*>(target)->color); break;
+        case Target::Image: break;  // only sprite tracks bind an image
     }
 }
 

@@ -9,6 +9,7 @@
 //
 // Enabling the animator (again) enters the controller's default state from its start, so a
 // pooled object starts fresh each time it is taken out.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,12 +25,13 @@ namespace engine {
 
 class Animator : public Component {
 public:
-    enum class UpdateMode { Normal, UnscaledTime };
+    enum class UpdateMode : unsigned char { Normal, UnscaledTime };
 
     Animator();
     ~Animator() override;
 
-    // Authored
+    // Authored. What a frame reads of an animator lies in the component's cache line and the
+    // next one: these two and the state below.
     float speed = 1.f;  // multiplies every state's speed; 0 freezes the pose and the events
     UpdateMode updateMode = UpdateMode::Normal;
 
@@ -64,6 +66,9 @@ public:
 
 private:
     struct Binding;
+    enum class Target : unsigned char;
+    void BindTrack(const AnimationTrack& track, Transform& target);
+    void ApplyTrack(const Binding* from, const Binding* end, float clipTime) const;
 
     void Enter(const AnimatorState& state, float clipTime);
     void EnterDefaultState();
@@ -75,16 +80,20 @@ private:
     void FireEvent(const std::string& function);
     std::shared_ptr<const AnimationClip> ClipOf(const AnimatorState& state) const;
 
-    std::shared_ptr<const AnimatorController> controller_;
-    std::shared_ptr<const AnimatorOverrideController> overrides_;
+    // What a frame's Advance reads, beside the authored values.
+    bool justEntered_ = false;  // events at the very start still due
     const AnimatorState* state_ = nullptr;
     std::shared_ptr<const AnimationClip> clip_;
+    double time_ = 0.0;  // unwrapped clip seconds since the state was entered
     std::vector<Binding> bindings_;
-    double time_ = 0.0;         // unwrapped clip seconds since the state was entered
-    bool justEntered_ = false;  // events at the very start still due
+    // What only state changes and events read.
+    std::shared_ptr<const AnimatorController> controller_;
+    std::shared_ptr<const AnimatorOverrideController> overrides_;
     unsigned stateSerial_ = 0;  // changes on every state entry, so event loops can tell
     std::map<std::string, Event<>> handlers_;
     std::vector<std::string> reportedMissing_;
+    // Whole cache lines, so every animator of a crowd starts on one.
+    std::byte linePadding_[16];
 };
 
 }  // namespace engine

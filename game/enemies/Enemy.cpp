@@ -14,6 +14,7 @@ void Enemy::Start() {
     health_ = maxHealth;
     movement_ = engine::Ref<EnemyMovement>(GetComponent<EnemyMovement>());
     player_ = engine::Ref<Player>(scene().FindObjectOfType<Player>());
+    ForgetKeptRefs();
     if (!player_) {
         engine::Log::Warning("No player found, Auto-destroying...");
         scene().Destroy(gameObject());
@@ -21,6 +22,11 @@ void Enemy::Start() {
     }
     if (gizmos && !GetComponent<DetectionRadiusGizmo>()) gameObject().AddComponent<DetectionRadiusGizmo>();
     StartSpawnSequence();
+}
+
+void Enemy::KeepRefs() {
+    movementNow_ = movement_.get();
+    refsKeptAt_ = engine::Scene::Destructions();
 }
 
 void Enemy::StartSpawnSequence() {

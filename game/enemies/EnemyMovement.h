@@ -15,7 +15,7 @@ public:
     // One frame of movement toward the stored player (none before StorePlayer).
     void FollowPlayer();
 
-    engine::Ref<Player> player() const { return player_; }
+    const engine::Ref<Player>& player() const { return player_; }
 
 private:
     engine::Ref<Player> player_;

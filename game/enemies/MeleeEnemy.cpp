@@ -4,6 +4,10 @@
 #include "game/enemies/EnemyMovement.h"
 #include "game/player/Player.h"
 
+// The base's frame fields and the kind's own share one line, and blocks of a whole number of
+// lines start on one (see Enemy.h).
+static_assert(sizeof(MeleeEnemy) % 64 == 0, "keep MeleeEnemy a whole number of cache lines");
+
 void MeleeEnemy::Start() {
     Enemy::Start();
     attackDelay_ = 1.f / attackFrequency;
@@ -16,7 +20,7 @@ void MeleeEnemy::Update() {
     } else {
         Wait();
     }
-    if (movement()) movement()->FollowPlayer();
+    if (EnemyMovement* walk = MovementNow()) walk->FollowPlayer();
 }
 
 void MeleeEnemy::Wait() { attackTimer_ += engine::Time::deltaTime(); }

@@ -5,6 +5,11 @@
 #include "game/enemies/Enemy.h"
 
 class MeleeEnemy : public Enemy {
+private:
+    // What a frame step reads of its own, first: it shares the base's last cache line.
+    float attackDelay_ = 1.f;
+    float attackTimer_ = 0.f;
+
 public:
     // Authored
     int damage = 1;
@@ -20,7 +25,4 @@ private:
     void Wait();
     void TryAttack();
     void Attack();
-
-    float attackDelay_ = 1.f;
-    float attackTimer_ = 0.f;
 };

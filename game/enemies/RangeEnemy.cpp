@@ -4,10 +4,18 @@
 #include "game/enemies/RangeEnemyAttack.h"
 #include "game/player/Player.h"
 
+static_assert(sizeof(RangeEnemy) % 64 == 0, "keep RangeEnemy a whole number of cache lines");
+
 void RangeEnemy::Start() {
     Enemy::Start();
     attack_ = engine::Ref<RangeEnemyAttack>(GetComponent<RangeEnemyAttack>());
+    ForgetKeptRefs();
     if (attack_ && player()) attack_->StorePlayer(*player());
+}
+
+void RangeEnemy::KeepRefs() {
+    Enemy::KeepRefs();
+    attackNow_ = attack_.get();
 }
 
 void RangeEnemy::Update() {
@@ -21,10 +29,10 @@ void RangeEnemy::ManageAttack() {
     const engine::Vector2 toPlayer =
         engine::ToVector2(target->transform().position() - transform().position());
     if (glm::length(toPlayer) > playerDetectionRadius) {
-        if (movement()) movement()->FollowPlayer();
-    } else if (attack_) {
+        if (EnemyMovement* walk = MovementNow()) walk->FollowPlayer();
+    } else if (RangeEnemyAttack* attack = AttackNow()) {
         // Standing still while shooting.
-        attack_->AutoAim();
+        attack->AutoAim();
     }
     FacePlayer(*target);
 }

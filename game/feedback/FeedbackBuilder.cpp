@@ -178,7 +178,7 @@ engine::Prefab<T> FeedbackBuilder::Sorted(engine::Prefab<T> prefab,
                                           std::function<engine::SpriteRenderer*(T&)> pick) {
     return Dressed<T>(std::move(prefab), [pick](T& made) {
         if (engine::SpriteRenderer* sprite = pick(made)) {
-            made.gameObject().template AddComponent<SpriteSorter>().spriteRenderer = *sprite;
+            made.gameObject().template AddComponent<SpriteSorter>().SetSpriteRenderer(*sprite);
         }
     });
 }
@@ -187,7 +187,7 @@ void FeedbackBuilder::BuildSorting(MainSceneContext& c) {
     // The player's feet are its position; the hopping picture below it is what is drawn.
     if (c.player) {
         auto& sorter = c.player->gameObject().AddComponent<SpriteSorter>();
-        if (c.player->playerRenderer) sorter.spriteRenderer = c.player->playerRenderer;
+        if (c.player->playerRenderer) sorter.SetSpriteRenderer(c.player->playerRenderer);
     }
     if (c.waves) {
         for (Wave& wave : c.waves->waves) {

@@ -12,20 +12,24 @@ void HitFlash::Follow(engine::Event<>& hits) {
 
 void HitFlash::Flash() {
     remaining_ = kDuration;
+    WakeUpdate();
     Apply();
 }
 
 float HitFlash::strength() const { return !PlayerOptions::ReducedFlashing() ? remaining_ / kDuration : 0.f; }
 
 void HitFlash::Update() {
-    if (remaining_ <= 0.f) return;
-    remaining_ = std::max(remaining_ - engine::Time::deltaTime(), 0.f);
-    Apply();
+    if (remaining_ > 0.f) {
+        remaining_ = std::max(remaining_ - engine::Time::deltaTime(), 0.f);
+        Apply();
+    }
+    if (remaining_ <= 0.f) SleepUpdate();  // until the next hit
 }
 
 void HitFlash::OnDisable() {
     remaining_ = 0.f;
     Apply();
+    SleepUpdate();
 }
 
 void HitFlash::Apply() {

@@ -1,7 +1,8 @@
 #pragma once
 // A short white flash over a sprite when its owner is hit: the picture turns white at once
 // and fades back over kDuration seconds of game time, so a pause holds the flash where it
-// is. Nothing shows while the player asks for reduced flashing.
+// is. Nothing shows while the player asks for reduced flashing. Between flashes it sleeps
+// out of the Update pass, so the idle flashes of a crowd cost a frame nothing.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,10 @@ class SpriteRenderer;
 }
 
 class HitFlash : public engine::Component {
+    // The flash left, scaled seconds: declared first, it fills the last bytes of the
+    // component's own cache line, so a frame without a flash reads nothing else of it.
+    float remaining_ = 0.f;
+
 public:
     static constexpr float kDuration = 0.12f;
 
@@ -29,6 +34,5 @@ public:
 private:
     void Apply();
 
-    float remaining_ = 0.f;
     engine::Connection hitConnection_;
 };

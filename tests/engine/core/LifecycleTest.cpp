@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,40 @@ TEST(Destroy, NeverAwokenComponentGetsNoOnDestroy) {
     h.scene().Destroy(go);
     h.Step(1);
     EXPECT_TRUE(log.empty());
+}
+
+// Notes the destruction count while its own destruction runs, as a callback that takes a
+// pointer from a Ref then would.
+class DestructionWatcher : public engine::Component {
+public:
+    void OnDestroy() override { countDuring = engine::Scene::Destructions(); }
+    static inline uint64_t countDuring = 0;
+};
+
+// The count moves as a destruction begins, and again once its dead are deleted: a pointer
+// taken while it ran is not trusted after it.
+TEST(Destroy, TheDestructionCountMovesAsItBeginsAndAgainOnceTheDeadAreGone) {
+    struct Case {
+        const char* what;
+        bool wholeObject;
+    };
+    const Case cases[] = {{"an object", true}, {"a component alone", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneHarness h;
+        auto& go = h.scene().CreateGameObject("a");
+        auto& watcher = go.AddComponent<DestructionWatcher>();
+        h.Step(1);
+        const uint64_t before = engine::Scene::Destructions();
+        if (c.wholeObject) {
+            h.scene().Destroy(go);
+        } else {
+            h.scene().Destroy(watcher);
+        }
+        h.Step(1);
+        EXPECT_GT(DestructionWatcher::countDuring, before);
+        EXPECT_GT(engine::Scene::Destructions(), DestructionWatcher::countDuring);
+    }
 }
 
 }  // namespace

@@ -306,6 +306,59 @@ TEST_F(AnimatorTest, TracksReachChildrenByPathAndSwapSprites) {
     EXPECT_EQ(body.transform().localScale(), Vector3(2.f, 1.5f, 1.f));
 }
 
+// The components a clip writes are found when it is bound. One that dies is left alone from
+// then on (also when a new one takes its memory), a colour or sprite passes to the next one
+// found on that object, the other tracks go on, and what is made afterwards waits for the
+// clip to be bound again.
+TEST_F(AnimatorTest, TracksOfGoneTargetsAreLeftAndTheRestGoOn) {
+    auto clip = std::make_shared<AnimationClip>("Fade", 1.f, false);
+    clip->AddTrack(AnimatedProperty::Position, "Part", engine::kChannelX).Key(0.f, 0.f).Key(1.f, 1.f);
+    clip->AddTrack(AnimatedProperty::Color, "Part", engine::kChannelW).Key(0.f, 1.f).Key(1.f, 0.f);
+    clip->AddTrack(AnimatedProperty::Sprite, "Part").Key(0.f, std::string("A")).Key(0.5f, std::string("B"));
+    clip->AddTrack(AnimatedProperty::Position, "", engine::kChannelY).Key(0.f, 0.f).Key(1.f, 1.f);
+    auto* part = &h.scene().CreateGameObject("Part", &object.transform());
+    auto& sprite = part->AddComponent<engine::SpriteRenderer>();
+    auto& text = part->AddComponent<engine::TextMesh>();
+    auto& image = part->AddComponent<engine::Image>();
+    UseStates({{"Fade", clip}});
+    const auto partX = [&] { return part->transform().localPosition().x; };
+
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(sprite.color.a, 0.75f);
+    EXPECT_EQ(sprite.sprite, "A");
+    EXPECT_EQ(text.color.a, 1.f) << "the sprite takes the colour first";
+    EXPECT_EQ(image.sprite, "") << "and the sprite name";
+
+    h.scene().Destroy(sprite);
+    h.Step(1, 0.f);  // gone at the end of the frame
+    // Made after the sprite died, most likely in its memory.
+    auto& newcomer = part->AddComponent<engine::SpriteRenderer>();
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(text.color.a, 0.5f) << "the colour passes to the text";
+    EXPECT_EQ(image.sprite, "B") << "the sprite name to the image";
+    EXPECT_EQ(newcomer.color.a, 1.f) << "nothing bound it";
+    EXPECT_EQ(newcomer.sprite, "");
+    EXPECT_FLOAT_EQ(partX(), 0.5f);
+
+    h.scene().Destroy(text);
+    h.Step(1, 0.f);
+    const Color imageColour = image.color;
+    Run(0.125f);
+    EXPECT_FLOAT_EQ(image.color.a, 0.375f) << "then to the graphic";
+    EXPECT_EQ(image.color.WithAlpha(1.f), imageColour.WithAlpha(1.f));
+    EXPECT_FLOAT_EQ(partX(), 0.625f) << "the move goes on";
+
+    h.scene().Destroy(*part);
+    h.Step(1, 0.f);
+    part = &h.scene().CreateGameObject("Part", &object.transform());
+    Run(0.125f);
+    EXPECT_FLOAT_EQ(object.transform().localPosition().y, 0.75f) << "the tracks on what lives go on";
+    EXPECT_EQ(partX(), 0.f) << "a new part waits for the clip to be bound again";
+    animator.Play("Fade", 0.5f);
+    Run(0.125f);
+    EXPECT_FLOAT_EQ(partX(), 0.625f);
+}
+
 TEST_F(AnimatorTest, SteppedTracksHoldEachKey) {
     auto clip = std::make_shared<AnimationClip>("Blink", 1.f, false);
     auto& track = clip->AddTrack(AnimatedProperty::Position, "", engine::kChannelY);

@@ -37,7 +37,7 @@ struct FeedbackInTheRun : ::testing::Test {
     static void ExpectSorted(const engine::Component& thing, const engine::SpriteRenderer* sprite) {
         const auto* sorter = thing.gameObject().GetComponent<SpriteSorter>();
         ASSERT_NE(sorter, nullptr) << thing.gameObject().name();
-        EXPECT_EQ(sorter->spriteRenderer.get(), sprite);
+        EXPECT_EQ(sorter->spriteRenderer().get(), sprite);
         EXPECT_EQ(sprite->sortingOrder, SpriteSorter::OrderAt(thing.transform().position().y));
     }
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -102,6 +103,38 @@ TEST_F(HitFeel, HitsFlashTheEnemyAndTheHeroUnlessFlashesAreOff) {
             EXPECT_EQ(hit->renderer->flash > 0.f, on);
         }
     }
+}
+
+// In the run the hero's weapons strike the crowd: a flash that showed nothing over a whole
+// frame sleeps out of the Update pass, and every flash showing sits in it.
+TEST_F(HitFeel, EnemyFlashesSleepBetweenHits) {
+    StartRun();
+    h.StepSeconds(6.f);                                     // the first enemies have come
+    std::map<const HitFlash*, engine::Ref<HitFlash>> idle;  // idle and on at the last frame's end
+    int sleeping = 0, showing = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        h.Step();
+        std::map<const HitFlash*, engine::Ref<HitFlash>> nowIdle;
+        for (Enemy* enemy : h.scene().FindObjectsOfType<Enemy>()) {
+            auto* flash = enemy->GetComponent<HitFlash>();
+            ASSERT_NE(flash, nullptr);
+            if (!flash->isActiveAndEnabled()) continue;
+            if (enemy->renderer->flash > 0.f) {
+                EXPECT_FALSE(flash->IsUpdateAsleep());
+                ++showing;
+                continue;
+            }
+            const auto before = idle.find(flash);
+            if (before != idle.end() && before->second == flash) {
+                EXPECT_TRUE(flash->IsUpdateAsleep());
+                ++sleeping;
+            }
+            nowIdle.emplace(flash, *flash);
+        }
+        idle.swap(nowIdle);
+    }
+    EXPECT_GT(showing, 0);
+    EXPECT_GT(sleeping, 0);
 }
 
 TEST_F(HitFeel, TheEdgeGlowsRedWhileHealthIsLowPulsingOnlyWithFlashesOn) {
