@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WatchedTransforms.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ static_assert((sizeof(Transform) + ObjectArena::kBlockAlignment - 1) / ObjectAre
                       ObjectArena::kBlockAlignment % 64 ==
                   0,
               "a transform's arena block fills whole cache lines");
+static_assert(sizeof(Transform) <= 3 * 64, "a transform takes three cache lines");
 
 namespace {
 
@@ -41,6 +43,11 @@ Vector3 EulerFromQuat(Quaternion q) {
 }
 
 }  // namespace
+
+Transform::~Transform() {
+    // Its watchers are being torn down with it (a scene ending without lifecycle calls).
+    if (watch_ & kNoted) WatchedTransforms::Numbered(watchList_).Forget(*this);
+}
 
 uint64_t Transform::LastChangeInHierarchy() const {
     uint64_t newest = changed_;
@@ -149,6 +156,19 @@ std::vector<Transform*>& Transform::ChildList() {
     return *children_;
 }
 
+void Transform::TellWatchers() {
+    if (watch_ & kWatchedBelow) ++movesAboveWatched_;
+    if ((watch_ & (kWatched | kNoted)) == kWatched) WatchedTransforms::Numbered(watchList_).Note(*this);
+}
+
+void Transform::CountWatchesBelow(int64_t change) {
+    for (Transform* t = this; t; t = t->parent_) {
+        t->watchedBelow_ = static_cast<uint32_t>(t->watchedBelow_ + change);
+        t->watch_ = static_cast<uint8_t>(t->watchedBelow_ > 0 ? t->watch_ | kWatchedBelow
+                                                              : t->watch_ & ~kWatchedBelow);
+    }
+}
+
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     for (Transform* p = newParent; p; p = p->parent_) {
@@ -160,7 +180,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     auto& oldList = SiblingList();
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    // The watches here and below now sit under the new parent's line.
+    const int64_t watches = WatchesHereAndBelow();
+    if (watches > 0 && parent_) parent_->CountWatchesBelow(-watches);
     parent_ = newParent;
+    if (watches > 0 && parent_) parent_->CountWatchesBelow(watches);
     gameObject().parent_ = parent_ ? &parent_->gameObject() : nullptr;
     SiblingList().push_back(this);
     Invalidate();

@@ -18,10 +18,12 @@ namespace engine {
 using Quaternion = glm::quat;
 using Matrix4 = glm::mat4;
 
+class WatchedTransforms;
+
 class Transform : public Component {
 public:
     Transform() = default;
-    ~Transform() override = default;
+    ~Transform() override;
 
     // Local values, relative to the parent.
     Vector3 localPosition() const { return localPosition_; }
@@ -94,14 +96,27 @@ protected:
 private:
     friend class Scene;
     friend class GameObject;
+    friend class WatchedTransforms;
+    // Bits of watch_ (see WatchedTransforms).
+    static constexpr uint8_t kWatched = 1;       // a list watches it
+    static constexpr uint8_t kWatchedBelow = 2;  // a transform below it is watched
+    static constexpr uint8_t kNoted = 4;         // it is on its list of moved ones
     float position_z() const { return position().z; }
     std::vector<Transform*>& SiblingList();
     // The list of children, made with the first one.
     std::vector<Transform*>& ChildList();
     // The local values or the parent changed: a new change number. That number alone tells
     // the world matrices kept here and below that they are stale, so a move touches only
-    // the transform that moves.
-    void Invalidate() { changed_ = ++changeClock_; }
+    // the transform that moves (and its watching list, if it or one below it is watched).
+    void Invalidate() {
+        changed_ = ++changeClock_;
+        if (watch_) TellWatchers();
+    }
+    void TellWatchers();
+    // Watches of this transform and of those below it, which go with it to a new parent.
+    uint32_t WatchesHereAndBelow() const { return watch_ ? watches_ + watchedBelow_ : 0; }
+    // Adds to the count of watches below of this transform and of every one above it.
+    void CountWatchesBelow(int64_t change);
     void Changed() {
         if (hearsChanges_) OnTransformChanged();
     }
@@ -120,7 +135,10 @@ private:
     Vector3 localEuler_{0.f};
     Vector3 localScale_{1.f};
     bool hearsChanges_ = false;
+    uint8_t watch_ = 0;  // the bits above: read by every change, in the line it writes
     static inline uint64_t changeClock_ = 0;
+    // Changes of transforms with watched ones below them, in every scene.
+    static inline uint64_t movesAboveWatched_ = 0;
     static inline const std::vector<Transform*> noChildren_;
     std::unique_ptr<std::vector<Transform*>> children_;
     // The world matrix without its last row (always 0 0 0 1), and the counter's number when
@@ -128,6 +146,11 @@ private:
     // newer change. Reads at that same number (nothing anywhere changed since) walk nothing.
     mutable glm::mat4x3 world_{1.f};
     mutable uint64_t worldHeldAt_ = 0;
+    // Read only when watch_ says there is something (and so never for the crowds): the
+    // watches of the transforms below, of this one, and the number of the list watching it.
+    uint32_t watchedBelow_ = 0;
+    uint16_t watches_ = 0;
+    uint16_t watchList_ = 0;
 };
 
 }  // namespace engine

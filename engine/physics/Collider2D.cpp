@@ -16,7 +16,9 @@ static_assert((sizeof(CircleCollider2D) + 15) / 16 * 16 % 64 == 0,
               "keep circles a whole number of cache lines");
 
 Collider2D::~Collider2D() {
-    if (world_) world_->RemoveCollider(*this);
+    // Still in the world only when its object goes without lifecycle calls (a scene torn
+    // down), its transform perhaps first.
+    if (world_) world_->RemoveCollider(*this, false);
 }
 
 void Collider2D::OnEnable() {

@@ -97,6 +97,7 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
     // The engine destroys the scene first; whatever is left must not reach this world again.
+    for (const StaticEntry& entry : statics_) watched_.Unwatch(entry.collider->transform());
     for (Collider2D* c : colliders_) {
         c->world_ = nullptr;
         c->fixture_ = nullptr;
@@ -217,16 +218,7 @@ void PhysicsWorld::SyncTransforms() {
         entry.syncedChange = now;
         entry.authoredChanged = false;
     }
-    // A static collider's entry alone tells whether its fields changed: the collider itself is
-    // read only when it syncs.
-    for (StaticEntry& entry : statics_) {
-        if (!layersChanged && !entry.authoredChanged &&
-            entry.transform->LastChangeInHierarchy() <= entry.syncedChange)
-            continue;
-        SyncStaticCollider(*entry.collider);
-        entry.syncedChange = now;
-        entry.authoredChanged = false;
-    }
+    SyncStatics(layersChanged, now);
     for (Collider2D* c : moved) {
         RemoveCollider(*c);
         AddCollider(*c);
@@ -240,9 +232,56 @@ bool PhysicsWorld::Unchanged(const BodyEntry& entry) {
            entry.transform->LastChangeInHierarchy() <= entry.syncedChange;
 }
 
+void PhysicsWorld::SyncStatics(bool layersChanged, uint64_t now) {
+    // A move above a watched transform may have moved any static collider: then, and when
+    // every collider must look at its layer, each one's transforms tell whether it moved.
+    const bool movedAbove = watched_.TakeMovedAbove();
+    movedStatics_.clear();
+    watched_.TakeMoved(movedStatics_);
+    if (layersChanged || movedAbove) {
+        for (StaticEntry& entry : statics_) SyncStaticIfChanged(entry, layersChanged, now);
+        staticsToSync_.clear();
+        return;
+    }
+    // Otherwise only the entries queued (by a change of their fields) and those of the
+    // transforms that moved can have changed; they sync in the order of the list, as they would
+    // in a walk over it. The entry alone tells whether the collider's fields changed: the
+    // collider itself is read only when it syncs.
+    for (const Transform* t : movedStatics_) QueueStaticsOn(*t);
+    std::sort(staticsToSync_.begin(), staticsToSync_.end());
+    for (const size_t index : staticsToSync_) SyncStaticIfChanged(statics_[index], false, now);
+    staticsToSync_.clear();
+}
+
+void PhysicsWorld::SyncStaticIfChanged(StaticEntry& entry, bool layersChanged, uint64_t now) {
+    entry.queued = false;
+    if (!layersChanged && !entry.authoredChanged &&
+        entry.transform->LastChangeInHierarchy() <= entry.syncedChange)
+        return;
+    SyncStaticCollider(*entry.collider);
+    entry.syncedChange = now;
+    entry.authoredChanged = false;
+}
+
+void PhysicsWorld::QueueStatic(size_t index) {
+    StaticEntry& entry = statics_[index];
+    if (entry.queued) return;
+    entry.queued = true;
+    staticsToSync_.push_back(index);
+}
+
+void PhysicsWorld::QueueStaticsOn(const Transform& t) {
+    // Its static colliders watch it; a moved transform's object is worth reading.
+    for (const auto& component : t.gameObject().components()) {
+        const auto* c = dynamic_cast<const Collider2D*>(component.get());
+        if (c && c->world_ == this && c->ownsBody_) QueueStatic(c->staticIndex_);
+    }
+}
+
 void PhysicsWorld::AuthoredChanged(const Collider2D& c) {
     if (c.ownsBody_) {
         statics_[c.staticIndex_].authoredChanged = true;
+        QueueStatic(c.staticIndex_);
     } else {
         EntryOf(*c.rigidbody_).authoredChanged = true;
     }
@@ -719,10 +758,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     }
     c.epoch_ = NextEpoch();
     Register(colliders_, &c, c, &Collider2D::worldIndex_);
-    if (c.ownsBody_) {
-        Register(statics_, StaticEntry{&c, &c.transform(), Transform::ChangeClock()}, c,
-                 &Collider2D::staticIndex_);
-    }
+    if (c.ownsBody_) RegisterStatic(c);
     Changed(c.layer_);
 }
 
@@ -750,12 +786,31 @@ void PhysicsWorld::AddToFixtureCount(int layer, int change) {
     fixtureLayers_ = count > 0 ? fixtureLayers_ | bit : fixtureLayers_ & ~bit;
 }
 
-void PhysicsWorld::RemoveCollider(Collider2D& c) {
+void PhysicsWorld::RegisterStatic(Collider2D& c) {
+    Register(statics_, StaticEntry{&c, &c.transform(), Transform::ChangeClock()}, c,
+             &Collider2D::staticIndex_);
+    // Its transform tells of its changes from now on.
+    watched_.Watch(c.transform());
+}
+
+void PhysicsWorld::UnregisterStatic(Collider2D& c, bool transformLives) {
+    if (transformLives) watched_.Unwatch(c.transform());
+    // The queue holds places in the list: the entry that leaves takes its own out, and the
+    // last one, which moves into that place, takes its new place.
+    const size_t at = c.staticIndex_;
+    const size_t last = statics_.size() - 1;
+    if (statics_[at].queued) std::erase(staticsToSync_, at);
+    if (last != at && statics_[last].queued)
+        std::replace(staticsToSync_.begin(), staticsToSync_.end(), last, at);
+    Unregister(statics_, c, &Collider2D::staticIndex_);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& c, bool transformLives) {
     if (c.world_) {
         if (c.fixture_) UncountFixture(c);
         if (c.ownsBody_) {
             world_->DestroyBody(c.body_);
-            Unregister(statics_, c, &Collider2D::staticIndex_);
+            UnregisterStatic(c, transformLives);
         } else {
             if (c.fixture_) {
                 c.body_->DestroyFixture(c.fixture_);

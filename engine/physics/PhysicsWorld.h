@@ -15,6 +15,7 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Vector.h"
+#include "engine/core/WatchedTransforms.h"
 #include "engine/physics/Frame2D.h"
 
 class b2World;
@@ -107,12 +108,15 @@ private:
         bool authoredChanged : 1 = false;
     };
     static_assert(sizeof(BodyEntry) == 32);
-    // A collider with a static body of its own.
+    // A collider with a static body of its own. Its transform is watched (see
+    // WatchedTransforms), so that the sync reads only the entries of those that moved or
+    // changed, nothing of the others (the drops lying on the floor).
     struct StaticEntry {
         Collider2D* collider;
         const Transform* transform;
-        uint64_t syncedChange : 63 = 0;  // as in BodyEntry
+        uint64_t syncedChange : 62 = 0;  // as in BodyEntry
         bool authoredChanged : 1 = false;
+        bool queued : 1 = false;  // its place is in staticsToSync_
     };
     static_assert(sizeof(StaticEntry) == 24);
     BodyEntry& EntryOf(const Rigidbody2D& rb);
@@ -125,6 +129,14 @@ private:
     // An authored field of the collider was set: its entry syncs at the next step.
     void AuthoredChanged(const Collider2D& collider);
     void SyncBody(BodyEntry& entry, std::vector<Collider2D*>& moved);
+    // Syncs the static colliders whose transforms (or their parents) moved or whose authored
+    // fields changed, or every one when the layers changed.
+    void SyncStatics(bool layersChanged, uint64_t now);
+    void SyncStaticIfChanged(StaticEntry& entry, bool layersChanged, uint64_t now);
+    // The entry at this place is looked at by the next sync.
+    void QueueStatic(size_t index);
+    // Those of the static colliders of this world on the transform's object.
+    void QueueStaticsOn(const Transform& transform);
 
     // Rigid bodies.
     // Puts the rigid body in the world, with a Box2D body unless it is kinematic.
@@ -141,7 +153,11 @@ private:
 
     // Colliders.
     void AddCollider(Collider2D& collider);
-    void RemoveCollider(Collider2D& collider);
+    // transformLives is false when the collider goes with its object, without lifecycle
+    // calls, and its transform may be gone already.
+    void RemoveCollider(Collider2D& collider, bool transformLives = true);
+    void RegisterStatic(Collider2D& collider);
+    void UnregisterStatic(Collider2D& collider, bool transformLives);
     // The collider's object changed layer: the grid keeps its members' layers, and the
     // fixtures are counted by layer.
     void LayerChanged(Collider2D& collider);
@@ -209,6 +225,9 @@ private:
     std::vector<BodyEntry> bodies_;            // the rigid bodies with a body
     std::vector<Collider2D*> colliders_;       // those with a fixture
     std::vector<StaticEntry> statics_;         // those of them with a static body of their own
+    WatchedTransforms watched_;                // their transforms
+    std::vector<size_t> staticsToSync_;        // the places of the queued entries
+    std::vector<Transform*> movedStatics_;     // at the sync: the watched transforms that moved
     uint64_t syncedLayerChanges_ = 0;          // GameObject::LayerChanges() at the last sync
     // Colliders with a fixture on each layer, and the layers that have any: a query on none
     // of those leaves Box2D's tree alone, whose walk would read the collider and the object of
