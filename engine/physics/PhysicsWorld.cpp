@@ -272,9 +272,8 @@ void PhysicsWorld::QueueStatic(size_t index) {
 
 void PhysicsWorld::QueueStaticsOn(const Transform& t) {
     // Its static colliders watch it; a moved transform's object is worth reading.
-    for (const auto& component : t.gameObject().components()) {
-        const auto* c = dynamic_cast<const Collider2D*>(component.get());
-        if (c && c->world_ == this && c->ownsBody_) QueueStatic(c->staticIndex_);
+    for (const Collider2D* c : t.gameObject().GetComponents<Collider2D>()) {
+        if (c->world_ == this && c->ownsBody_) QueueStatic(c->staticIndex_);
     }
 }
 
