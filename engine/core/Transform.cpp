@@ -152,8 +152,8 @@ std::vector<Transform*>& Transform::SiblingList() {
 }
 
 std::vector<Transform*>& Transform::ChildList() {
-    if (!children_) children_ = std::make_unique<std::vector<Transform*>>();
-    return *children_;
+    if (!children_) children_ = std::make_unique<Children>();
+    return children_->list;
 }
 
 void Transform::TellWatchers() {
@@ -183,6 +183,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     // The watches here and below now sit under the new parent's line.
     const int64_t watches = WatchesHereAndBelow();
     if (watches > 0 && parent_) parent_->CountWatchesBelow(-watches);
+    // The parent it leaves hears of it as of a change of a child: the child stands elsewhere.
+    changed_ = ++changeClock_;
+    NoteChangeAbove();
     parent_ = newParent;
     if (watches > 0 && parent_) parent_->CountWatchesBelow(watches);
     gameObject().parent_ = parent_ ? &parent_->gameObject() : nullptr;
@@ -243,7 +246,7 @@ Transform* Transform::root() {
 }
 
 void Transform::DetachChildren() {
-    while (childCount() > 0) children_->back()->SetParent(nullptr, true);
+    while (childCount() > 0) children_->list.back()->SetParent(nullptr, true);
 }
 
 }  // namespace engine

@@ -59,6 +59,14 @@ public:
     uint64_t LastChangeInHierarchy() const;
     // The counter now.
     static uint64_t ChangeClock() { return changeClock_; }
+    // The newest number taken by a transform directly below parent (by any of the scenes'
+    // root transforms for nullptr), counting those that have left it since; 0 if none changed.
+    // With the parent's LastChangeInHierarchy, whether any child of it may stand elsewhere
+    // than at a moment of ChangeClock(), without reading the children.
+    static uint64_t NewestChangeBelow(const Transform* parent) {
+        if (!parent) return newestRootChange_;
+        return parent->children_ ? parent->children_->newestChange : 0;
+    }
 
     Matrix4 localToWorldMatrix() const;
     Matrix4 worldToLocalMatrix() const;
@@ -72,7 +80,7 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children().size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_ ? *children_ : noChildren_; }
+    const std::vector<Transform*>& children() const { return children_ ? children_->list : noChildren_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -110,8 +118,11 @@ private:
     // the transform that moves (and its watching list, if it or one below it is watched).
     void Invalidate() {
         changed_ = ++changeClock_;
+        NoteChangeAbove();
         if (watch_) TellWatchers();
     }
+    // The parent (which holds this in its list of children) or the roots hear the newest change.
+    void NoteChangeAbove() const { (parent_ ? parent_->children_->newestChange : newestRootChange_) = changed_; }
     void TellWatchers();
     // Watches of this transform and of those below it, which go with it to a new parent.
     uint32_t WatchesHereAndBelow() const { return watch_ ? watches_ + watchedBelow_ : 0; }
@@ -139,8 +150,14 @@ private:
     static inline uint64_t changeClock_ = 0;
     // Changes of transforms with watched ones below them, in every scene.
     static inline uint64_t movesAboveWatched_ = 0;
+    static inline uint64_t newestRootChange_ = 0;
     static inline const std::vector<Transform*> noChildren_;
-    std::unique_ptr<std::vector<Transform*>> children_;
+    // The children, made with the first one, and the newest change number among them.
+    struct Children {
+        std::vector<Transform*> list;
+        uint64_t newestChange = 0;
+    };
+    std::unique_ptr<Children> children_;
     // The world matrix without its last row (always 0 0 0 1), and the counter's number when
     // it was last known to hold: it still does while no transform up the hierarchy has a
     // newer change. Reads at that same number (nothing anywhere changed since) walk nothing.

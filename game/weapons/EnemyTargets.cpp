@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -34,6 +35,32 @@ void EnemyTargets::Fetch(Cache& c, engine::Vector2 center, float radius, int lay
     for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(center, radius, layerMask)) {
         c.candidates.push_back({&collider->transform(), collider});
     }
+    c.positionsHeld = false;
+}
+
+bool EnemyTargets::PositionsHold(const Cache& c) {
+    if (!c.positionsHeld) return false;
+    for (const engine::Transform* parent : c.parents) {
+        if (engine::Transform::NewestChangeBelow(parent) > c.positionsAt) return false;
+        if (parent && parent->LastChangeInHierarchy() > c.positionsAt) return false;
+    }
+    return true;
+}
+
+void EnemyTargets::HoldPositions(Cache& c) {
+    if (PositionsHold(c)) return;
+    c.positions.clear();
+    c.parents.clear();
+    bool watchable = true;
+    for (const Candidate& candidate : c.candidates) {
+        c.positions.push_back(engine::ToVector2(candidate.body->position()));
+        const engine::Transform* parent = candidate.body->parent();
+        if (!watchable || std::find(c.parents.begin(), c.parents.end(), parent) != c.parents.end()) continue;
+        watchable = c.parents.size() < kMaxParents;
+        if (watchable) c.parents.push_back(parent);
+    }
+    c.positionsAt = engine::Transform::ChangeClock();
+    c.positionsHeld = watchable;
 }
 
 Enemy* EnemyTargets::Candidate::FindEnemy() {
@@ -71,14 +98,16 @@ void EnemyTargets::Cover(Cache& c, engine::Vector2 position, float range, int la
 Enemy* EnemyTargets::Closest(engine::Vector2 position, float range, int layerMask) {
     Cache& c = cache();
     Cover(c, position, range, layerMask);
+    HoldPositions(c);
     const engine::LayerMask mask(layerMask);
     Enemy* best = nullptr;
     float bestDistance = range;
-    for (Candidate& candidate : c.candidates) {
+    for (size_t i = 0; i < c.candidates.size(); ++i) {
         // Only a strictly closer enemy wins: of two at the same distance the first listed stays.
         // The distance goes first: it is cheap, and most of the crowd is beyond the best so far.
-        const float distance = glm::distance(position, engine::ToVector2(candidate.body->position()));
+        const float distance = glm::distance(position, c.positions[i]);
         if (distance >= bestDistance) continue;
+        Candidate& candidate = c.candidates[i];
         const engine::Collider2D& collider = *candidate.collider;
         const engine::GameObject& object = collider.gameObject();
         if (!mask.Contains(object.layer()) || object.IsDestroyQueuedInHierarchy()) continue;

@@ -10,6 +10,9 @@
 // component was destroyed, or for a request beyond it; a frame without any of these (one
 // without a physics step) keeps it. So the enemies and colliders are held by plain pointers:
 // nothing on the list can have gone without the list being fetched again.
+// The candidates' positions are read once and kept, side by side, for the requests that
+// follow while no candidate, nor anything above one, has changed since: the weapons of a frame
+// ask one after another, and each would otherwise read every candidate's transform again.
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +41,9 @@ private:
         bool lookedUp = false;
         Enemy* FindEnemy();
     };
+    // At most this many parents of candidates are watched; past that, positions are read at
+    // every request.
+    static constexpr size_t kMaxParents = 8;
     struct Cache {
         uint64_t version = 0;       // of the physics world's colliders on the mask's layers
         uint64_t layerChanges = 0;  // of the objects' layers
@@ -48,10 +54,20 @@ private:
         float radius = -1.f;
         float reach = 0.f;  // the farthest any request of the frame reached from center
         std::vector<Candidate> candidates;
+        // The candidates' positions, in their order, as they stood at Transform::ChangeClock()
+        // positionsAt, and the parents of the candidates (nullptr for roots) whose changes
+        // below and above would move one. Held only while positionsHeld.
+        std::vector<engine::Vector2> positions;
+        std::vector<const engine::Transform*> parents;
+        uint64_t positionsAt = 0;
+        bool positionsHeld = false;
     };
 
     static Cache& cache();
     // Makes the cache hold every enemy collider a circle at position with range overlaps.
     static void Cover(Cache& c, engine::Vector2 position, float range, int layerMask);
     static void Fetch(Cache& c, engine::Vector2 center, float radius, int layerMask);
+    // Makes positions hold where the candidates stand now.
+    static void HoldPositions(Cache& c);
+    static bool PositionsHold(const Cache& c);
 };

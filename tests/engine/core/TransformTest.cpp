@@ -118,6 +118,46 @@ TEST(Transform, ChangeNumbersCountChangesAboveAndNoReads) {
     EXPECT_LE(top.LastChangeInHierarchy(), turned);
 }
 
+// A cache of children's world positions asks NewestChangeBelow(parent) whether any child
+// changed since it read them: every change of a direct child's local values or parent counts
+// (a child leaving included), a grandchild's or a read does not, and roots count together.
+TEST(Transform, NewestChangeBelowHearsEveryChangeOfADirectChild) {
+    using engine::Transform;
+    SceneHarness h;
+    auto& pack = h.scene().CreateGameObject("pack").transform();
+    auto& other = h.scene().CreateGameObject("other").transform();
+    auto& child = h.scene().CreateGameObject("child", &pack).transform();
+    auto& grandchild = h.scene().CreateGameObject("grandchild", &child).transform();
+    auto& root = h.scene().CreateGameObject("root").transform();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool packHears, otherHears, rootsHear;
+    };
+    const Case cases[] = {
+        {"child moved", [&] { child.SetLocalPosition(Vector3(1, 2, 0)); }, true, false, false},
+        {"child turned", [&] { child.SetLocalEulerAngles(Vector3(0, 0, 30)); }, true, false, false},
+        {"child scaled", [&] { child.SetLocalScale(Vector3(2, 2, 1)); }, true, false, false},
+        {"child's world position set", [&] { child.SetPosition(Vector3(-3, 1, 0)); }, true, false, false},
+        {"grandchild moved", [&] { grandchild.SetLocalPosition(Vector3(0, 1, 0)); }, false, false, false},
+        {"child read", [&] { (void)child.position(), (void)child.rotation(); }, false, false, false},
+        {"child to the other parent", [&] { child.SetParent(&other); }, true, true, false},
+        {"child back", [&] { child.SetParent(&pack, false); }, true, true, false},
+        {"child to the roots", [&] { child.SetParent(nullptr); }, true, false, true},
+        {"child under the pack again", [&] { child.SetParent(&pack); }, true, false, true},
+        {"root moved", [&] { root.SetLocalPosition(Vector3(5, 0, 0)); }, false, false, true},
+        {"the pack itself moved", [&] { pack.SetLocalPosition(Vector3(0, 4, 0)); }, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = Transform::ChangeClock();
+        c.change();
+        EXPECT_EQ(Transform::NewestChangeBelow(&pack) > before, c.packHears);
+        EXPECT_EQ(Transform::NewestChangeBelow(&other) > before, c.otherHears);
+        EXPECT_EQ(Transform::NewestChangeBelow(nullptr) > before, c.rootsHear);
+    }
+}
+
 TEST(Transform, YRotationOf180MirrorsLeftRight) {
     SceneHarness h;
     auto& t = h.scene().CreateGameObject("t").transform();
