@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #define CANDY_ARENA_PLAIN_HEAP 1
 #elif defined(__has_feature)
@@ -18,14 +22,19 @@ namespace engine {
 namespace {
 
 constexpr size_t kChunkAlignment = size_t{64} * 1024;
+constexpr size_t kLineBytes = 64;
 // The header takes a cache line, so blocks start on one.
-constexpr size_t kHeaderBytes = 64;
+constexpr size_t kHeaderBytes = kLineBytes;
+// At most a kilobyte of a chunk is given to its colour.
+constexpr size_t kMaxColours = 16;
 
 constexpr size_t RoundUp(size_t value, size_t step) { return (value + step - 1) / step * step; }
 
 #ifndef CANDY_ARENA_PLAIN_HEAP
 // Chunks are cut one after another from regions of 2 MiB: one aligned allocation per region
-// rather than per chunk, so the heap keeps no slack of alignment around every chunk.
+// rather than per chunk, so the heap keeps no slack of alignment around every chunk. A region
+// is aligned to its size, the size of a huge page, and the system is asked to back it with one
+// (where it does not, it is an ordinary allocation).
 constexpr size_t kRegionBytes = size_t{2} * 1024 * 1024;
 
 std::byte* TakeChunkMemory(size_t bytes) {
@@ -37,8 +46,11 @@ std::byte* TakeChunkMemory(size_t bytes) {
         return static_cast<std::byte*>(memory);
     }
     if (!next || next + bytes > end) {
-        void* region = std::aligned_alloc(kChunkAlignment, kRegionBytes);
+        void* region = std::aligned_alloc(kRegionBytes, kRegionBytes);
         if (!region) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        madvise(region, kRegionBytes, MADV_HUGEPAGE);  // a hint: refused or not, the region serves
+#endif
         next = static_cast<std::byte*>(region);
         end = next + kRegionBytes;
     }
@@ -50,9 +62,15 @@ std::byte* TakeChunkMemory(size_t bytes) {
 
 }  // namespace
 
+// A chunk of one block (larger than half the chunk alignment) is not coloured: the block must
+// begin within the chunk's first stretch, and there is no second block to spread. Blocks
+// larger than kMaxColours lines cycle through their first lines only.
 ObjectArena::ObjectArena(size_t blockSize)
     : blockSize_(RoundUp(std::max(blockSize, sizeof(FreeBlock)), kBlockAlignment)),
-      chunkBytes_(RoundUp(kHeaderBytes + blockSize_, kChunkAlignment)) {
+      chunkBytes_(RoundUp(kHeaderBytes + blockSize_, kChunkAlignment)),
+      colours_(kHeaderBytes + 2 * blockSize_ > kChunkAlignment
+                   ? 1
+                   : std::min(RoundUp(blockSize_, kLineBytes) / kLineBytes, kMaxColours)) {
     static_assert(sizeof(ChunkHeader) <= kHeaderBytes);
 }
 
@@ -107,7 +125,8 @@ void ObjectArena::Free(void* block) {
 void ObjectArena::AddChunk() {
     std::byte* start = TakeChunkMemory(chunkBytes_);
     new (start) ChunkHeader{this};
-    next_ = start + kHeaderBytes;
+    next_ = start + kHeaderBytes + nextColour_ * kLineBytes;
+    nextColour_ = (nextColour_ + 1) % colours_;
     // A block finds its chunk's header by rounding its address down to the chunk alignment,
     // so every block must begin within the first stretch of that size: a chunk of blocks
     // larger than that holds one.

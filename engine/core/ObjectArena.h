@@ -5,6 +5,12 @@
 // walk over all bodies, transforms or enemies of a crowd reads memory forward through a few
 // dense stretches instead of hopping across everything else that was made in between.
 // A freed block is the next one handed out. Chunks stay for the life of the process.
+// Chunks are cut from regions of 2 MiB that the system is asked to back with huge pages, so a
+// walk over a crowd's objects needs a handful of address translations instead of one a page.
+// With the regions in physical memory as they lie in the addresses, every chunk would begin on
+// the same cache sets and the same field of every object would fall in a few of them: so each
+// chunk of an arena starts its blocks one cache line further on than the one before, cycling
+// through the lines of a block (its colour).
 // Objects made with plain `new` (no arena of their type) share an arena per size.
 // Built with the address sanitizer, every block comes from the ordinary heap, so the
 // sanitizer still sees each object's lifetime.
@@ -51,6 +57,8 @@ private:
     size_t chunkBytes_;
     std::byte* next_ = nullptr;  // where the untouched rest of the newest chunk begins
     std::byte* end_ = nullptr;
+    size_t colours_;         // lines by which the first block of a chunk may be moved on
+    size_t nextColour_ = 0;  // those of the next chunk
     struct FreeBlock {
         FreeBlock* next;
     };

@@ -48,6 +48,35 @@ TEST(ObjectArena, ComponentsOfATypeLieInTheOrderTheyAreMade) {
     EXPECT_GE(adjacent, made.size() - 2);
 }
 
+// Three cache lines, as a transform.
+struct ThreeLineProbe : engine::Component {
+    std::array<char, 3 * 64 - sizeof(engine::Component)> payload{};
+};
+static_assert(sizeof(ThreeLineProbe) == 3 * 64);
+
+// The first blocks of successive chunks begin on successive lines, one colour for each line
+// of a block: the same field of every object does not fall on the same few cache sets.
+TEST(ObjectArena, SuccessiveChunksStartTheirBlocksOnSuccessiveLines) {
+    ObjectArena& arena = ObjectArena::For<ThreeLineProbe>();
+    std::vector<std::unique_ptr<ThreeLineProbe>> made;
+    std::vector<size_t> firstLines;  // of each chunk's first block, within the chunk
+    constexpr std::uintptr_t kChunk = 64 * 1024;
+    for (int i = 0; i < 2000; ++i) {  // past five chunks
+        made.emplace_back(new (arena) ThreeLineProbe());
+        const std::uintptr_t at = AddressOf(made.back().get());
+        EXPECT_EQ(at % 64, 0u);  // blocks still begin on a line
+        const bool follows = i > 0 && at == AddressOf(made[made.size() - 2].get()) + arena.blockSize();
+        if (!follows) firstLines.push_back((at % kChunk) / 64);
+    }
+    if (!ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
+    ASSERT_GE(firstLines.size(), 6u);
+    // After the header line, the first chunk's blocks begin at once, the next chunk's one line
+    // later, and so on round the three lines of a block.
+    for (size_t chunk = 1; chunk < firstLines.size(); ++chunk) {
+        EXPECT_EQ(firstLines[chunk] - 1, (firstLines[0] - 1 + chunk) % 3) << "chunk " << chunk;
+    }
+}
+
 TEST(ObjectArena, AFreedBlockIsTheNextHandedOutAndRefsSeeTheObjectGone) {
     engine::testing::SceneHarness harness;
     engine::GameObject& go = harness.scene().CreateGameObject("probe");
