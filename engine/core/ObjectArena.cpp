@@ -33,9 +33,12 @@ constexpr size_t RoundUp(size_t value, size_t step) { return (value + step - 1) 
 #ifndef CANDY_ARENA_PLAIN_HEAP
 // Chunks are cut one after another from regions of 2 MiB: one aligned allocation per region
 // rather than per chunk, so the heap keeps no slack of alignment around every chunk. A region
-// is aligned to its size, the size of a huge page, and the system is asked to back it with one
-// (where it does not, it is an ordinary allocation).
+// is aligned to its size, the size of a huge page, and past the first few the system is asked
+// to back each with one (where it does not, it is an ordinary allocation). The first regions
+// hold the first chunk of every arena, most of them barely used: on small pages only what is
+// used takes memory, while the regions that follow are filled by the crowds.
 constexpr size_t kRegionBytes = size_t{2} * 1024 * 1024;
+constexpr int kSmallPageRegions = 4;  // 8 MiB
 
 std::byte* TakeChunkMemory(size_t bytes) {
     static std::byte* next = nullptr;
@@ -45,11 +48,13 @@ std::byte* TakeChunkMemory(size_t bytes) {
         if (!memory) throw std::bad_alloc();
         return static_cast<std::byte*>(memory);
     }
+    static int regions = 0;
     if (!next || next + bytes > end) {
         void* region = std::aligned_alloc(kRegionBytes, kRegionBytes);
         if (!region) throw std::bad_alloc();
 #if defined(MADV_HUGEPAGE)
-        madvise(region, kRegionBytes, MADV_HUGEPAGE);  // a hint: refused or not, the region serves
+        // A hint: refused or not, the region serves.
+        if (++regions > kSmallPageRegions) madvise(region, kRegionBytes, MADV_HUGEPAGE);
 #endif
         next = static_cast<std::byte*>(region);
         end = next + kRegionBytes;
