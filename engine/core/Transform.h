@@ -122,7 +122,9 @@ private:
         if (watch_) TellWatchers();
     }
     // The parent (which holds this in its list of children) or the roots hear the newest change.
-    void NoteChangeAbove() const { (parent_ ? parent_->children_->newestChange : newestRootChange_) = changed_; }
+    void NoteChangeAbove() const {
+        (parent_ ? parent_->children_->newestChange : newestRootChange_) = changed_;
+    }
     void TellWatchers();
     // Watches of this transform and of those below it, which go with it to a new parent.
     uint32_t WatchesHereAndBelow() const { return watch_ ? watches_ + watchedBelow_ : 0; }

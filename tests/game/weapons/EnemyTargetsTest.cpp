@@ -143,11 +143,15 @@ int EnemyTargetsTest::PlayFrames(int frames, float frameSeconds, int packs) {
         [](Enemy& e) { e.transform().SetPosition(Vector2(40.f, 40.f)); },  // physics sees it later
         [](Enemy& e) { e.gameObject().SetActive(false); },
         [](Enemy& e) { e.scene().Destroy(e); },  // the enemy goes, its body circle stays
-        [&](Enemy&) { pack.back()->SetLocalPosition(pack.back()->localPosition() + Vector3(0.4f, -0.3f, 0.f)); },
+        [&](Enemy&) {
+            pack.back()->SetLocalPosition(pack.back()->localPosition() + Vector3(0.4f, -0.3f, 0.f));
+        },
         [&](Enemy&) { pack[0]->SetLocalEulerAngles(pack[0]->localEulerAngles() + Vector3(0.f, 0.f, 7.f)); },
         [&](Enemy&) { pack[1]->SetLocalScale(pack[1]->localScale() * 1.1f); },
         [&](Enemy&) { inner.SetLocalEulerAngles(inner.localEulerAngles() + Vector3(0.f, 0.f, 11.f)); },
-        [&](Enemy& e) { e.transform().SetParent(e.transform().parent() == pack.back() ? nullptr : pack.back(), false); },
+        [&](Enemy& e) {
+            e.transform().SetParent(e.transform().parent() == pack.back() ? nullptr : pack.back(), false);
+        },
     };
     int unchangedFrames = 0;
     uint64_t lastVersion = 0;
