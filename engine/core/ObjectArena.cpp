@@ -38,7 +38,7 @@ constexpr size_t RoundUp(size_t value, size_t step) { return (value + step - 1) 
 // hold the first chunk of every arena, most of them barely used: on small pages only what is
 // used takes memory, while the regions that follow are filled by the crowds.
 constexpr size_t kRegionBytes = size_t{2} * 1024 * 1024;
-constexpr int kSmallPageRegions = 4;  // 8 MiB
+constexpr int kSmallPageRegions = 8;  // 16 MiB
 
 std::byte* TakeChunkMemory(size_t bytes) {
     static std::byte* next = nullptr;

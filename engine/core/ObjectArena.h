@@ -5,7 +5,7 @@
 // walk over all bodies, transforms or enemies of a crowd reads memory forward through a few
 // dense stretches instead of hopping across everything else that was made in between.
 // A freed block is the next one handed out. Chunks stay for the life of the process.
-// Chunks are cut from regions of 2 MiB, which past the first 8 MiB the system is asked to back
+// Chunks are cut from regions of 2 MiB, which past the first 16 MiB the system is asked to back
 // with huge pages, so a walk over a crowd's objects needs a handful of address translations
 // instead of one a page, while a small scene's sparsely used first chunks stay on small pages.
 // With the regions in physical memory as they lie in the addresses, every chunk would begin on
