@@ -29,6 +29,10 @@ struct HugeArenaProbe : engine::Component {
 struct NearlyAChunkProbe : engine::Component {
     std::array<char, 64 * 1024 - 48 - sizeof(engine::Component)> payload{};
 };
+// The largest block that a chunk of 64 KiB holds alone.
+struct ChunkFillingProbe : engine::Component {
+    std::array<char, 64 * 1024 - 64 - sizeof(engine::Component)> payload{};
+};
 
 TEST(ObjectArena, ComponentsOfATypeLieInTheOrderTheyAreMade) {
     engine::testing::SceneHarness harness;
@@ -105,6 +109,27 @@ TEST(ObjectArena, ObjectsNearlyAChunkLargeAreFreedIntoTheirOwnArena) {
     std::unique_ptr<NearlyAChunkProbe> again(new (arena) NearlyAChunkProbe());
     if (!ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
     EXPECT_EQ(static_cast<const void*>(again.get()), last);
+}
+
+// A block that fills its chunk is not moved on by a colour: it would reach into the chunk
+// that follows, whose header first.
+TEST(ObjectArena, ABlockFillingItsChunkIsNotColoured) {
+    ObjectArena& arena = ObjectArena::For<ChunkFillingProbe>();
+    std::vector<std::unique_ptr<ChunkFillingProbe>> made;
+    for (int i = 0; i < 4; ++i) {
+        made.emplace_back(new (arena) ChunkFillingProbe());
+        made.back()->payload.fill(static_cast<char>(i + 1));
+    }
+    std::vector<std::uintptr_t> at;
+    for (size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->payload.back(), static_cast<char>(i + 1)) << "probe " << i;
+        at.push_back(AddressOf(made[i].get()));
+    }
+    made.clear();  // each must find its own arena
+    if (!ObjectArena::Pooled()) GTEST_SKIP() << "the sanitizer build takes blocks from the heap";
+    constexpr std::uintptr_t kChunk = 64 * 1024;
+    for (size_t i = 0; i < at.size(); ++i)
+        EXPECT_LE(at[i] % kChunk + arena.blockSize(), kChunk) << "probe " << i;
 }
 
 TEST(ObjectArena, ObjectsLargerThanAChunkGetOneEach) {
