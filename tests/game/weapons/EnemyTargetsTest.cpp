@@ -92,6 +92,38 @@ TEST_F(EnemyTargetsTest, AParentCarryingItsEnemyAwayIsSeenWhateverTheNumberOfPar
     }
 }
 
+// The roots' changes are heard together: in one frame, each enemy standing at the roots in
+// turn is the closest, then it is carried away (moved, or taken under a far parent), then back.
+TEST_F(EnemyTargetsTest, AnEnemyAtTheRootsCarriedAwayIsSeen) {
+    engine::Transform& far = h.scene().CreateGameObject("far").transform();
+    far.SetLocalPosition(Vector3(0.f, 40.f, 0.f));
+    std::vector<Enemy*> line;
+    for (int i = 0; i < 4; ++i) line.push_back(&AddEnemy({static_cast<float>(i), 0.f}, 0.3f));
+    h.Step(2);
+    struct Carry {
+        const char* how;
+        std::function<void(engine::Transform&)> away, back;
+    };
+    const Carry carries[] = {
+        {"moved", [](engine::Transform& t) { t.SetPosition(Vector3(t.position().x, 40.f, 0.f)); },
+         [](engine::Transform& t) { t.SetPosition(Vector3(t.position().x, 0.f, 0.f)); }},
+        {"taken under a far parent", [&](engine::Transform& t) { t.SetParent(&far, false); },
+         [](engine::Transform& t) { t.SetParent(nullptr, false); }},
+    };
+    for (const Carry& carry : carries) {
+        for (size_t i = 0; i < line.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << carry.how << ", enemy " << i);
+            const Vector2 beside{static_cast<float>(i) + 0.2f, 0.4f};
+            EXPECT_EQ(EnemyTargets::Closest(beside, 3.f, kEnemies), line[i]);
+            carry.away(line[i]->transform());
+            Enemy* after = EnemyTargets::Closest(beside, 3.f, kEnemies);
+            EXPECT_NE(after, line[i]);
+            EXPECT_EQ(after, OwnQuery(beside, 3.f, kEnemies));
+            carry.back(line[i]->transform());
+        }
+    }
+}
+
 int EnemyTargetsTest::PlayFrames(int frames, float frameSeconds, int packs) {
     std::mt19937 random(5);
     std::uniform_real_distribution<float> x(-12.f, 12.f), y(-6.f, 6.f), radius(0.2f, 0.5f);
