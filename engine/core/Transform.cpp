@@ -183,9 +183,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     // The watches here and below now sit under the new parent's line.
     const int64_t watches = WatchesHereAndBelow();
     if (watches > 0 && parent_) parent_->CountWatchesBelow(-watches);
-    // The parent it leaves hears of it as of a change of a child: the child stands elsewhere.
-    changed_ = ++changeClock_;
-    NoteChangeAbove();
+    // A change while still under the parent it leaves, which so hears that the child went.
+    Invalidate();
     parent_ = newParent;
     if (watches > 0 && parent_) parent_->CountWatchesBelow(watches);
     gameObject().parent_ = parent_ ? &parent_->gameObject() : nullptr;

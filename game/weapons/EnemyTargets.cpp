@@ -51,16 +51,16 @@ void EnemyTargets::HoldPositions(Cache& c) {
     if (PositionsHold(c)) return;
     c.positions.clear();
     c.parents.clear();
-    bool watchable = true;
+    bool followed = true;
     for (const Candidate& candidate : c.candidates) {
         c.positions.push_back(engine::ToVector2(candidate.body->position()));
         const engine::Transform* parent = candidate.body->parent();
-        if (!watchable || std::find(c.parents.begin(), c.parents.end(), parent) != c.parents.end()) continue;
-        watchable = c.parents.size() < kMaxParents;
-        if (watchable) c.parents.push_back(parent);
+        if (!followed || std::find(c.parents.begin(), c.parents.end(), parent) != c.parents.end()) continue;
+        followed = c.parents.size() < kMaxParents;
+        if (followed) c.parents.push_back(parent);
     }
     c.positionsAt = engine::Transform::ChangeClock();
-    c.positionsHeld = watchable;
+    c.positionsHeld = followed;
 }
 
 Enemy* EnemyTargets::Candidate::FindEnemy() {

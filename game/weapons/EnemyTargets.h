@@ -41,7 +41,7 @@ private:
         bool lookedUp = false;
         Enemy* FindEnemy();
     };
-    // At most this many parents of candidates are watched; past that, positions are read at
+    // At most this many parents of candidates are followed; past that, positions are read at
     // every request.
     static constexpr size_t kMaxParents = 8;
     struct Cache {
